@@ -1,0 +1,14 @@
+// The player's comfort options that frontends honour: captions, fewer flashes, vibration.
+#pragma once
+
+namespace engine {
+
+// Kept per world: `engine::WorldLocal<engine::PlayerOptions>()`. Scene data sets the fields from the
+// settings' on/off options (their OnActivate / OnDeactivate lists); frontends only read them.
+struct PlayerOptions {
+  bool captions = false;        // show a short caption for every sound that matters to the player
+  bool reduceFlashing = false;  // screams and glitches keep their sound but lose full-screen flashes
+  bool vibration = true;        // a kill and a scream shake the device where it has a rumble motor
+};
+
+}  // namespace engine
