@@ -15,7 +15,7 @@ class Random {
   std::uint64_t NextU64();
   // A whole number in [a, b); a when b <= a.
   int Range(int a, int b);
-  // A real in [a, b], both ends included; a when b <= a.
+  // A real in [a, b], both ends included; a when b <= a (or either is NaN).
   float Range(float a, float b);
   // A real in [0, 1].
   float Value();
