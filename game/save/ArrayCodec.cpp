@@ -1,0 +1,269 @@
+// The stored text of array preferences: typed byte blocks in Base64, and the string array's header form.
+#include "game/save/ArrayCodec.h"
+
+#include "engine/math/Color.h"
+#include "engine/math/Quaternion.h"
+#include "engine/math/Vec2.h"
+#include "engine/math/Vec3.h"
+#include "game/save/Base64.h"
+#include "game/save/TypedBlock.h"
+#include "game/save/Utf16.h"
+
+namespace {
+
+// What each numeric element is in a block: its type byte, its components and how to move them.
+template <class T>
+struct Element;
+
+template <>
+struct Element<float> {
+  static constexpr PrefsArrayType type = PrefsArrayType::Float;
+  static constexpr int components = 1, width = 4;
+  static void Write(TypedBlock& b, float v) { b.PutFloat(v); }
+  static float Read(TypedBlock& b) { return b.TakeFloat(); }
+};
+
+template <>
+struct Element<std::int32_t> {
+  static constexpr PrefsArrayType type = PrefsArrayType::Int32;
+  static constexpr int components = 1, width = 4;
+  static void Write(TypedBlock& b, std::int32_t v) { b.PutInt32(v); }
+  static std::int32_t Read(TypedBlock& b) { return b.TakeInt32(); }
+};
+
+template <>
+struct Element<double> {
+  static constexpr PrefsArrayType type = PrefsArrayType::Double;
+  static constexpr int components = 1, width = 8;
+  static void Write(TypedBlock& b, double v) { b.PutDouble(v); }
+  static double Read(TypedBlock& b) { return b.TakeDouble(); }
+};
+
+template <>
+struct Element<engine::Vec2> {
+  static constexpr PrefsArrayType type = PrefsArrayType::Vector2;
+  static constexpr int components = 2, width = 4;
+  static void Write(TypedBlock& b, engine::Vec2 v) {
+    b.PutFloat(v.x);
+    b.PutFloat(v.y);
+  }
+  static engine::Vec2 Read(TypedBlock& b) {
+    engine::Vec2 v;
+    v.x = b.TakeFloat();
+    v.y = b.TakeFloat();
+    return v;
+  }
+};
+
+template <>
+struct Element<engine::Vec3> {
+  static constexpr PrefsArrayType type = PrefsArrayType::Vector3;
+  static constexpr int components = 3, width = 4;
+  static void Write(TypedBlock& b, engine::Vec3 v) {
+    b.PutFloat(v.x);
+    b.PutFloat(v.y);
+    b.PutFloat(v.z);
+  }
+  static engine::Vec3 Read(TypedBlock& b) {
+    engine::Vec3 v;
+    v.x = b.TakeFloat();
+    v.y = b.TakeFloat();
+    v.z = b.TakeFloat();
+    return v;
+  }
+};
+
+template <>
+struct Element<engine::Quaternion> {
+  static constexpr PrefsArrayType type = PrefsArrayType::Quaternion;
+  static constexpr int components = 4, width = 4;
+  static void Write(TypedBlock& b, engine::Quaternion q) {
+    b.PutFloat(q.x);
+    b.PutFloat(q.y);
+    b.PutFloat(q.z);
+    b.PutFloat(q.w);
+  }
+  static engine::Quaternion Read(TypedBlock& b) {
+    engine::Quaternion q;
+    q.x = b.TakeFloat();
+    q.y = b.TakeFloat();
+    q.z = b.TakeFloat();
+    q.w = b.TakeFloat();
+    return q;
+  }
+};
+
+template <>
+struct Element<engine::Color> {
+  static constexpr PrefsArrayType type = PrefsArrayType::Color;
+  static constexpr int components = 4, width = 4;
+  static void Write(TypedBlock& b, engine::Color c) {
+    b.PutFloat(c.r);
+    b.PutFloat(c.g);
+    b.PutFloat(c.b);
+    b.PutFloat(c.a);
+  }
+  static engine::Color Read(TypedBlock& b) {
+    engine::Color c;
+    c.r = b.TakeFloat();
+    c.g = b.TakeFloat();
+    c.b = b.TakeFloat();
+    c.a = b.TakeFloat();
+    return c;
+  }
+};
+
+constexpr std::uint8_t Byte(PrefsArrayType type) {
+  return static_cast<std::uint8_t>(type);
+}
+
+}  // namespace
+
+template <class T>
+PrefsArrayType ArrayCodec::TypeOf() {
+  return Element<T>::type;
+}
+
+template <class T>
+std::string ArrayCodec::EncodeNumeric(const std::vector<T>& values) {
+  using E = Element<T>;
+  TypedBlock block(1 + values.size() * E::components * E::width, Byte(E::type));
+  for (const T& value : values) E::Write(block, value);
+  return Base64::Encode(block.bytes());
+}
+
+template <class T>
+ArrayCodec::Decoded<T> ArrayCodec::DecodeNumeric(std::string_view text) {
+  using E = Element<T>;
+  constexpr std::size_t elementSize = E::components * E::width;
+  Decoded<T> result;
+  std::optional<std::vector<std::uint8_t>> bytes = Base64::Decode(text);
+  if (!bytes || bytes->empty() || (bytes->size() - 1) % elementSize != 0) {
+    result.problem = Problem::Corrupt;
+    return result;
+  }
+  if ((*bytes)[0] != Byte(E::type)) {
+    result.problem = Problem::WrongType;
+    return result;
+  }
+  TypedBlock block(std::move(*bytes));
+  result.values.reserve(block.Remaining() / elementSize);
+  while (block.Remaining() > 0) result.values.push_back(E::Read(block));
+  return result;
+}
+
+#define NIGHTDESK_ARRAY_ELEMENT(T)                                                 \
+  template PrefsArrayType ArrayCodec::TypeOf<T>();                                 \
+  template std::string ArrayCodec::EncodeNumeric<T>(const std::vector<T>& values); \
+  template ArrayCodec::Decoded<T> ArrayCodec::DecodeNumeric<T>(std::string_view text);
+NIGHTDESK_ARRAY_ELEMENT(float)
+NIGHTDESK_ARRAY_ELEMENT(std::int32_t)
+NIGHTDESK_ARRAY_ELEMENT(double)
+NIGHTDESK_ARRAY_ELEMENT(engine::Vec2)
+NIGHTDESK_ARRAY_ELEMENT(engine::Vec3)
+NIGHTDESK_ARRAY_ELEMENT(engine::Quaternion)
+NIGHTDESK_ARRAY_ELEMENT(engine::Color)
+#undef NIGHTDESK_ARRAY_ELEMENT
+
+std::string ArrayCodec::EncodeBools(const std::vector<bool>& values) {
+  TypedBlock block(5 + (values.size() + 7) / 8, Byte(PrefsArrayType::Bool));
+  for (std::size_t j = 0; j < values.size(); ++j) {
+    if (values[j]) block[5 + j / 8] |= static_cast<std::uint8_t>(1u << (j % 8));
+  }
+  block.PutInt32(static_cast<std::int32_t>(values.size()));
+  return Base64::Encode(block.bytes());
+}
+
+ArrayCodec::Decoded<bool> ArrayCodec::DecodeBools(std::string_view text) {
+  Decoded<bool> result;
+  std::optional<std::vector<std::uint8_t>> bytes = Base64::Decode(text);
+  if (!bytes || bytes->size() < 5) {
+    result.problem = Problem::Corrupt;
+    return result;
+  }
+  if ((*bytes)[0] != Byte(PrefsArrayType::Bool)) {
+    result.problem = Problem::WrongType;
+    return result;
+  }
+  TypedBlock block(std::move(*bytes));
+  const std::int32_t count = block.TakeInt32();
+  if (count < 0 || count > kMaxBoolCount) {
+    result.problem = Problem::Corrupt;
+    return result;
+  }
+  result.values.assign(static_cast<std::size_t>(count), false);
+  const std::size_t packed = 8 * (block.size() - 5);
+  for (std::size_t j = 0; j < result.values.size() && j < packed; ++j) {
+    result.values[j] = (block[5 + j / 8] >> (j % 8)) & 1;
+  }
+  return result;
+}
+
+ArrayCodec::Encoded ArrayCodec::EncodeStrings(const std::vector<std::optional<std::string>>& values) {
+  Encoded result;
+  TypedBlock header(values.size() + 1, Byte(PrefsArrayType::String));
+  std::string joined;
+  for (std::size_t i = 0; i < values.size(); ++i) {
+    if (!values[i]) {
+      result.problem = Problem::NullEntry;
+      return result;
+    }
+    const std::size_t length = Utf16::Length(*values[i]);
+    if (length > kMaxStringLength) {
+      result.problem = Problem::TooLong;
+      return result;
+    }
+    header[1 + i] = static_cast<std::uint8_t>(length);
+    joined += *values[i];
+  }
+  result.text = Base64::Encode(header.bytes()) + "|" + joined;
+  return result;
+}
+
+ArrayCodec::Decoded<std::string> ArrayCodec::DecodeStrings(std::string_view text) {
+  Decoded<std::string> result;
+  // Lengths count UTF-16 code units. The header before the "|" is Base64, so plain ASCII, and the
+  // separator has the same position in bytes and in code units.
+  const std::size_t bar = text.find('|');
+  std::optional<std::vector<std::uint8_t>> header;
+  if (bar != std::string_view::npos && bar >= 4) header = Base64::Decode(text.substr(0, bar));
+  if (!header || header->empty()) {
+    result.problem = Problem::Corrupt;
+    return result;
+  }
+  if ((*header)[0] != Byte(PrefsArrayType::String)) {
+    result.problem = Problem::WrongType;
+    return result;
+  }
+  const std::u16string units = Utf16::FromUtf8(text);
+  std::size_t start = bar + 1;
+  for (std::size_t i = 1; i < header->size(); ++i) {
+    const std::size_t length = (*header)[i];
+    if (start + length > units.size()) {
+      result.values.clear();
+      result.problem = Problem::Corrupt;
+      return result;
+    }
+    result.values.push_back(Utf16::ToUtf8(std::u16string_view(units).substr(start, length)));
+    start += length;
+  }
+  return result;
+}
+
+std::optional<std::uint8_t> ArrayCodec::TypeByte(std::string_view text, Problem& problem) {
+  problem = Problem::None;
+  std::optional<std::vector<std::uint8_t>> bytes = Base64::Decode(text.substr(0, text.find('|')));
+  if (!bytes) {
+    problem = Problem::Corrupt;
+    return std::nullopt;
+  }
+  if (bytes->empty()) return std::nullopt;
+  return (*bytes)[0];
+}
+
+std::string ArrayCodec::TypeName(std::uint8_t type) {
+  static constexpr const char* kNames[] = {"Float",   "Int32",      "Bool",  "String", "Vector2",
+                                           "Vector3", "Quaternion", "Color", "Double"};
+  if (type < std::size(kNames)) return kNames[type];
+  return std::to_string(type);
+}

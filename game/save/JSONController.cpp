@@ -1,0 +1,88 @@
+// The save controller: loads the save file into the store when created and writes it back on pause,
+// focus loss, disable and request, after the pre-save callbacks have put their latest values in.
+#include "game/save/JSONController.h"
+
+#include <exception>
+
+#include "engine/core/WorldLocal.h"
+#include "engine/services/Platform.h"
+#include "game/save/SaveFileStore.h"
+#include "game/save/SaveLog.h"
+
+namespace Core {
+namespace {
+
+struct ControllerStatics {
+  JSONController::del onQuiteSave;
+  engine::Handle<JSONController> singleton;
+};
+
+const std::string kSaveError = "{GameLog} => {JSONController} - (<color=red>Error</color>) - Save_JSON -> ";
+
+}  // namespace
+
+JSONController::JSONController(std::string saveFileName, float timeSaving)
+    : Time_Saving(timeSaving), SaveFileName(std::move(saveFileName)) {}
+
+JSONController::del& JSONController::OnQuiteSave() {
+  return engine::WorldLocal<ControllerStatics>().onQuiteSave;
+}
+
+engine::Handle<JSONController>& JSONController::singleton() {
+  return engine::WorldLocal<ControllerStatics>().singleton;
+}
+
+void JSONController::Awake() {
+  SavePath = world().platform().PersistentDataPath() + "/" + SaveFileName;
+  Load_JSON();
+  singleton() = engine::Handle<JSONController>(this);
+}
+
+void JSONController::OnApplicationPause(bool paused) {
+  if (paused) Save_JSON();
+}
+
+void JSONController::OnApplicationFocus(bool focused) {
+  if (!focused) Save_JSON();
+}
+
+void JSONController::OnDisable() {
+  Save_JSON();
+}
+
+void JSONController::Load_JSON() {
+  SaveFileStore::Load(SavePath);
+}
+
+void JSONController::Save_JSON() {
+  try {
+    // With no callbacks there is simply nothing to gather: the store is still written.
+    OnQuiteSave().Invoke();
+    const std::string error = SaveFileStore::Write(SavePath);
+    if (!error.empty()) {
+      SaveLog::Info(kSaveError + error);
+      return;
+    }
+    SaveLog::Info("Saving Json");
+  } catch (const std::exception& failure) {
+    SaveLog::Info(kSaveError + failure.what());
+  } catch (...) {
+    SaveLog::Info(kSaveError + "unknown failure");
+  }
+}
+
+engine::Routine JSONController::Saving_Time() {
+  if (Time_Saving == 0.0f) co_await engine::NextFrame{};
+  for (;;) {
+    // A period of zero would save in a tight loop within one frame; once a frame is the least.
+    if (Time_Saving > 0.0f) {
+      co_await engine::WaitForSeconds{Time_Saving};
+    } else {
+      co_await engine::NextFrame{};
+    }
+    Save_JSON();
+    SaveLog::Info("Save Corut");
+  }
+}
+
+}  // namespace Core

@@ -1,0 +1,224 @@
+// The save file on disk: whole-file reads, and replacement through a flushed temporary file and a rename.
+#include "game/save/SaveFile.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <optional>
+
+namespace Core {
+namespace {
+
+struct SeamState {
+  bool active = false;
+  std::vector<SaveFile::Fault> faults;
+  int calls = 0;
+  bool flushToDisk = true;
+};
+
+SeamState& Seam() {
+  thread_local SeamState state;
+  return state;
+}
+
+// The planned fault of the next counted call, if any.
+std::optional<SaveFile::Fault> NextCall() {
+  SeamState& seam = Seam();
+  if (!seam.active) return std::nullopt;
+  ++seam.calls;
+  for (const SaveFile::Fault& fault : seam.faults) {
+    if (fault.call == seam.calls) return fault;
+  }
+  return std::nullopt;
+}
+
+int Fail(int error) {
+  errno = error;
+  return -1;
+}
+
+// The file system calls of a save, each going through the seam.
+int CallOpen(const char* path, int flags) {
+  if (auto fault = NextCall(); fault && fault->error != 0) return Fail(fault->error);
+  return ::open(path, flags | O_CLOEXEC, 0644);
+}
+
+ssize_t CallWrite(int fd, const char* data, std::size_t size) {
+  if (auto fault = NextCall()) {
+    if (fault->error != 0) return Fail(fault->error);
+    if (size > 1) size /= 2;
+  }
+  return ::write(fd, data, size);
+}
+
+int CallFsync(int fd) {
+  if (auto fault = NextCall(); fault && fault->error != 0) return Fail(fault->error);
+  return ::fsync(fd);
+}
+
+int CallClose(int fd) {
+  auto fault = NextCall();
+  int rc = ::close(fd);  // the descriptor is gone either way, as with a real failing close
+  if (fault && fault->error != 0) return Fail(fault->error);
+  return rc;
+}
+
+int CallUnlink(const char* path) {
+  if (auto fault = NextCall(); fault && fault->error != 0) return Fail(fault->error);
+  return ::unlink(path);
+}
+
+int CallLink(const char* from, const char* to) {
+  if (auto fault = NextCall(); fault && fault->error != 0) return Fail(fault->error);
+  return ::link(from, to);
+}
+
+int CallRename(const char* from, const char* to) {
+  if (auto fault = NextCall(); fault && fault->error != 0) return Fail(fault->error);
+  return ::rename(from, to);
+}
+
+std::string Failure(std::string_view what, const std::string& path) {
+  return std::string(what) + " " + path + ": " + std::strerror(errno);
+}
+
+std::string FolderOf(const std::string& path) {
+  auto slash = path.find_last_of('/');
+  if (slash == std::string::npos) return ".";
+  return slash == 0 ? "/" : path.substr(0, slash);
+}
+
+bool Exists(const std::string& path) {
+  struct stat info {};
+  return ::stat(path.c_str(), &info) == 0;
+}
+
+std::string WriteAll(int fd, std::string_view text, const std::string& path) {
+  std::size_t done = 0;
+  while (done < text.size()) {
+    ssize_t n = CallWrite(fd, text.data() + done, text.size() - done);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) return Failure("write", path);
+    if (n == 0) {
+      errno = EIO;
+      return Failure("write", path);
+    }
+    done += static_cast<std::size_t>(n);
+  }
+  return {};
+}
+
+// Writes a complete, flushed file at `path`; on failure nothing is left there.
+std::string WriteFlushed(const std::string& path, std::string_view text) {
+  int fd = CallOpen(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC);
+  if (fd < 0) return Failure("open", path);
+  std::string error = WriteAll(fd, text, path);
+  if (error.empty() && Seam().flushToDisk && CallFsync(fd) != 0) error = Failure("fsync", path);
+  if (CallClose(fd) != 0 && error.empty()) error = Failure("close", path);
+  if (!error.empty()) ::unlink(path.c_str());
+  return error;
+}
+
+// Filesystems without hard links get the backup as a copy, written the same safe way.
+std::string CopyBackup(const std::string& path, const std::string& backup) {
+  SaveFile::ReadResult old = SaveFile::Read(path);
+  if (old.status != SaveFile::ReadStatus::Ok) return old.error;
+  const std::string temp = SaveFile::TempPath(backup);
+  std::string error = WriteFlushed(temp, old.text);
+  if (!error.empty()) return error;
+  if (CallRename(temp.c_str(), backup.c_str()) != 0) {
+    error = Failure("rename", temp);
+    ::unlink(temp.c_str());
+  }
+  return error;
+}
+
+bool LinksUnsupported(int error) {
+  return error == EPERM || error == EXDEV || error == ENOTSUP || error == EOPNOTSUPP || error == EMLINK;
+}
+
+// The current file becomes the backup; the current file itself stays in place throughout.
+std::string KeepBackup(const std::string& path) {
+  if (!Exists(path)) return {};
+  const std::string backup = SaveFile::BackupPath(path);
+  if (CallUnlink(backup.c_str()) != 0 && errno != ENOENT) return Failure("unlink", backup);
+  if (CallLink(path.c_str(), backup.c_str()) == 0) return {};
+  if (errno == ENOENT) return {};
+  if (LinksUnsupported(errno)) return CopyBackup(path, backup);
+  return Failure("link", backup);
+}
+
+std::string FlushFolder(const std::string& folder) {
+  int fd = CallOpen(folder.c_str(), O_RDONLY | O_DIRECTORY);
+  if (fd < 0) return Failure("open", folder);
+  std::string error;
+  if (CallFsync(fd) != 0) error = Failure("fsync", folder);
+  if (CallClose(fd) != 0 && error.empty()) error = Failure("close", folder);
+  return error;
+}
+
+}  // namespace
+
+SaveFile::ReadResult SaveFile::Read(const std::string& path) {
+  ReadResult result;
+  int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) {
+    result.status = errno == ENOENT ? ReadStatus::Missing : ReadStatus::Unreadable;
+    result.error = Failure("open", path);
+    return result;
+  }
+  char buffer[16384];
+  for (;;) {
+    ssize_t n = ::read(fd, buffer, sizeof buffer);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) {
+      result.status = ReadStatus::Unreadable;
+      result.error = Failure("read", path);
+      ::close(fd);
+      return result;
+    }
+    if (n == 0) break;
+    result.text.append(buffer, static_cast<std::size_t>(n));
+  }
+  ::close(fd);
+  result.status = ReadStatus::Ok;
+  return result;
+}
+
+std::string SaveFile::Replace(const std::string& path, std::string_view text) {
+  const std::string temp = TempPath(path);
+  std::string error = WriteFlushed(temp, text);
+  if (error.empty()) error = KeepBackup(path);
+  if (error.empty() && CallRename(temp.c_str(), path.c_str()) != 0) error = Failure("rename", temp);
+  if (!error.empty()) {
+    ::unlink(temp.c_str());
+    return error;
+  }
+  return Seam().flushToDisk ? FlushFolder(FolderOf(path)) : std::string();
+}
+
+void SaveFile::SetFlushToDisk(bool flush) {
+  Seam().flushToDisk = flush;
+}
+
+SaveFile::FaultInjection::FaultInjection(std::vector<Fault> faults) {
+  SeamState& seam = Seam();
+  seam.active = true;
+  seam.faults = std::move(faults);
+  seam.calls = 0;
+}
+
+SaveFile::FaultInjection::~FaultInjection() {
+  SeamState& seam = Seam();
+  seam.active = false;
+  seam.faults.clear();
+}
+
+int SaveFile::FaultInjection::Calls() const {
+  return Seam().calls;
+}
+
+}  // namespace Core

@@ -1,0 +1,49 @@
+// The save file on disk: whole-file reads, and replacement through a flushed temporary file and a rename.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace Core {
+
+// A save writes "<path>.tmp", flushes it, keeps the current file as "<path>.bak", renames the
+// temporary file over the path and flushes the folder. A crash or a full disk at any moment leaves
+// the path holding either the previous or the new complete file.
+class SaveFile {
+ public:
+  enum class ReadStatus { Ok, Missing, Unreadable };
+  struct ReadResult {
+    ReadStatus status = ReadStatus::Missing;
+    std::string text;
+    std::string error;  // why the file could not be read
+  };
+
+  static ReadResult Read(const std::string& path);
+  // Empty on success, otherwise what failed ("write /x/data.json.tmp: No space left on device").
+  static std::string Replace(const std::string& path, std::string_view text);
+
+  static std::string BackupPath(const std::string& path) { return path + ".bak"; }
+  static std::string TempPath(const std::string& path) { return path + ".tmp"; }
+
+  // Benchmarks measure the work of a save without the disk's flush time; saves always flush otherwise.
+  static void SetFlushToDisk(bool flush);
+
+  // Test seam: every call the layer makes to the file system while replacing (open, write, fsync,
+  // close, unlink, link, rename) is counted from 1 on this thread; a planned fault makes the call with
+  // that number fail with `error`, or, when `error` is 0 and the call is a write, write only half.
+  struct Fault {
+    int call = 0;
+    int error = 0;
+  };
+  class FaultInjection {
+   public:
+    explicit FaultInjection(std::vector<Fault> faults = {});
+    ~FaultInjection();
+    FaultInjection(const FaultInjection&) = delete;
+    FaultInjection& operator=(const FaultInjection&) = delete;
+    int Calls() const;  // calls made since the injection began
+  };
+};
+
+}  // namespace Core
