@@ -3,13 +3,16 @@
 
 #include <iostream>
 
+#include "frontends/cli/DemoCommand.h"
 #include "frontends/cli/SaveCommand.h"
 
 int main(int argc, char** argv) {
   CLI::App app{"Night Desk: survive the night in the office, from 00 : 01 AM to 06 : 00 AM."};
   app.require_subcommand(0, 1);
   SaveCommand::Register(app);
+  DemoCommand::Register(app);
   CLI11_PARSE(app, argc, argv);
-  if (app.get_subcommands().empty()) std::cout << app.help();
+  // Until the game itself lands, the command with no subcommand runs the demo.
+  if (app.get_subcommands().empty()) return DemoCommand::Run(std::cout);
   return 0;
 }

@@ -1,0 +1,65 @@
+// The night clock's start, ticks and end, and its per-world slot and end event.
+#include "game/night/NightTime.h"
+
+#include <fmt/format.h>
+
+#include "engine/core/WorldLocal.h"
+#include "engine/services/Log.h"
+#include "engine/ui/Text.h"
+#include "game/night/StaticReset.h"
+
+namespace {
+
+struct NightTimeState {
+  engine::Handle<NightTime> singleton;
+  NightTime::DelTime onTimeEnd;
+  // Shared by every clock of this world: made once, added again at each clock start.
+  engine::Callback<> clearSingleton = engine::Callback<>::Shared([] { NightTime::singleton().Reset(); });
+  engine::Callback<> clearTimeEnd = engine::Callback<>::Shared([] { NightTime::onTimeEnd().Clear(); });
+};
+
+NightTimeState& State() {
+  return engine::WorldLocal<NightTimeState>();
+}
+
+}  // namespace
+
+NightTime::DelTime& NightTime::onTimeEnd() {
+  return State().onTimeEnd;
+}
+
+engine::Handle<NightTime>& NightTime::singleton() {
+  return State().singleton;
+}
+
+void NightTime::Start() {
+  singleton() = this;
+  _maxtime = _maxtime.AddHours(6);
+  StartTimer(false);
+  StaticReset::OnReset().Add(State().clearSingleton);
+  StaticReset::OnReset().Add(State().clearTimeEnd);
+}
+
+void NightTime::StartTimer(bool safeTime) {
+  if (!safeTime) _time = engine::DateTime::MinValue();
+  if (!(TimeToSecond > 0)) {
+    // A zero period would tick forever within one instant; the scene data is wrong, so the clock stays.
+    log().Warning(fmt::format(
+        "NightTime: TimeToSecond is {} (must be greater than zero); the clock does not start", TimeToSecond));
+    return;
+  }
+  InvokeRepeating("SecondsTimer", 0, TimeToSecond, &NightTime::SecondsTimer);
+}
+
+void NightTime::StopTimer() {
+  CancelInvoke("SecondsTimer");
+}
+
+void NightTime::SecondsTimer() {
+  _time = _time.AddMinutes(1);
+  if (TimeText) TimeText->text = fmt::format("{:02} : {:02} AM", _time.Hour(), _time.Minute());
+  if (_time >= _maxtime) {
+    StopTimer();
+    if (!onTimeEnd().Empty()) onTimeEnd().Invoke();
+  }
+}

@@ -1,0 +1,45 @@
+// The buy button: a picture flash and a flag that is up only during the button's own threat check.
+#include "game/night/QuorTrigger.h"
+
+#include "engine/core/WorldLocal.h"
+#include "engine/tween/Tweens.h"
+#include "engine/ui/Image.h"
+#include "game/night/CheckTriggersEnemys.h"
+#include "game/night/StaticReset.h"
+
+namespace {
+
+constexpr float kFlashSeconds = 1;
+
+struct QuorTriggerState {
+  bool buyVexlo = false;
+  engine::Callback<> clear = engine::Callback<>::Shared([] { QuorTrigger::buyVexlo() = false; });
+};
+
+QuorTriggerState& State() {
+  return engine::WorldLocal<QuorTriggerState>();
+}
+
+}  // namespace
+
+bool& QuorTrigger::buyVexlo() {
+  return State().buyVexlo;
+}
+
+void QuorTrigger::Start() {
+  StaticReset::OnReset().Add(State().clear);
+}
+
+void QuorTrigger::BuyVexlo() {
+  buyTween.Complete();
+  if (QuorrinIm) {
+    engine::Image* picture = QuorrinIm;
+    engine::Tweens& tweens = world().tweens();
+    buyTween = tweens.Fade(*picture, 1, kFlashSeconds).OnComplete([&tweens, picture] {
+      tweens.Fade(*picture, 0, kFlashSeconds);
+    });
+  }
+  buyVexlo() = true;
+  CheckTriggersEnemys::CheckIfRunning();
+  buyVexlo() = false;
+}
