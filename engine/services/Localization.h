@@ -2,6 +2,7 @@
 #pragma once
 
 #include <map>
+#include <set>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -39,9 +40,11 @@ class Localization {
  private:
   void EnsureLoaded();
   void Report(std::string_view line);
+  std::string DataFolder() const;
 
   World* world_ = nullptr;
   std::unordered_map<std::string, std::string> terms_;
+  std::set<std::string, std::less<>> reportedMissing_;
   std::string language_ = "en";
   bool loaded_ = false;
 };

@@ -1,6 +1,7 @@
 // Device and application services: frame rate, quality, resolution, audio pause, folders, opening addresses.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -27,11 +28,11 @@ class Platform {
   int ScreenWidth() const { return screenWidth_; }
   int ScreenHeight() const { return screenHeight_; }
   bool FullScreen() const { return fullScreen_; }
-  // What the game asks for; the frontend applies it and reports back through SetScreenSize.
+  // What the game asks for. A headless world takes it as the screen at once; a frontend applies it (it
+  // sees a new request by the counter) and reports the size it got through SetScreenSize.
   void SetResolution(int width, int height, bool fullScreen);
   void SetScreenSize(int width, int height);
-  int RequestedWidth() const { return requestedWidth_; }
-  int RequestedHeight() const { return requestedHeight_; }
+  std::uint64_t ResolutionRequests() const { return resolutionRequests_; }
 
   bool AudioPaused() const { return audioPaused_; }
   void SetAudioPaused(bool paused);
@@ -41,7 +42,7 @@ class Platform {
 
   // Opens an http or https address in the system browser; anything else is refused (false).
   bool OpenUrl(std::string_view url);
-  // Tests replace the system opener; an empty function restores it.
+  // Tests replace the system opener (xdg-open); an empty function restores it.
   void SetUrlOpener(UrlOpener opener) { urlOpener_ = std::move(opener); }
   static bool IsOpenableUrl(std::string_view url);
 
@@ -61,8 +62,7 @@ class Platform {
   int qualityLevel_ = 0;
   int screenWidth_ = 1280;
   int screenHeight_ = 720;
-  int requestedWidth_ = 1280;
-  int requestedHeight_ = 720;
+  std::uint64_t resolutionRequests_ = 0;
   bool fullScreen_ = false;
   bool audioPaused_ = false;
   std::vector<std::pair<int, std::function<void(bool)>>> audioPauseListeners_;

@@ -5,72 +5,93 @@
 
 namespace engine {
 
+// A live state whose target is still there; a tween whose target has gone is killed on the way.
 std::shared_ptr<TweenState> Tween::Live() const {
-  return state_.lock();
+  auto state = state_.lock();
+  if (state && state->CheckTarget()) return state;
+  return nullptr;
 }
-Tween& Tween::Pause() {
+
+template <class F>
+Tween& Tween::With(F&& operation) {
+  if (auto state = Live()) operation(*state);
   return *this;
+}
+
+Tween& Tween::Pause() {
+  return With([](TweenState& s) { s.Pause(); });
 }
 Tween& Tween::Play() {
-  return *this;
+  return With([](TweenState& s) { s.Play(); });
 }
 Tween& Tween::PlayForward() {
-  return *this;
+  return With([](TweenState& s) { s.PlayForward(); });
 }
 Tween& Tween::PlayBackwards() {
-  return *this;
+  return With([](TweenState& s) { s.PlayBackwards(); });
 }
-Tween& Tween::Restart(bool) {
-  return *this;
+Tween& Tween::Restart(bool includeDelay) {
+  return With([&](TweenState& s) { s.Restart(includeDelay); });
 }
 Tween& Tween::Rewind() {
-  return *this;
+  return With([](TweenState& s) { s.Rewind(); });
 }
 Tween& Tween::Complete() {
-  return *this;
+  return With([](TweenState& s) { s.Complete(); });
 }
-void Tween::Kill() {}
-Tween& Tween::SetAutoKill(bool) {
-  return *this;
+Tween& Tween::SetAutoKill(bool autoKill) {
+  return With([&](TweenState& s) { s.SetAutoKill(autoKill); });
 }
-Tween& Tween::OnComplete(std::function<void()>) {
-  return *this;
+Tween& Tween::SetDelay(float seconds) {
+  return With([&](TweenState& s) { s.SetDelay(seconds > 0.0f ? Seconds(seconds) : engine::Duration{0}); });
 }
-Tween& Tween::OnRewind(std::function<void()>) {
-  return *this;
+Tween& Tween::SetEase(Ease curve) {
+  return With([&](TweenState& s) { s.SetEase(curve); });
 }
-Tween& Tween::OnUpdate(std::function<void()>) {
-  return *this;
+Tween& Tween::SetLink(const Object& owner) {
+  return With([&](TweenState& s) { s.SetLink(owner); });
 }
-Tween& Tween::SetDelay(float) {
-  return *this;
+Tween& Tween::OnComplete(std::function<void()> callback) {
+  return With([&](TweenState& s) { s.SetOnComplete(std::move(callback)); });
 }
-Tween& Tween::SetEase(Ease) {
-  return *this;
+Tween& Tween::OnRewind(std::function<void()> callback) {
+  return With([&](TweenState& s) { s.SetOnRewind(std::move(callback)); });
 }
-Tween& Tween::SetLink(const Object&) {
-  return *this;
+Tween& Tween::OnUpdate(std::function<void()> callback) {
+  return With([&](TweenState& s) { s.SetOnUpdate(std::move(callback)); });
 }
+
+void Tween::Kill() {
+  if (auto state = state_.lock()) state->Kill();
+  state_.reset();
+}
+
 bool Tween::IsActive() const {
-  return false;
+  return Live() != nullptr;
 }
 bool Tween::IsPlaying() const {
-  return false;
+  auto state = Live();
+  return state && state->IsPlaying();
 }
 bool Tween::IsComplete() const {
-  return false;
+  auto state = Live();
+  return state && state->IsComplete();
 }
 bool Tween::IsBackwards() const {
-  return false;
+  auto state = Live();
+  return state && state->IsBackwards();
 }
 float Tween::ElapsedSeconds() const {
-  return 0;
+  auto state = Live();
+  return state ? static_cast<float>(ToSeconds(state->Elapsed())) : 0.0f;
 }
 float Tween::Duration() const {
-  return 0;
+  auto state = Live();
+  return state ? static_cast<float>(ToSeconds(state->Length())) : 0.0f;
 }
+
 bool Tween::operator==(const Tween& other) const {
-  return Live() == other.Live();
+  return !state_.owner_before(other.state_) && !other.state_.owner_before(state_);
 }
 
 }  // namespace engine

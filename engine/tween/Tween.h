@@ -4,6 +4,7 @@
 #include <functional>
 #include <memory>
 
+#include "engine/core/Time.h"
 #include "engine/tween/Ease.h"
 
 namespace engine {
@@ -52,6 +53,8 @@ class Tween {
 
  private:
   std::shared_ptr<TweenState> Live() const;
+  template <class F>
+  Tween& With(F&& operation);
   std::weak_ptr<TweenState> state_;
 };
 

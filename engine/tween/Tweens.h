@@ -1,13 +1,18 @@
-// The world's tween library: makes tweens, runs them on game time times its own time scale.
+// The world's tween library: makes tweens and runs them on game time times its own time scale.
 #pragma once
 
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
+#include <optional>
 #include <string>
-#include <unordered_map>
+#include <vector>
 
 #include "engine/core/Time.h"
+#include "engine/math/Color.h"
+#include "engine/math/Quaternion.h"
+#include "engine/math/Vec3.h"
 #include "engine/tween/Tween.h"
 
 namespace engine {
@@ -17,12 +22,14 @@ class Image;
 class Material;
 class Object;
 class Transform;
+class TweenDriver;
 class TweenState;
 class World;
-struct Color;
-struct Quaternion;
-struct Vec3;
 
+// Every tween starts playing when made (pause it at once to hold it), eases OutQuad, and is killed
+// right after it completes unless auto-kill is switched off. A tween of a transform, material, image or
+// audio source ends silently when that object is destroyed; a float tween whose setter or callbacks
+// reach into a component should be made with that component as its owner (or linked to it).
 class Tweens {
  public:
   explicit Tweens(World& world);
@@ -31,18 +38,24 @@ class Tweens {
   Tweens& operator=(const Tweens&) = delete;
 
   float TimeScale() const { return timeScale_; }
+  // Negative or NaN scales count as 0 (every tween stands still).
   void SetTimeScale(float scale);
 
   Tween Float(float from, float to, float seconds, std::function<void(float)> setter);
-  // The same, ended silently with owner (use it when the setter or callbacks reach into a component).
   Tween Float(const Object& owner, float from, float to, float seconds, std::function<void(float)> setter);
+  // World position.
   Tween Move(Transform& target, Vec3 to, float seconds);
+  // World height only.
   Tween MoveY(Transform& target, float y, float seconds);
+  // World rotation, along the shorter arc.
   Tween Rotate(Transform& target, Quaternion to, float seconds);
+  // Local Euler angles in degrees, each axis the shortest way round.
   Tween LocalEuler(Transform& target, Vec3 to, float seconds);
+  // Local scale.
   Tween Scale(Transform& target, Vec3 to, float seconds);
   Tween ScaleX(Transform& target, float x, float seconds);
   Tween MaterialColor(Material& target, std::string property, Color to, float seconds);
+  // The image's alpha.
   Tween Fade(Image& target, float alpha, float seconds);
   Tween Volume(AudioSource& target, float volume, float seconds);
 
@@ -51,17 +64,26 @@ class Tweens {
   int ActiveCount() const { return static_cast<int>(tweens_.size()); }
   World& world() const { return world_; }
 
+  // The library's own clock: game time run through its time scale since the world began.
+  Duration TweenTimeNow() const;
+  // The game time at which the library's clock reaches `tweenTime`; none while the scale is 0.
+  std::optional<Duration> GameTimeAt(Duration tweenTime) const;
+
  private:
   friend class TweenState;
+  Tween Make(float seconds, std::unique_ptr<TweenDriver> driver);
   void Remove(std::uint64_t id);
-  Duration TweenTimeNow() const;
+  void FrameUpdate();
 
   World& world_;
   float timeScale_ = 1.0f;
-  std::unordered_map<std::uint64_t, std::shared_ptr<TweenState>> tweens_;
+  // Ordered by creation, so tweens acting on the same value write in the order they were made.
+  std::map<std::uint64_t, std::shared_ptr<TweenState>> tweens_;
+  std::vector<std::shared_ptr<TweenState>> frameBatch_;
   std::uint64_t nextId_ = 1;
   Duration anchorGame_{};
   Duration anchorTween_{};
+  int frameHook_ = 0;
 };
 
 }  // namespace engine
