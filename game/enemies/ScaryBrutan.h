@@ -1,0 +1,12 @@
+// The camera apparition that simply shows up at one camera place and vanishes again.
+#pragma once
+
+#include "game/enemies/CameraBrutan.h"
+
+class ScaryBrutan : public CameraBrutan {
+ public:
+  void Start() override;
+
+  void SpawnBrut() override;
+  void KillBrut() override;
+};
