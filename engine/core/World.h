@@ -129,6 +129,7 @@ class World {
 
   std::uint64_t NextObjectId() { return ++lastObjectId_; }
   void QueueDestroy(Object& object);
+  void ForgetQueuedDestroy(Object& object);
   void QueueStart(Component& component);
   void RegisterUpdate(Component& component);
   void RegisterFixedUpdate(Component& component);
@@ -167,8 +168,10 @@ class World {
   void RunFrameHooks();
   void RunFixedStep();
   void ScheduleFixedStep();
+  void CompactUpdaters();
   void FlushDeferred();
   void FlushDestroys();
+  void DestroyNow(Object& object);
   template <class F>
   void ForEachLiveComponent(F&& f);
 
@@ -191,12 +194,16 @@ class World {
   std::vector<Component*> pendingStarts_;
   std::vector<Object*> pendingDestroys_;
   std::vector<std::function<void()>> pendingSceneChanges_;
+  bool flushing_ = false;
   bool updatersDirty_ = false;
   bool fixedDirty_ = false;
   EventId fixedStepEvent_ = kNoEvent;
+  Duration fixedDue_{};
 
   std::vector<RoutineId> nextFrameWaiters_;
   std::vector<RoutineId> untilWaiters_;
+  std::vector<RoutineId> frameResumes_;  // this frame's share, taken at the start of Advance
+  std::vector<RoutineId> frameUntils_;
 
   struct FrameHook {
     int id;
@@ -204,6 +211,7 @@ class World {
   };
   std::vector<FrameHook> frameHooks_;
   int lastHookId_ = 0;
+  bool hooksDirty_ = false;
 
   std::vector<std::unique_ptr<LocalSlot>> locals_;  // by type index
   std::vector<std::size_t> localOrder_;             // creation order, for destruction

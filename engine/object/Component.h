@@ -2,6 +2,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -88,6 +89,7 @@ class Component : public Object {
   friend class GameObject;
   friend class World;
   friend class RoutineTable;
+  friend class Scene;
 
   struct Invocation {
     std::string name;
@@ -98,7 +100,8 @@ class Component : public Object {
   void Attach(GameObject& owner);
   void ScheduleInvocation(std::string name, Duration delay, Duration period, bool repeating,
                           std::function<void()> fn);
-  void ScheduleRepeat(std::uint64_t serial, Duration due, Duration period, std::function<void()> fn);
+  void ScheduleRepeat(std::uint64_t serial, Duration due, Duration period,
+                      std::shared_ptr<const std::function<void()>> fn);
   Invocation* FindInvocation(std::uint64_t serial);
   void DropInvocation(std::uint64_t serial);
   // Lifecycle steps driven by the object, the world and the scene.
@@ -108,6 +111,8 @@ class Component : public Object {
   void RunStart();
   void RunDestroy();
   void EndRoutines();
+  // Ends routines, invocations and events and turns handles null, just before the component is freed.
+  void Teardown();
 
   GameObject* gameObject_ = nullptr;
   std::vector<Invocation> invocations_;

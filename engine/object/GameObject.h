@@ -25,7 +25,7 @@ class GameObject final : public Object {
   void SetActive(bool active);
   bool activeSelf() const { return activeSelf_; }
   // Active itself and all its parents.
-  bool activeInHierarchy() const;
+  bool activeInHierarchy() const { return activeInHierarchy_; }
 
   Transform& transform() { return transform_; }
   const Transform& transform() const { return transform_; }
@@ -66,10 +66,18 @@ class GameObject final : public Object {
   GameObject(Scene& scene, GameObject* parent, std::string objectName);
 
   void AttachComponent(std::unique_ptr<Component> component, bool updates, bool fixedUpdates);
-  // Awake/OnEnable for this object and active children when it becomes active in the hierarchy of a
-  // loaded scene; OnDisable and routine ends when it stops being so.
-  void BecameActive();
-  void BecameInactive();
+  // Brings activeInHierarchy up to date for this object and its children, with the lifecycle calls.
+  void Propagate();
+  // Awake/OnEnable/queued Start of this object's components when it becomes active in a loaded scene.
+  void WakeComponents();
+  // OnDisable and the end of routines when it stops being active.
+  void SleepComponents();
+  // Pre-order over this object and its children.
+  template <class F>
+  void ForSubtree(F&& f) {
+    f(*this);
+    for (std::size_t i = 0; i < children_.size(); ++i) children_[i]->ForSubtree(f);
+  }
   void RemoveComponent(Component& component);
   void RemoveChild(GameObject& child);
   bool InLoadedScene() const;
@@ -80,6 +88,7 @@ class GameObject final : public Object {
   std::vector<GameObject*> children_;
   std::vector<std::unique_ptr<Component>> components_;
   bool activeSelf_ = true;
+  bool activeInHierarchy_ = true;
 };
 
 template <class T, class... A>

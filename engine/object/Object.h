@@ -42,12 +42,14 @@ class Object {
   std::string name;
 
  protected:
-  Object(World& world, std::string objectName);
+  // A component gets its world when it is attached to a game object (world may be null until then).
+  Object(World* world, std::string objectName);
 
  private:
   friend class World;
   friend class Scheduler;
   friend class GameObject;
+  friend class Component;
   friend class Scene;
 
   // Ends the object's events and turns its handles null; called once, just before it is freed.

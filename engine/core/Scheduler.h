@@ -1,0 +1,86 @@
+// The event queues behind the world's clock: two binary heaps (game time, real time) with lazy cancellation.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+#include "engine/core/Time.h"
+#include "engine/core/World.h"
+
+namespace engine {
+
+class Object;
+
+// Each event lives in a slot; the heaps hold (due, order, slot, generation) entries. Cancelling frees the
+// slot at once and leaves its heap entry behind, to be skipped when it reaches the top (or dropped when
+// stale entries pile up). Events owned by an object are chained through their slots, so destroying the
+// object cancels them without a search.
+class Scheduler {
+ public:
+  enum class Clock : std::uint8_t { Game = 0, Real = 1 };
+
+  Scheduler() = default;
+  Scheduler(const Scheduler&) = delete;
+  Scheduler& operator=(const Scheduler&) = delete;
+
+  EventId Schedule(Clock clock, Duration due, std::function<void()> fn, const Object* owner);
+  void Cancel(EventId id);
+  bool IsPending(EventId id) const;
+  std::size_t PendingCount() const { return pending_; }
+
+  struct Head {
+    Duration due;
+    std::uint64_t order;
+  };
+  // The earliest pending event of a clock; false when there is none.
+  bool Peek(Clock clock, Head& head);
+  // Takes the earliest event of a clock out of the queue and returns its function; call after Peek.
+  std::function<void()> Pop(Clock clock);
+
+  void CancelOwned(Object& owner);
+  void Clear();
+
+ private:
+  struct Slot {
+    std::function<void()> fn;
+    Object* owner = nullptr;
+    std::uint32_t generation = 1;
+    std::uint32_t prevOwned = kNone;
+    std::uint32_t nextOwned = kNone;
+    bool pending = false;
+  };
+  struct Entry {
+    std::int64_t due;
+    std::uint64_t order;
+    std::uint32_t slot;
+    std::uint32_t generation;
+  };
+  // Orders the heap as a min-heap on (due, order).
+  struct Later {
+    bool operator()(const Entry& a, const Entry& b) const {
+      return a.due != b.due ? a.due > b.due : a.order > b.order;
+    }
+  };
+  static constexpr std::uint32_t kNone = UINT32_MAX;
+
+  static EventId MakeId(std::uint32_t slot, std::uint32_t generation) {
+    return (static_cast<EventId>(generation) << 32) | (static_cast<EventId>(slot) + 1);
+  }
+  bool Live(const Entry& e) const { return slots_[e.slot].generation == e.generation; }
+  void Free(std::uint32_t slot);
+  void Link(std::uint32_t slot, Object& owner);
+  void Unlink(std::uint32_t slot);
+  void DropStale(std::vector<Entry>& heap);
+  void CompactIfStale();
+
+  std::vector<Slot> slots_;
+  std::vector<std::uint32_t> freeSlots_;
+  std::vector<Entry> heaps_[2];
+  std::uint64_t nextOrder_ = 0;
+  std::size_t pending_ = 0;
+  std::size_t stale_ = 0;
+};
+
+}  // namespace engine
