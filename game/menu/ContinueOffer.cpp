@@ -1,0 +1,13 @@
+// The continue button: grants up to CountContinueMax continues, then hides itself at the next press.
+#include "game/menu/ContinueOffer.h"
+
+#include "engine/object/GameObject.h"
+
+void ContinueOffer::OfferContinue() {
+  if (CountContinue >= CountContinueMax) {
+    gameObject().SetActive(false);
+    return;
+  }
+  Activate.Invoke();
+  ++CountContinue;
+}
