@@ -2,6 +2,7 @@
 #include "engine/services/Localization.h"
 
 #include <fstream>
+#include <optional>
 #include <sstream>
 
 #include <fmt/args.h>
@@ -13,6 +14,40 @@
 #include "engine/services/Platform.h"
 
 namespace engine {
+namespace {
+
+// Every replacement field must name one of the given parameters. fmt reads past its arguments for a
+// position or name it was not given instead of failing cleanly, and these texts come from data files,
+// so a field like "{3}", "{}" or "{Hour:{Width}}" is refused before fmt sees it.
+std::optional<std::string> CheckFields(std::string_view text, const Localization::Params& params) {
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const char c = text[i];
+    if (c == '}') {
+      if (i + 1 < text.size() && text[i + 1] == '}') {
+        ++i;
+        continue;
+      }
+      return "a '}' that closes nothing";
+    }
+    if (c != '{') continue;
+    if (i + 1 < text.size() && text[i + 1] == '{') {
+      ++i;
+      continue;
+    }
+    const std::size_t close = text.find('}', i + 1);
+    if (close == std::string_view::npos) return "a '{' that is never closed";
+    const std::string_view field = text.substr(i + 1, close - i - 1);
+    const std::string_view name = field.substr(0, field.find(':'));
+    if (field.find('{') != std::string_view::npos) return "a field inside a field";
+    if (name.empty() || params.find(name) == params.end()) {
+      return fmt::format("no parameter named \"{}\"", name);
+    }
+    i = close;
+  }
+  return std::nullopt;
+}
+
+}  // namespace
 
 std::string Localization::DataFolder() const {
   return world_ ? world_->platform().GameDataPath() : Platform().GameDataPath();
@@ -93,6 +128,10 @@ std::string Localization::Format(std::string_view term, const Params& params) {
 // Texts come from data files, so a pattern may be wrong ("{Hour" or a parameter the caller did not
 // give); the text is then shown as it stands rather than failing.
 std::string Localization::FormatText(std::string_view text, const Params& params) {
+  if (const auto problem = CheckFields(text, params)) {
+    Report(fmt::format("Localization: cannot fill in \"{}\": {}", text, *problem));
+    return std::string(text);
+  }
   fmt::dynamic_format_arg_store<fmt::format_context> args;
   for (const auto& [name, value] : params) args.push_back(fmt::arg(name.c_str(), value));
   try {
