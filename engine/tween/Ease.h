@@ -52,7 +52,12 @@ struct InOutCubic {
 constexpr float HalfPiSine(float t) {
   const float x = t * 1.57079632679f;
   const float x2 = x * x;
-  return x * (1.0f - x2 / 6.0f * (1.0f - x2 / 20.0f * (1.0f - x2 / 42.0f * (1.0f - x2 / 72.0f))));
+  return x *
+         (1.0f -
+          x2 / 6.0f *
+              (1.0f -
+               x2 / 20.0f *
+                   (1.0f - x2 / 42.0f * (1.0f - x2 / 72.0f * (1.0f - x2 / 110.0f * (1.0f - x2 / 156.0f))))));
 }
 struct InSine {
   constexpr float operator()(float t) const { return 1.0f - HalfPiSine(1.0f - t); }
