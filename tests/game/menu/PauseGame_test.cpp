@@ -1,0 +1,76 @@
+// Pausing: the game's time, the tweens and the sound freeze together; the system's pause freezes too.
+#include "game/menu/PauseGame.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/audio/AudioSource.h"
+#include "engine/services/Platform.h"
+#include "engine/tween/Tweens.h"
+#include "tests/game/menu/MenuWorld.h"
+
+namespace {
+
+class PauseGameTest : public menutest::MenuTest {
+ protected:
+  void SetUp() override {
+    menu.Load("Pause", [this](engine::Scene& scene) {
+      pause = &scene.CreateObject("Pause").AddComponent<PauseGame>();
+      pause->OnPause.AddListener([this] { ++pauseEvents; });
+    });
+  }
+  bool Frozen() {
+    return world.TimeScale() == 0 && world.tweens().TimeScale() == 0 && world.platform().AudioPaused();
+  }
+  bool Running() {
+    return world.TimeScale() == 1 && world.tweens().TimeScale() == 1 && !world.platform().AudioPaused();
+  }
+
+  PauseGame* pause = nullptr;
+  int pauseEvents = 0;
+};
+
+TEST_F(PauseGameTest, EnableFreezesAndUnfreezesTimeTweensAndSound) {
+  pause->Enable(true);
+  EXPECT_TRUE(Frozen());
+  pause->Enable(false);
+  EXPECT_TRUE(Running());
+  EXPECT_EQ(pauseEvents, 0);
+}
+
+TEST_F(PauseGameTest, TheSystemsPauseRunsOnPauseAndFreezesAndItsResumeLeavesTheGameFrozen) {
+  world.SendApplicationPause(true);
+  EXPECT_EQ(pauseEvents, 1);
+  EXPECT_TRUE(Frozen());
+  world.SendApplicationPause(false);
+  EXPECT_EQ(pauseEvents, 2);
+  EXPECT_TRUE(Frozen());
+  pause->Enable(false);
+  EXPECT_TRUE(Running());
+}
+
+TEST_F(PauseGameTest, AFrozenGameRunsNoTimersTweensOrSound) {
+  int ticks = 0;
+  float tweened = 0;
+  world.AfterGameTime(engine::Seconds(1), [&] { ++ticks; });
+  world.tweens().Float(0, 1, 1, [&](float v) { tweened = v; });
+  auto clip = engine::AudioClip::Make("line", engine::Seconds(2));
+  engine::AudioSource* voice = nullptr;
+  menu.Load("Sound", [&](engine::Scene& scene) {
+    voice = &scene.CreateObject("Voice").AddComponent<engine::AudioSource>(clip);
+  });
+  voice->Play();
+  menu.Frames(1);
+  pause->Enable(true);
+  const float frozenAt = tweened;
+  menu.Run(5);
+  EXPECT_EQ(ticks, 0);
+  EXPECT_EQ(tweened, frozenAt);
+  EXPECT_TRUE(voice->isPlaying());
+  pause->Enable(false);
+  menu.Run(2.5);
+  EXPECT_EQ(ticks, 1);
+  EXPECT_EQ(tweened, 1.0f);
+  EXPECT_FALSE(voice->isPlaying());
+}
+
+}  // namespace
