@@ -1,0 +1,242 @@
+// The enemies of a night and the bindings that make each one something the player sees and counters.
+#include "scenes/EnemyBuilder.h"
+
+#include <string>
+
+#include "engine/audio/AudioSource.h"
+#include "engine/object/GameObject.h"
+#include "engine/object/Scene.h"
+#include "engine/render/FigureView.h"
+#include "engine/render/Visuals.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/LocalizedText.h"
+#include "engine/ui/Text.h"
+#include "game/enemies/Dominik.h"
+#include "game/enemies/FatBrutan.h"
+#include "game/enemies/GodBrutan.h"
+#include "game/enemies/ImportantBrutan.h"
+#include "game/enemies/John.h"
+#include "game/enemies/PictureBrutan.h"
+#include "game/enemies/Quorrin.h"
+#include "game/enemies/ScaryBrutan.h"
+#include "game/enemies/ThinBrutan.h"
+#include "game/enemies/Varnok.h"
+#include "scenes/ActivationEvents.h"
+#include "scenes/NightParts.h"
+#include "scenes/NightSounds.h"
+#include "scenes/ScreenMark.h"
+
+namespace {
+
+using engine::GameObject;
+using engine::Vec2;
+using engine::Vec3;
+
+// Where each enemy stands in a feed picture (x left to right, y far to near) and in the office.
+struct Stand {
+  Vec2 feed;
+  Vec3 office;
+};
+
+Stand StandOf(std::string_view who) {
+  if (who == "Varnok") return {{0.28f, 0.62f}, {0, 0, 3.0f}};
+  if (who == "Dominik") return {{0.5f, 0.42f}, {-1.1f, -2.0f, 2.7f}};
+  if (who == "John") return {{0.72f, 0.6f}, {1.25f, 0, 2.8f}};
+  if (who == "FatBrutan") return {{0.42f, 0.8f}, {-2.0f, 0, 2.0f}};
+  if (who == "ScaryBrutan") return {{0.6f, 0.3f}, {0, 0, 3.2f}};
+  return {{0.82f, 0.22f}, {-1.6f, 1.4f, 3.45f}};  // pictures hang on the far wall
+}
+
+GameObject& EnemyObject(NightParts& parts, const std::string& name) {
+  return parts.Group("Enemies").CreateChild(name);
+}
+
+}  // namespace
+
+void EnemyBuilder::Build(NightParts& parts) {
+  const NightConfig& c = parts.config;
+  if (c.Varnok.present) Varnok(parts);
+  if (c.Dominik.present) Dominik(parts);
+  if (c.John.present) John(parts);
+  if (c.FatBrutan.present) FatBrutan(parts);
+  if (c.PictureBrutan.present) PictureBrutan(parts);
+  if (c.ScaryBrutan.present) ScaryBrutan(parts);
+  if (c.ThinBrutan.present) ThinBrutan(parts);
+  if (c.ImportantBrutan.present) ImportantBrutan(parts);
+  if (c.Quorrin.present) Quorrin(parts);
+  if (c.godBrutanPresent) GodBrutan(parts);
+}
+
+void EnemyBuilder::Times(Enemy& enemy, const EnemyConfig& config) {
+  enemy.MinSpawningTime = config.MinSpawningTime;
+  enemy.MaxSpawningTime = config.MaxSpawningTime;
+  enemy.TimeLook = config.TimeLook;
+  enemy.TimeUnLook = config.TimeUnLook;
+}
+
+void EnemyBuilder::Figures(NightParts& parts, CameraBrutan& enemy, const char* who, int places) {
+  const Stand stand = StandOf(who);
+  for (int i = 0; i < places; ++i)
+    enemy.BrutOnCameras.push_back(&parts.MakeFigure(who, i, stand.feed, stand.office));
+}
+
+void EnemyBuilder::WatchedOnCameras(NightParts& parts, CameraBrutan& enemy) {
+  const int places = static_cast<int>(enemy.BrutOnCameras.size());
+  for (int i = 1; i < places && i < static_cast<int>(parts.cameraChosen.size()); ++i) {
+    GameObject& figure = *enemy.BrutOnCameras[i];
+    ActivationEvents& watched = parts.MakeMarker(figure, "Watched", false);
+    watched.onEnable.AddListener(&enemy, &Enemy::StartLook);
+    ActivationEvents& unwatched = parts.MakeMarker(figure, "Unwatched", true);
+    unwatched.onEnable.AddListener(&enemy, &Enemy::StartUnLook);
+    parts.cameraChosen[i].shownWhenOn.push_back(&watched.gameObject());
+    parts.cameraChosen[i].shownWhenOff.push_back(&unwatched.gameObject());
+  }
+}
+
+void EnemyBuilder::Varnok(NightParts& parts) {
+  const EnemyConfig& c = parts.config.Varnok;
+  GameObject& object = EnemyObject(parts, "Varnok");
+  auto& enemy = object.AddComponent<::Varnok>();
+  Times(enemy, c);
+  enemy.CountMoves = c.CountMoves;
+  enemy.Door = parts.rightDoor;
+  enemy.DoorSound = parts.rightDoorSound;
+  enemy.VarnokSpawnSound = &NightSounds::Make(object, "Night/VarnokSteps");
+  Figures(parts, enemy, "Varnok", c.Places);
+  // His steps are heard each time he turns up at a camera: the player knows to go looking for him.
+  for (std::size_t i = 1; i < enemy.BrutOnCameras.size(); ++i) {
+    auto& steps = enemy.BrutOnCameras[i]->AddComponent<ActivationEvents>();
+    steps.onEnable.AddListener(enemy.VarnokSpawnSound, &engine::AudioSource::Play);
+  }
+}
+
+void EnemyBuilder::Dominik(NightParts& parts) {
+  const EnemyConfig& c = parts.config.Dominik;
+  auto& enemy = EnemyObject(parts, "Dominik").AddComponent<::Dominik>();
+  Times(enemy, c);
+  enemy.CountMoves = c.CountMoves;
+  Figures(parts, enemy, "Dominik", c.Places);
+  // He rises out of the floor behind the desk; the sound tells a player at the monitor.
+  GameObject& office = *enemy.BrutOnCameras[0];
+  auto& rise = NightSounds::Make(office, "Night/DominikRise");
+  office.AddComponent<ActivationEvents>().onEnable.AddListener(&rise, &engine::AudioSource::Play);
+}
+
+void EnemyBuilder::John(NightParts& parts) {
+  const EnemyConfig& c = parts.config.John;
+  auto& enemy = EnemyObject(parts, "John").AddComponent<::John>();
+  Times(enemy, c);
+  enemy.CountMoves = c.CountMoves;
+  enemy.TimeMuteCamera = c.TimeMuteCamera;
+  enemy.generatorTrigger = parts.generator;
+  for (GameObject* feed : parts.feeds) enemy.Camers.push_back(feed->GetComponent<engine::Image>());
+  Figures(parts, enemy, "John", c.Places);
+  // In the office he grows from nothing to his x scale of 0.16; his body is drawn at full width then.
+  GameObject& office = *enemy.BrutOnCameras[0];
+  auto* look = office.GetComponent<engine::FigureView>();
+  GameObject& body = office.CreateChild("JohnBody");
+  auto& bodyLook = body.AddComponent<engine::FigureView>();
+  bodyLook.who = look->who;
+  bodyLook.place = 0;
+  body.transform().SetLocalScale({1.0f / 0.16f, 1, 1});
+  look->SetEnabled(false);
+  office.transform().SetLocalScale({0, 1, 1});
+  auto& creak = NightSounds::Make(office, "Night/JohnCreak");
+  office.AddComponent<ActivationEvents>().onEnable.AddListener(&creak, &engine::AudioSource::Play);
+}
+
+void EnemyBuilder::FatBrutan(NightParts& parts) {
+  const EnemyConfig& c = parts.config.FatBrutan;
+  auto& enemy = EnemyObject(parts, "FatBrutan").AddComponent<::FatBrutan>();
+  Times(enemy, c);
+  enemy.CountMoves = c.CountMoves;
+  enemy.Door = parts.leftDoor;
+  enemy.DoorSound = parts.leftDoorSound;
+  Figures(parts, enemy, "FatBrutan", c.Places);
+  WatchedOnCameras(parts, enemy);
+  // In the office doorway light drives him back out; in the dark he stays.
+  GameObject& office = *enemy.BrutOnCameras[0];
+  ActivationEvents& lit = parts.MakeMarker(office, "InLight", parts.config.lampActive);
+  lit.onEnable.AddListener(&enemy, &Enemy::StartLook);
+  ActivationEvents& dark = parts.MakeMarker(office, "InDark", !parts.config.lampActive);
+  dark.onEnable.AddListener(&enemy, &Enemy::StartUnLook);
+  parts.lampOn.shownWhenOn.push_back(&lit.gameObject());
+  parts.lampOn.shownWhenOff.push_back(&dark.gameObject());
+}
+
+void EnemyBuilder::PictureBrutan(NightParts& parts) {
+  const EnemyConfig& c = parts.config.PictureBrutan;
+  auto& enemy = EnemyObject(parts, "PictureBrutan").AddComponent<::PictureBrutan>();
+  Times(enemy, c);
+  const Stand stand = StandOf("Picture");
+  for (int i = 0; i < c.Places; ++i) {
+    GameObject& picture = parts.MakeFigure("Picture", i, stand.feed, stand.office);
+    picture.SetActive(true);
+    enemy.BrutOnCamerasOrig.push_back(&picture);
+  }
+  Figures(parts, enemy, "PictureBrutan", c.Places);
+  WatchedOnCameras(parts, enemy);
+}
+
+void EnemyBuilder::ScaryBrutan(NightParts& parts) {
+  const EnemyConfig& c = parts.config.ScaryBrutan;
+  auto& enemy = EnemyObject(parts, "ScaryBrutan").AddComponent<::ScaryBrutan>();
+  Times(enemy, c);
+  Figures(parts, enemy, "ScaryBrutan", c.Places);
+  WatchedOnCameras(parts, enemy);
+}
+
+void EnemyBuilder::ThinBrutan(NightParts& parts) {
+  const EnemyConfig& c = parts.config.ThinBrutan;
+  GameObject& object = EnemyObject(parts, "ThinBrutan");
+  auto& enemy = object.AddComponent<::ThinBrutan>();
+  Times(enemy, c);
+  enemy.SpawnSound = &NightSounds::Make(object, "Night/ThinBreath");
+  enemy.KillSound = &NightSounds::Make(object, "Night/ThinLeave");
+  enemy.Scrimak = parts.scene.Find("Scrimak");
+  GameObject& figure = parts.MakeFigure("ThinBrutan", 0, {}, {2.0f, 0, 3.0f});
+  enemy.ThinBrutanFigure = &figure;
+  // He only comes in the dark; switching the lamp on while he is there drives him off.
+  ActivationEvents& lit = parts.MakeMarker(figure, "InLight", parts.config.lampActive);
+  lit.onEnable.AddListener(&enemy, &Enemy::StartLook);
+  ActivationEvents& dark = parts.MakeMarker(figure, "InDark", !parts.config.lampActive);
+  dark.onEnable.AddListener(&enemy, &Enemy::StartUnLook);
+  parts.lampOn.shownWhenOn.push_back(&lit.gameObject());
+  parts.lampOn.shownWhenOff.push_back(&dark.gameObject());
+}
+
+void EnemyBuilder::ImportantBrutan(NightParts& parts) {
+  const EnemyConfig& c = parts.config.ImportantBrutan;
+  auto& enemy = EnemyObject(parts, "ImportantBrutan").AddComponent<::ImportantBrutan>();
+  Times(enemy, c);
+  enemy.TimeDeactiveCameras = c.TimeDeactiveCameras;
+  enemy.Cameras = parts.cameras;
+  GameObject& figure = parts.MakeFigure("ImportantBrutan", 0, {}, {0.4f, 0, 3.1f});
+  enemy.ImportantBrut = &figure;
+  auto& knock = NightSounds::Make(figure, "Night/ImportantKnock");
+  figure.AddComponent<ActivationEvents>().onEnable.AddListener(&knock, &engine::AudioSource::Play);
+  // Facing him from the armchair stares him down; every turn to the monitor lets him get to work.
+  ActivationEvents& faced = parts.MakeMarker(figure, "Faced", true);
+  faced.onEnable.AddListener(&enemy, &Enemy::StartLook);
+  ActivationEvents& unfaced = parts.MakeMarker(figure, "Unfaced", false);
+  unfaced.onEnable.AddListener(&enemy, &Enemy::StartUnLook);
+  parts.atMonitor.shownWhenOn.push_back(&unfaced.gameObject());
+  parts.atMonitor.shownWhenOff.push_back(&faced.gameObject());
+}
+
+void EnemyBuilder::Quorrin(NightParts& parts) {
+  const EnemyConfig& c = parts.config.Quorrin;
+  GameObject& object = EnemyObject(parts, "Quorrin");
+  auto& enemy = object.AddComponent<::Quorrin>();
+  Times(enemy, c);
+  enemy.SpawnSound = &NightSounds::Make(object, "Night/QuorrinHum");
+  enemy.Quorring = &parts.MakeFigure("Quorrin", 0, {}, {-1.75f, 0, 0.9f});
+}
+
+void EnemyBuilder::GodBrutan(NightParts& parts) {
+  auto& god = parts.Group("Enemies").CreateChild("GodBrutan").AddComponent<::GodBrutan>();
+  god.PercentChance = parts.config.PercentChance;
+  god.GodPanel = parts.scene.Find("GodPanel");
+  GameObject* text = parts.scene.Find("EventText");
+  god.EventText = text ? text->GetComponent<engine::LocalizedText>() : nullptr;
+}

@@ -1,0 +1,28 @@
+// Works the control of a player action in the active scene.
+#include "scenes/PlayerActions.h"
+
+#include "engine/core/World.h"
+#include "engine/object/Scene.h"
+#include "engine/scene/SceneManager.h"
+#include "scenes/SceneControls.h"
+
+namespace {
+
+SceneControls* ControlsOf(engine::World& world) {
+  engine::Scene* scene = world.scenes().Active();
+  return scene ? scene->FindComponent<SceneControls>() : nullptr;
+}
+
+}  // namespace
+
+bool PlayerActions::Perform(const PlayerAction& action) {
+  SceneControls* controls = ControlsOf(world_);
+  if (!controls) return false;
+  engine::World::Dispatch dispatch(world_);
+  return controls->Perform(action.ControlName(), action.camera);
+}
+
+bool PlayerActions::CanPerform(const PlayerAction& action) const {
+  SceneControls* controls = ControlsOf(world_);
+  return controls && controls->Reachable(action.ControlName(), action.camera) != nullptr;
+}
