@@ -1,0 +1,313 @@
+// The camera feeds: rooms in one-point perspective, grainy and green, with the figures standing there.
+#include "frontends/desktop/FeedPainter.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <string>
+
+#include "engine/render/FeedView.h"
+#include "engine/render/FigureView.h"
+#include "frontends/desktop/EnemyLook.h"
+
+namespace desktop {
+namespace {
+
+using engine::Color;
+
+constexpr float W = FeedPainter::kWidth, H = FeedPainter::kHeight;
+
+Uint8 ToByte(float v) {
+  return static_cast<Uint8>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f);
+}
+
+std::uint32_t Hash(std::uint32_t x) {
+  x ^= x >> 16;
+  x *= 0x7feb352du;
+  x ^= x >> 15;
+  x *= 0x846ca68bu;
+  return x ^ (x >> 16);
+}
+
+// The feeds are night-vision green: every colour goes through this tint.
+Color Tint(float brightness) {
+  return {brightness * 0.55f, brightness, brightness * 0.62f, 1};
+}
+
+struct Pt {
+  float x, y;
+};
+
+void Polygon(Canvas& canvas, std::initializer_list<Pt> points, std::initializer_list<Color> colors) {
+  std::array<SDL_Vertex, 8> v{};
+  const float s = canvas.Scale();
+  int n = 0;
+  auto c = colors.begin();
+  for (const Pt& p : points) {
+    const Color col = *c;
+    if (c + 1 != colors.end()) ++c;
+    v[n++] = {{p.x * s, p.y * s}, {ToByte(col.r), ToByte(col.g), ToByte(col.b), ToByte(col.a)}, {0, 0}};
+    if (n == 8) break;
+  }
+  std::array<int, 18> idx{};
+  int m = 0;
+  for (int k = 1; k + 1 < n; ++k) idx[m++] = 0, idx[m++] = k, idx[m++] = k + 1;
+  SDL_SetRenderDrawBlendMode(canvas.Renderer(), SDL_BLENDMODE_NONE);
+  SDL_RenderGeometry(canvas.Renderer(), nullptr, v.data(), n, idx.data(), m);
+}
+
+void Ellipse(Canvas& canvas, float cx, float cy, float rx, float ry, Color color) {
+  constexpr int kSides = 14;
+  std::array<SDL_Vertex, kSides + 1> v{};
+  std::array<int, kSides * 3> idx{};
+  const float s = canvas.Scale();
+  const SDL_Color c{ToByte(color.r), ToByte(color.g), ToByte(color.b), ToByte(color.a)};
+  v[0] = {{cx * s, cy * s}, c, {0, 0}};
+  for (int i = 0; i < kSides; ++i) {
+    const float a = 6.2831853f * i / kSides;
+    v[i + 1] = {{(cx + std::cos(a) * rx) * s, (cy + std::sin(a) * ry) * s}, c, {0, 0}};
+    idx[i * 3] = 0, idx[i * 3 + 1] = i + 1, idx[i * 3 + 2] = (i + 1) % kSides + 1;
+  }
+  SDL_SetRenderDrawBlendMode(canvas.Renderer(), color.a < 0.997f ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
+  SDL_RenderGeometry(canvas.Renderer(), nullptr, v.data(), kSides + 1, idx.data(), kSides * 3);
+}
+
+// The back wall of every room: where the floor meets it, and how wide it is.
+struct RoomFrame {
+  float left, right, top, bottom;
+};
+
+RoomFrame FrameOf(int place) {
+  const std::uint32_t h = Hash(static_cast<std::uint32_t>(place) * 7919u + 13u);
+  const float width = 360.0f + static_cast<float>(h % 300);
+  const float cx = W * 0.5f + static_cast<float>(static_cast<int>((h >> 9) % 240) - 120);
+  const float top = 150.0f + static_cast<float>((h >> 17) % 80);
+  return {cx - width * 0.5f, cx + width * 0.5f, top, top + width * 0.62f};
+}
+
+}  // namespace
+
+FeedPainter::~FeedPainter() {
+  if (target_) SDL_DestroyTexture(target_);
+  for (auto& [place, texture] : rooms_) SDL_DestroyTexture(texture);
+}
+
+SDL_Texture* FeedPainter::Target(int width, int height) {
+  if (target_ && targetW_ == width && targetH_ == height) return target_;
+  if (target_) SDL_DestroyTexture(target_);
+  for (auto& [place, texture] : rooms_) SDL_DestroyTexture(texture);
+  rooms_.clear();
+  target_ = SDL_CreateTexture(canvas_.Renderer(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width,
+                              height);
+  targetW_ = width, targetH_ = height;
+  if (target_) SDL_SetTextureScaleMode(target_, SDL_ScaleModeLinear);
+  return target_;
+}
+
+void FeedPainter::DrawRoom(int place) {
+  // One-point perspective: ceiling, floor and side walls run from the picture's edges to the back wall.
+  const std::uint32_t h = Hash(static_cast<std::uint32_t>(place) * 31u + 7u);
+  const RoomFrame b = FrameOf(place);
+  const float wall = 0.22f + static_cast<float>(h % 10) * 0.012f;
+  const Color dark = Tint(0.03f);
+  Polygon(canvas_, {{0, 0}, {W, 0}, {b.right, b.top}, {b.left, b.top}},
+          {Tint(0.05f), Tint(0.05f), Tint(wall * 0.6f), Tint(wall * 0.6f)});
+  Polygon(canvas_, {{0, H}, {b.left, b.bottom}, {b.right, b.bottom}, {W, H}},
+          {Tint(0.12f), Tint(wall * 0.7f), Tint(wall * 0.7f), Tint(0.12f)});
+  Polygon(canvas_, {{0, 0}, {b.left, b.top}, {b.left, b.bottom}, {0, H}},
+          {dark, Tint(wall * 0.8f), Tint(wall * 0.7f), dark});
+  Polygon(canvas_, {{W, 0}, {W, H}, {b.right, b.bottom}, {b.right, b.top}},
+          {dark, dark, Tint(wall * 0.7f), Tint(wall * 0.8f)});
+  Polygon(canvas_, {{b.left, b.top}, {b.right, b.top}, {b.right, b.bottom}, {b.left, b.bottom}},
+          {Tint(wall), Tint(wall), Tint(wall * 0.8f), Tint(wall * 0.8f)});
+  // Floor tiles: lines converging on the back wall.
+  for (int i = 1; i < 8; ++i) {
+    const float t = i / 8.0f;
+    const float x = b.left + (b.right - b.left) * t;
+    Polygon(canvas_, {{x - 1, b.bottom}, {x + 1, b.bottom}, {W * t + 3, H}, {W * t - 3, H}},
+            {Tint(wall * 0.45f)});
+  }
+  // A door in the back wall (always), a window or shelves depending on the place.
+  const float bw = b.right - b.left, bh = b.bottom - b.top;
+  const float doorX = b.left + bw * (0.15f + static_cast<float>((h >> 4) % 50) / 100.0f);
+  canvas_.Fill({doorX, b.bottom - bh * 0.78f, bw * 0.2f, bh * 0.78f}, Tint(0.015f));
+  canvas_.Frame({doorX, b.bottom - bh * 0.78f, bw * 0.2f, bh * 0.78f}, Tint(wall * 1.4f), 4);
+  if ((h >> 12) % 2 == 0) {
+    const float wx = doorX > b.left + bw * 0.5f ? b.left + bw * 0.1f : b.right - bw * 0.35f;
+    canvas_.Fill({wx, b.top + bh * 0.15f, bw * 0.25f, bh * 0.3f}, Tint(0.08f));
+    canvas_.Fill({wx + bw * 0.12f, b.top + bh * 0.15f, 4, bh * 0.3f}, Tint(wall * 1.2f));
+  } else {
+    for (int k = 0; k < 3; ++k)
+      canvas_.Fill({b.left + 10, b.top + bh * (0.3f + k * 0.18f), bw * 0.18f, 8}, Tint(wall * 1.3f));
+  }
+  // A ceiling light that pools on the floor.
+  Ellipse(canvas_, (b.left + b.right) * 0.5f, b.bottom + 60, bw * 0.5f, 40, Tint(wall * 1.25f));
+}
+
+SDL_Texture* FeedPainter::Room(int place, int width, int height) {
+  if (auto it = rooms_.find(place); it != rooms_.end()) return it->second;
+  SDL_Renderer* r = canvas_.Renderer();
+  SDL_Texture* room = SDL_CreateTexture(r, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width, height);
+  if (!room) return nullptr;
+  SDL_Texture* previous = SDL_GetRenderTarget(r);
+  SDL_SetRenderTarget(r, room);
+  const float oldScale = canvas_.Scale();
+  canvas_.SetScale(width / W);
+  DrawRoom(place);
+  canvas_.SetScale(oldScale);
+  SDL_SetRenderTarget(r, previous);
+  rooms_[place] = room;
+  return room;
+}
+
+void FeedPainter::DrawFigures(engine::Scene& scene, int place) {
+  const RoomFrame b = FrameOf(place);
+  for (engine::FigureView* figure : scene.FindComponents<engine::FigureView>()) {
+    if (figure->place != place || !figure->enabled() || !figure->gameObject().activeInHierarchy()) continue;
+    const EnemyLook look = LookFor(figure->who);
+    const engine::Vec3 scale = figure->gameObject().transform().localScale;
+    const float depth = std::clamp(figure->spot.y, 0.0f, 1.0f);
+    const float footY = b.bottom + (H - b.bottom) * depth * 0.9f;
+    // Far figures stand at the foot of the back wall, near ones towards the bottom of the picture.
+    const float rowLeft = b.left * (1 - depth), rowRight = b.right + (W - b.right) * depth;
+    const float x = rowLeft + (rowRight - rowLeft) * std::clamp(figure->spot.x, 0.0f, 1.0f);
+    const float size = (b.bottom - b.top) * (0.8f + depth * 1.2f) * look.height;
+    const float w = size * 0.26f * look.width * std::max(0.0f, scale.x);
+    const float h = size * std::max(0.0f, scale.y);
+    if (w < 0.5f || h < 0.5f) continue;
+    const Color skin = Tint(0.1f + (look.skin.r + look.skin.g + look.skin.b) * 0.08f);
+    const Color body = Tint(0.06f + (look.body.r + look.body.g + look.body.b) * 0.06f);
+    if (look.frame) {
+      canvas_.Fill({x - w * 0.8f, b.top + (b.bottom - b.top) * 0.2f, w * 1.6f, w * 1.2f}, body);
+      canvas_.Fill({x - w * 0.65f, b.top + (b.bottom - b.top) * 0.2f + w * 0.15f, w * 1.3f, w * 0.9f}, skin);
+    } else {
+      Polygon(canvas_,
+              {{x - w * 0.5f, footY},
+               {x - w * 0.4f, footY - h * 0.78f},
+               {x + w * 0.4f, footY - h * 0.78f},
+               {x + w * 0.5f, footY}},
+              {body});
+      Ellipse(canvas_, x, footY - h * 0.86f, w * 0.3f, h * 0.1f, skin);
+      if (look.horns) {
+        Polygon(canvas_,
+                {{x - w * 0.25f, footY - h * 0.9f},
+                 {x - w * 0.4f, footY - h * 1.05f},
+                 {x - w * 0.12f, footY - h * 0.93f}},
+                {skin});
+        Polygon(canvas_,
+                {{x + w * 0.25f, footY - h * 0.9f},
+                 {x + w * 0.12f, footY - h * 0.93f},
+                 {x + w * 0.4f, footY - h * 1.05f}},
+                {skin});
+      }
+    }
+    // Eyes shine in night vision: the one thing that stays bright in the dark.
+    const float eyeY = look.frame ? b.top + (b.bottom - b.top) * 0.2f + w * 0.5f : footY - h * 0.88f;
+    for (int i = 0; i < look.eyeCount; ++i) {
+      const float ex = look.eyeCount == 1 ? x : x + (i % 2 ? 1 : -1) * w * 0.12f;
+      const float ey = eyeY + (look.eyeCount > 3 ? (i / 2) * h * 0.03f : 0.0f);
+      Ellipse(canvas_, ex, ey, std::max(2.5f, w * 0.05f), std::max(2.0f, w * 0.04f), {0.85f, 1.0f, 0.9f, 1});
+    }
+  }
+}
+
+void FeedPainter::DrawOverlay(const MonitorPicture& picture, std::uint64_t frame,
+                              const FeedQuality& quality) {
+  std::string label = picture.feed && !picture.feed->label.empty() ? picture.feed->label
+                                                                   : "CAM " + std::to_string(picture.place);
+  canvas_.Text(label, {40, 30, 400, 60}, Tint(0.9f), 44, TextAlign::Left, true, false);
+  if ((frame / 30) % 2 == 0) {
+    Ellipse(canvas_, W - 150, 60, 14, 14, {0.9f, 0.1f, 0.1f, 1});
+    canvas_.Text("REC", {W - 130, 30, 120, 60}, {0.9f, 0.9f, 0.9f, 1}, 36, TextAlign::Left, true, false);
+  }
+  if (quality.grain > 0) canvas_.Noise({0, 0, W, H}, frame, quality.grain);
+  if (quality.scanLines)
+    for (float y = 0; y < H; y += 12) canvas_.Fill({0, y, W, 3}, {0, 0, 0, 0.35f});
+  canvas_.Frame({0, 0, W, H}, {0, 0, 0, 1}, 10);
+}
+
+void FeedPainter::DrawIdle(engine::Scene& scene, std::uint64_t frame) {
+  // Feed 0: the camera system waiting for a choice, with a map of the camera places.
+  canvas_.Fill({0, 0, W, H}, {0.02f, 0.05f, 0.05f, 1});
+  canvas_.Text("CAMERA SYSTEM", {0, 60, W, 80}, Tint(0.8f), 56, TextAlign::Center, true, false);
+  int count = 0;
+  for (engine::FeedView* feed : scene.FindComponents<engine::FeedView>()) count += feed->place > 0 ? 1 : 0;
+  const int columns = std::max(1, std::min(count, 4));
+  int i = 0;
+  for (engine::FeedView* feed : scene.FindComponents<engine::FeedView>()) {
+    if (feed->place <= 0) continue;
+    const float x = 180 + (i % columns) * 240.0f, y = 220 + (i / columns) * 160.0f;
+    canvas_.Frame({x, y, 200, 120}, Tint(0.5f), 4);
+    canvas_.Text(feed->label.empty() ? "CAM " + std::to_string(feed->place) : feed->label, {x, y, 200, 120},
+                 Tint(0.6f), 32, TextAlign::Center, true, false);
+    ++i;
+  }
+  if ((frame / 40) % 2 == 0)
+    canvas_.Text("SELECT A CAMERA", {0, H - 130, W, 80}, Tint(0.7f), 40, TextAlign::Center, true, false);
+}
+
+void FeedPainter::DrawLostSignal(const char* title, const MonitorPicture& picture, std::uint64_t frame) {
+  canvas_.Fill({0, 0, W, H}, {0.0f, 0.02f, 0.1f, 1});
+  canvas_.Noise({0, 0, W, H}, frame, 0.12f);
+  // Colour bars across the top, as a camera without signal shows.
+  static constexpr std::array<Color, 6> kBars{{{0.6f, 0.6f, 0.6f, 1},
+                                               {0.6f, 0.6f, 0.1f, 1},
+                                               {0.1f, 0.6f, 0.6f, 1},
+                                               {0.1f, 0.6f, 0.1f, 1},
+                                               {0.6f, 0.1f, 0.6f, 1},
+                                               {0.6f, 0.1f, 0.1f, 1}}};
+  for (std::size_t i = 0; i < kBars.size(); ++i) canvas_.Fill({W / 6 * i, 0, W / 6 + 1, 90}, kBars[i]);
+  canvas_.Text(title, {0, H * 0.5f - 60, W, 120}, {0.9f, 0.9f, 1.0f, 1}, 92, TextAlign::Center, true, false);
+  if (picture.feed)
+    canvas_.Text(picture.feed->label.empty() ? "CAM " + std::to_string(picture.place) : picture.feed->label,
+                 {0, H * 0.5f + 60, W, 80}, {0.6f, 0.6f, 0.8f, 1}, 40, TextAlign::Center, true, false);
+}
+
+SDL_Texture* FeedPainter::Paint(engine::Scene& scene, const MonitorPicture& picture, std::uint64_t frame,
+                                const FeedQuality& quality) {
+  SDL_Texture* target = Target(quality.width, quality.height);
+  if (!target) return nullptr;
+  SDL_Renderer* r = canvas_.Renderer();
+  SDL_Texture* previous = SDL_GetRenderTarget(r);
+  const float oldScale = canvas_.Scale();
+  if (picture.state == MonitorState::Feed && picture.place > 0) {
+    // The room is drawn once per place; each frame copies it and adds what moves.
+    SDL_Texture* room = Room(picture.place, quality.width, quality.height);
+    SDL_SetRenderTarget(r, target);
+    canvas_.SetScale(quality.width / W);
+    if (room) {
+      SDL_SetTextureBlendMode(room, SDL_BLENDMODE_NONE);
+      SDL_RenderCopy(r, room, nullptr, nullptr);
+    }
+    DrawFigures(scene, picture.place);
+    DrawOverlay(picture, frame, quality);
+  } else {
+    SDL_SetRenderTarget(r, target);
+    canvas_.SetScale(quality.width / W);
+    switch (picture.state) {
+      case MonitorState::Static:
+        canvas_.Noise({0, 0, W, H}, frame, 1.0f);
+        for (int i = 0; i < 3; ++i)
+          canvas_.Fill({0, static_cast<float>(Hash(static_cast<std::uint32_t>(frame * 3 + i)) % 700), W, 18},
+                       {0.9f, 0.9f, 0.9f, 0.5f});
+        break;
+      case MonitorState::CamerasDown:
+        DrawLostSignal("CAMERAS OFFLINE", picture, frame);
+        break;
+      case MonitorState::NoSignal:
+        DrawLostSignal("NO SIGNAL", picture, frame);
+        break;
+      case MonitorState::Feed:
+        DrawIdle(scene, frame);
+        break;
+      case MonitorState::None:
+        canvas_.Fill({0, 0, W, H}, {0.01f, 0.01f, 0.01f, 1});
+        break;
+    }
+  }
+  canvas_.SetScale(oldScale);
+  SDL_SetRenderTarget(r, previous);
+  return target;
+}
+
+}  // namespace desktop

@@ -1,0 +1,317 @@
+// Recipes for the game's sounds: hums, barks, rings, creaks, screams, music and murmured voices.
+#include "frontends/desktop/SoundSynth.h"
+
+#include <algorithm>
+#include <array>
+#include <cctype>
+#include <cmath>
+#include <string>
+
+namespace desktop {
+namespace {
+
+constexpr double kTau = 6.283185307179586;
+
+std::string Lower(std::string_view s) {
+  std::string out(s);
+  for (char& c : out) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return out;
+}
+
+bool Has(const std::string& s, std::initializer_list<std::string_view> words) {
+  return std::any_of(words.begin(), words.end(),
+                     [&](std::string_view w) { return s.find(w) != std::string::npos; });
+}
+
+std::uint64_t Hash(std::string_view s) {
+  std::uint64_t h = 1469598103934665603ull;
+  for (unsigned char c : s) h = (h ^ c) * 1099511628211ull;
+  return h;
+}
+
+// A small deterministic noise source (xorshift), so the same clip sounds the same every run.
+class Noise {
+ public:
+  explicit Noise(std::uint64_t seed) : state_(seed | 1) {}
+  double Next() {
+    state_ ^= state_ << 13;
+    state_ ^= state_ >> 7;
+    state_ ^= state_ << 17;
+    return static_cast<double>(state_ >> 11) / static_cast<double>(1ull << 53) * 2.0 - 1.0;
+  }
+
+ private:
+  std::uint64_t state_;
+};
+
+// A one-pole low-pass filter: enough to turn noise into wind, rumble or breath.
+struct LowPass {
+  double a = 0.1, y = 0;
+  double operator()(double x) { return y += a * (x - y); }
+};
+
+double Saw(double phase) {
+  return 2.0 * (phase - std::floor(phase + 0.5));
+}
+double Env(double t, double attack, double release, double length) {
+  if (t < attack) return t / attack;
+  if (t > length - release) return std::max(0.0, (length - t) / release);
+  return 1.0;
+}
+double NoteHz(int semitonesFromA4) {
+  return 440.0 * std::pow(2.0, semitonesFromA4 / 12.0);
+}
+
+// The tail of the name as a number ("Voice/voice 3" -> 3), for variations between tracks and lines.
+int TrailingNumber(std::string_view s) {
+  std::size_t end = s.size();
+  while (end > 0 && !std::isdigit(static_cast<unsigned char>(s[end - 1]))) --end;
+  std::size_t begin = end;
+  while (begin > 0 && std::isdigit(static_cast<unsigned char>(s[begin - 1]))) --begin;
+  if (begin == end) return 0;
+  return std::stoi(std::string(s.substr(begin, std::min<std::size_t>(end - begin, 6))));
+}
+
+using Recipe = double (*)(double t, double length, Noise& noise, LowPass& lp, int variant);
+
+double HumSample(double t, double, Noise& noise, LowPass& lp, int) {
+  const double base = 50.0;
+  double v = 0.45 * std::sin(kTau * base * t) + 0.25 * std::sin(kTau * base * 2 * t) +
+             0.12 * std::sin(kTau * base * 3 * t + 0.3) + 0.06 * Saw(base * 6 * t);
+  lp.a = 0.05;
+  return 0.6 * v + 0.15 * lp(noise.Next());
+}
+
+double BarkSample(double t, double, Noise& noise, LowPass& lp, int) {
+  const double period = 0.55;
+  const double local = std::fmod(t, period);
+  const int bark = static_cast<int>(t / period);
+  if (local > 0.22) return 0.0;
+  const double pitch = 420.0 - 900.0 * local + 30.0 * (bark % 3);
+  const double env = std::exp(-local * 14.0) * std::min(1.0, local * 200.0);
+  lp.a = 0.35;
+  return env * (0.55 * Saw(pitch * t) + 0.45 * lp(noise.Next()));
+}
+
+double CallSample(double t, double, Noise&, LowPass&, int) {
+  // Two-tone ring: two seconds of ringing every three.
+  const double cycle = std::fmod(t, 3.0);
+  if (cycle > 2.0) return 0.0;
+  const double gate = std::fmod(cycle, 0.5) < 0.4 ? 1.0 : 0.0;
+  return gate * 0.35 * (std::sin(kTau * 440.0 * t) + std::sin(kTau * 480.0 * t));
+}
+
+double DoorSample(double t, double length, Noise& noise, LowPass& lp, int) {
+  const double creakHz = 180.0 + 90.0 * std::sin(t * 3.1) + 40.0 * std::sin(t * 17.0);
+  const double creak = Saw(creakHz * t) * (0.5 + 0.5 * std::sin(kTau * 23.0 * t));
+  const double thudT = t - length * 0.85;
+  lp.a = 0.06;
+  const double thud = thudT > 0 ? std::exp(-thudT * 18.0) * lp(noise.Next()) * 3.0 : 0.0;
+  return 0.45 * creak * Env(t, 0.05, 0.3, length * 0.85) + thud;
+}
+
+double StepsSample(double t, double, Noise& noise, LowPass& lp, int) {
+  const double local = std::fmod(t, 0.6);
+  lp.a = 0.08;
+  const double n = lp(noise.Next());
+  return std::exp(-local * 30.0) * (2.2 * n + 0.6 * std::sin(kTau * 70.0 * t));
+}
+
+double ClickSample(double t, double, Noise& noise, LowPass&, int) {
+  return std::exp(-t * 180.0) * (0.8 * noise.Next() + 0.6 * std::sin(kTau * 2200.0 * t));
+}
+
+double GlitchSample(double t, double, Noise& noise, LowPass&, int) {
+  // Bit-crushed noise that stutters in 30 ms blocks.
+  const int block = static_cast<int>(t / 0.03);
+  const double crushed = std::round(noise.Next() * 3.0) / 3.0;
+  const double tone = Saw((200.0 + (block * 97 % 700)) * t);
+  return (block % 3 == 1 ? 0.25 : 0.55) * (block % 2 ? crushed : tone);
+}
+
+double ScreamSample(double t, double length, Noise& noise, LowPass& lp, int) {
+  const double sweep = 700.0 + 900.0 * std::min(1.0, t * 4.0) + 60.0 * std::sin(kTau * 7.0 * t);
+  lp.a = 0.5;
+  const double v = 0.5 * Saw(sweep * t) + 0.3 * Saw(sweep * 1.51 * t) + 0.4 * lp(noise.Next());
+  return v * Env(t, 0.02, 0.4, length);
+}
+
+double WinSample(double t, double length, Noise&, LowPass&, int) {
+  static constexpr std::array<int, 8> kArp{3, 7, 10, 15, 10, 7, 12, 19};  // C major, bright
+  const double step = 0.18;
+  const int i = static_cast<int>(t / step);
+  const double local = t - i * step;
+  const double f = NoteHz(kArp[i % kArp.size()] - 9);
+  const double pad = 0.15 * (std::sin(kTau * NoteHz(-21) * t) + std::sin(kTau * NoteHz(-17) * t));
+  return (0.4 * std::exp(-local * 6.0) * std::sin(kTau * f * t) + pad) * Env(t, 0.05, 1.0, length);
+}
+
+double AmbienceSample(double t, double, Noise& noise, LowPass& lp, int variant) {
+  lp.a = 0.01;
+  const double wind = lp(noise.Next()) * (2.0 + std::sin(t * 0.4));
+  const double drone = 0.2 * std::sin(kTau * (55.0 + variant % 5) * t) * std::sin(kTau * 0.11 * t) +
+                       0.1 * std::sin(kTau * 82.4 * t + std::sin(t * 0.7));
+  return wind + drone;
+}
+
+double MenuTrackSample(double t, double length, Noise&, LowPass&, int variant) {
+  // Slow minor chords with a sparse melody; each numbered track shifts key and tempo.
+  static constexpr std::array<std::array<int, 3>, 4> kChords{
+      {{0, 3, 7}, {-4, 0, 3}, {-7, -4, 0}, {-2, 2, 5}}};
+  const double bar = 3.0 + (variant % 3) * 0.5;
+  const int chordIndex = static_cast<int>(t / bar) % 4;
+  const int key = -21 + (variant * 5) % 12;
+  double v = 0;
+  for (int semis : kChords[chordIndex]) v += 0.12 * std::sin(kTau * NoteHz(key + semis) * t);
+  const double beat = bar / 4.0;
+  const double local = std::fmod(t, beat);
+  const int note = kChords[chordIndex][static_cast<int>(t / beat) % 3] + 12;
+  v += 0.16 * std::exp(-local * 2.5) * std::sin(kTau * NoteHz(key + note) * t);
+  return v * Env(t, 1.0, 1.5, length);
+}
+
+double VoiceSample(double t, double length, Noise& noise, LowPass& lp, int variant) {
+  // Murmured speech: a glottal buzz through vowel formants that change every syllable.
+  static constexpr std::array<std::array<double, 2>, 5> kVowels{
+      {{730, 1090}, {530, 1840}, {270, 2290}, {570, 840}, {300, 870}}};
+  const double syllable = 0.19 + 0.03 * (variant % 3);
+  const int s = static_cast<int>(t / syllable);
+  const double local = t - s * syllable;
+  const bool pause = (s * 7 + variant) % 9 == 0;
+  if (pause) return 0.0;
+  const auto& vowel = kVowels[(s * 3 + variant) % kVowels.size()];
+  const double pitch = 105.0 + 20.0 * std::sin(t * 1.7 + variant) - 15.0 * (t / std::max(length, 0.1));
+  const double phase = std::fmod(t * pitch, 1.0);
+  const double glottal = std::exp(-phase * 6.0);
+  const double f1 = std::sin(kTau * vowel[0] * phase / pitch) * glottal;
+  const double f2 = 0.5 * std::sin(kTau * vowel[1] * phase / pitch) * glottal;
+  lp.a = 0.3;
+  const double breath = 0.08 * lp(noise.Next());
+  return (f1 + f2 + breath) * std::sin(std::min(1.0, local / syllable) * 3.14159) * 0.8;
+}
+
+double SpawnSample(double t, double length, Noise& noise, LowPass& lp, int) {
+  lp.a = 0.02;
+  return (1.5 * lp(noise.Next()) + 0.3 * std::sin(kTau * 38.0 * t) * std::sin(kTau * 0.5 * t)) *
+         Env(t, 0.3, 0.5, length);
+}
+
+double ToneSample(double t, double length, Noise&, LowPass&, int variant) {
+  const double f = 220.0 + (variant % 12) * 30.0;
+  return 0.3 * std::sin(kTau * f * t) * Env(t, 0.01, 0.2, length);
+}
+
+Recipe RecipeOf(SoundKind kind) {
+  switch (kind) {
+    case SoundKind::Hum:
+      return HumSample;
+    case SoundKind::Bark:
+      return BarkSample;
+    case SoundKind::Call:
+      return CallSample;
+    case SoundKind::Door:
+      return DoorSample;
+    case SoundKind::Steps:
+      return StepsSample;
+    case SoundKind::Click:
+      return ClickSample;
+    case SoundKind::Glitch:
+      return GlitchSample;
+    case SoundKind::Scream:
+      return ScreamSample;
+    case SoundKind::WinMusic:
+      return WinSample;
+    case SoundKind::Ambience:
+      return AmbienceSample;
+    case SoundKind::MenuTrack:
+      return MenuTrackSample;
+    case SoundKind::Voice:
+      return VoiceSample;
+    case SoundKind::Spawn:
+      return SpawnSample;
+    case SoundKind::Tone:
+      return ToneSample;
+  }
+  return ToneSample;
+}
+
+}  // namespace
+
+bool IsMusic(SoundKind kind) {
+  return kind == SoundKind::WinMusic || kind == SoundKind::MenuTrack || kind == SoundKind::Ambience;
+}
+
+SoundKind ClassifySound(std::string_view clipName) {
+  const std::string s = Lower(clipName);
+  if (Has(s, {"voice"})) return SoundKind::Voice;
+  if (Has(s, {"scream", "scrim", "scary"})) return SoundKind::Scream;
+  if (Has(s, {"glitch", "lag"})) return SoundKind::Glitch;
+  if (Has(s, {"hum", "shum", "generator"})) return SoundKind::Hum;
+  if (Has(s, {"bark", "dog"})) return SoundKind::Bark;
+  if (Has(s, {"call", "femily", "family", "phone", "ring"})) return SoundKind::Call;
+  if (Has(s, {"door"})) return SoundKind::Door;
+  if (Has(s, {"step"})) return SoundKind::Steps;
+  if (Has(s, {"click", "switch", "button"})) return SoundKind::Click;
+  if (Has(s, {"win"})) return SoundKind::WinMusic;
+  if (Has(s, {"ambien", "background", "night"})) return SoundKind::Ambience;
+  if (Has(s, {"menu", "music", "track", "theme"})) return SoundKind::MenuTrack;
+  if (Has(s, {"spawn", "kill", "whisper", "breath"})) return SoundKind::Spawn;
+  return SoundKind::Tone;
+}
+
+double SoundSynth::NaturalLength(SoundKind kind) {
+  switch (kind) {
+    case SoundKind::Hum:
+      return 4.0;
+    case SoundKind::Bark:
+      return 3.0;
+    case SoundKind::Call:
+      return 6.0;
+    case SoundKind::Door:
+      return 1.2;
+    case SoundKind::Steps:
+      return 2.4;
+    case SoundKind::Click:
+      return 0.08;
+    case SoundKind::Glitch:
+      return 0.5;
+    case SoundKind::Scream:
+      return 2.0;
+    case SoundKind::WinMusic:
+      return 8.0;
+    case SoundKind::Ambience:
+      return 20.0;
+    case SoundKind::MenuTrack:
+      return 36.0;
+    case SoundKind::Voice:
+      return 6.0;
+    case SoundKind::Spawn:
+      return 3.0;
+    case SoundKind::Tone:
+      return 0.5;
+  }
+  return 1.0;
+}
+
+Pcm SoundSynth::Make(std::string_view clipName, double seconds) const {
+  const SoundKind kind = ClassifySound(clipName);
+  if (seconds <= 0) seconds = NaturalLength(kind);
+  seconds = std::min(seconds, 600.0);  // a runaway length must not eat the memory
+  Pcm pcm;
+  pcm.sampleRate = sampleRate_;
+  const auto count = static_cast<std::size_t>(seconds * sampleRate_);
+  pcm.samples.resize(count);
+  Noise noise(Hash(clipName));
+  LowPass lp;
+  const Recipe recipe = RecipeOf(kind);
+  const int variant = TrailingNumber(clipName) + static_cast<int>(Hash(clipName) % 7);
+  const double dt = 1.0 / sampleRate_;
+  for (std::size_t i = 0; i < count; ++i) {
+    const double t = static_cast<double>(i) * dt;
+    const double v = std::clamp(recipe(t, seconds, noise, lp, variant), -1.0, 1.0);
+    pcm.samples[i] = static_cast<std::int16_t>(v * 26000.0);
+  }
+  return pcm;
+}
+
+}  // namespace desktop

@@ -1,0 +1,113 @@
+// Widget drawing: each widget from its model's state, the focused one outlined, the open list on top.
+#include "frontends/desktop/UiPainter.h"
+
+#include <algorithm>
+
+#include "engine/ui/Button.h"
+#include "engine/ui/Dropdown.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/Toggle.h"
+
+namespace desktop {
+namespace {
+
+using engine::Color;
+
+const Color kPanel{0.08f, 0.08f, 0.1f, 1};
+const Color kEdge{0.55f, 0.55f, 0.6f, 1};
+const Color kAccent{0.75f, 0.12f, 0.1f, 1};
+const Color kLight{0.9f, 0.9f, 0.88f, 1};
+
+TextAlign AlignOf(engine::UiRect::Align a) {
+  switch (a) {
+    case engine::UiRect::Align::Left:
+      return TextAlign::Left;
+    case engine::UiRect::Align::Right:
+      return TextAlign::Right;
+    case engine::UiRect::Align::Center:
+      break;
+  }
+  return TextAlign::Center;
+}
+
+}  // namespace
+
+void UiPainter::Draw(const UiLayout& layout, const UiInput& input, std::uint64_t frame, bool reduceFlashing) {
+  for (const UiNode& node : layout.Nodes()) DrawNode(node, input, frame, reduceFlashing);
+  DrawOpenList(input);
+}
+
+void UiPainter::DrawNode(const UiNode& node, const UiInput& input, std::uint64_t frame, bool reduceFlashing) {
+  const engine::GameObject& o = *node.object;
+  const Box& box = node.box;
+  const auto* image = o.GetComponent<engine::Image>();
+  const auto* button = o.GetComponent<engine::Button>();
+  if (image && image->enabled()) {
+    Color color = image->color;
+    if (image->sprite.empty()) {
+      canvas_.Fill(box, color);
+    } else {
+      const bool scream = image->sprite.rfind("Scream/", 0) == 0;
+      if (scream && reduceFlashing) color = {color.r * 0.45f, color.g * 0.45f, color.b * 0.45f, color.a};
+      // A scream shakes the picture unless flashing is reduced.
+      Box drawn = box;
+      if (scream && !reduceFlashing) drawn.x += static_cast<float>(static_cast<int>(frame * 37 % 17) - 8);
+      canvas_.Sprite(image->sprite, drawn, color, image->fillAmount);
+    }
+  } else if (button && button->enabled()) {
+    canvas_.Fill(box, kPanel);
+    canvas_.Frame(box, kEdge, 2);
+  }
+  if (button && button->enabled() && !button->interactable) canvas_.Fill(box, {0, 0, 0, 0.55f});
+
+  if (const auto* toggle = o.GetComponent<engine::Toggle>(); toggle && toggle->enabled()) {
+    const float side = std::min(box.h, 48.0f);
+    const Box check{box.x + 6, box.y + (box.h - side) * 0.5f, side, side};
+    canvas_.Fill(check, kPanel);
+    canvas_.Frame(check, kEdge, 3);
+    if (toggle->isOn) canvas_.Fill({check.x + 9, check.y + 9, side - 18, side - 18}, kAccent);
+  }
+  if (const auto* slider = o.GetComponent<engine::Slider>(); slider && slider->enabled()) {
+    const float t = slider->NormalizedValue();
+    const Box track{box.x, box.y + box.h * 0.5f - 5, box.w, 10};
+    canvas_.Fill(track, {0.2f, 0.2f, 0.22f, 1});
+    canvas_.Fill({track.x, track.y, track.w * t, track.h}, kAccent);
+    const float knob = std::min(box.h, 44.0f);
+    canvas_.Fill({box.x + box.w * t - knob * 0.5f, box.y + (box.h - knob) * 0.5f, knob, knob}, kLight);
+  }
+  if (const auto* dropdown = o.GetComponent<engine::Dropdown>(); dropdown && dropdown->enabled()) {
+    if (!image) {
+      canvas_.Fill(box, kPanel);
+      canvas_.Frame(box, kEdge, 2);
+    }
+    canvas_.Text(dropdown->CaptionText(), {box.x + 16, box.y, box.w - 70, box.h}, kLight,
+                 std::min(box.h * 0.5f, 30.0f), TextAlign::Left, false, false);
+    // The arrow: a small down-pointing wedge drawn from shrinking bars.
+    for (int i = 0; i < 8; ++i)
+      canvas_.Fill({box.x + box.w - 44 + i * 1.5f, box.y + box.h * 0.5f - 6 + i * 1.5f, 24 - i * 3.0f, 1.6f},
+                   kLight);
+  }
+  if (const auto* text = o.GetComponent<engine::Text>(); text && text->enabled())
+    canvas_.Text(text->text, box, text->color, static_cast<float>(text->fontSize),
+                 AlignOf(node.rect->textAlign));
+  if (input.Focused() == &o)
+    canvas_.Frame({box.x - 4, box.y - 4, box.w + 8, box.h + 8}, {1.0f, 0.85f, 0.2f, 1}, 3);
+}
+
+void UiPainter::DrawOpenList(const UiInput& input) {
+  const engine::Dropdown* dropdown = input.OpenDropdown();
+  if (!dropdown) return;
+  canvas_.Fill(input.OpenListBox(), kPanel);
+  for (int i = 0; i < static_cast<int>(dropdown->options.size()); ++i) {
+    const Box row = input.OptionBox(i);
+    if (i == dropdown->value) canvas_.Fill(row, {0.3f, 0.06f, 0.05f, 1});
+    canvas_.Frame(row, {0.3f, 0.3f, 0.33f, 1}, 1);
+    canvas_.Text(dropdown->options[static_cast<std::size_t>(i)], {row.x + 16, row.y, row.w - 32, row.h},
+                 kLight, 28, TextAlign::Left, false, false);
+  }
+  canvas_.Frame(input.OpenListBox(), kEdge, 2);
+}
+
+}  // namespace desktop
