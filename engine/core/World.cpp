@@ -107,6 +107,8 @@ void World::Advance(Duration realDt) {
   // Waits registered from here on belong to the next frame.
   frameResumes_.swap(nextFrameWaiters_);
   frameUntils_.swap(untilWaiters_);
+  // Components added between frames start before this frame's first event.
+  FlushStarts();
   RunDueEvents(realNow_ + std::max(realDt, Duration{0}));
   RunFramePhase();
   {

@@ -140,6 +140,8 @@ class World {
   void QueueSceneChange(std::function<void()> change);
 
   RoutineTable& routines() { return *routines_; }
+  // Components listed for Update (those whose class overrides it).
+  std::size_t UpdateListSize() const { return updaters_.size(); }
   Scheduler& scheduler() { return *scheduler_; }
   // Frame bookkeeping for NextFrame and WaitUntil.
   void WaitNextFrame(RoutineId routine);

@@ -1,0 +1,115 @@
+// Tests of the event queues: order, cancellation, stale entries and owner chains.
+#include "engine/core/Scheduler.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace engine {
+namespace {
+
+using Clock = Scheduler::Clock;
+
+std::vector<int> Drain(Scheduler& s, Clock clock) {
+  std::vector<int> ran;
+  Scheduler::Head head{};
+  while (s.Peek(clock, head)) s.Pop(clock)();
+  return ran;
+}
+
+TEST(Scheduler, PopsEventsByDueTimeThenBySchedulingOrder) {
+  Scheduler s;
+  std::vector<int> ran;
+  s.Schedule(
+      Clock::Game, Milliseconds(30), [&] { ran.push_back(3); }, nullptr);
+  s.Schedule(
+      Clock::Game, Milliseconds(10), [&] { ran.push_back(1); }, nullptr);
+  s.Schedule(
+      Clock::Game, Milliseconds(20), [&] { ran.push_back(2); }, nullptr);
+  s.Schedule(
+      Clock::Game, Milliseconds(10), [&] { ran.push_back(11); }, nullptr);
+  Drain(s, Clock::Game);
+  EXPECT_EQ(ran, (std::vector<int>{1, 11, 2, 3}));
+}
+
+TEST(Scheduler, CancelledEventsNeverRunAndAreNoLongerPending) {
+  Scheduler s;
+  bool ran = false;
+  const EventId id = s.Schedule(
+      Clock::Game, Milliseconds(5), [&] { ran = true; }, nullptr);
+  EXPECT_TRUE(s.IsPending(id));
+  s.Cancel(id);
+  EXPECT_FALSE(s.IsPending(id));
+  Scheduler::Head head{};
+  EXPECT_FALSE(s.Peek(Clock::Game, head));
+  EXPECT_FALSE(ran);
+  EXPECT_EQ(s.PendingCount(), 0u);
+}
+
+TEST(Scheduler, CancellingTwiceOrAfterTheRunDoesNothing) {
+  Scheduler s;
+  int runs = 0;
+  const EventId a = s.Schedule(
+      Clock::Game, Milliseconds(1), [&] { ++runs; }, nullptr);
+  s.Cancel(a);
+  s.Cancel(a);
+  const EventId b = s.Schedule(
+      Clock::Game, Milliseconds(1), [&] { ++runs; }, nullptr);
+  Drain(s, Clock::Game);
+  s.Cancel(b);
+  s.Cancel(kNoEvent);
+  EXPECT_EQ(runs, 1);
+}
+
+TEST(Scheduler, AReusedSlotGetsANewIdSoOldIdsStayDead) {
+  Scheduler s;
+  const EventId a = s.Schedule(
+      Clock::Game, Milliseconds(1), [] {}, nullptr);
+  s.Cancel(a);
+  const EventId b = s.Schedule(
+      Clock::Game, Milliseconds(1), [] {}, nullptr);
+  EXPECT_NE(a, b);
+  EXPECT_FALSE(s.IsPending(a));
+  EXPECT_TRUE(s.IsPending(b));
+  s.Cancel(a);
+  EXPECT_TRUE(s.IsPending(b));
+}
+
+TEST(Scheduler, GameAndRealQueuesAreSeparate) {
+  Scheduler s;
+  s.Schedule(
+      Clock::Real, Milliseconds(1), [] {}, nullptr);
+  Scheduler::Head head{};
+  EXPECT_FALSE(s.Peek(Clock::Game, head));
+  EXPECT_TRUE(s.Peek(Clock::Real, head));
+  EXPECT_EQ(head.due, Milliseconds(1));
+}
+
+TEST(Scheduler, ManyCancelsWithoutRunsDoNotPileUp) {
+  Scheduler s;
+  for (int i = 0; i < 100000; ++i) {
+    s.Cancel(s.Schedule(
+        Clock::Game, Milliseconds(i), [] {}, nullptr));
+  }
+  EXPECT_EQ(s.PendingCount(), 0u);
+  Scheduler::Head head{};
+  EXPECT_FALSE(s.Peek(Clock::Game, head));
+}
+
+TEST(Scheduler, PeekSkipsCancelledHeadsAndFindsTheNextLiveEvent) {
+  Scheduler s;
+  std::vector<int> ran;
+  const EventId first = s.Schedule(
+      Clock::Game, Milliseconds(1), [&] { ran.push_back(1); }, nullptr);
+  s.Schedule(
+      Clock::Game, Milliseconds(2), [&] { ran.push_back(2); }, nullptr);
+  s.Cancel(first);
+  Scheduler::Head head{};
+  ASSERT_TRUE(s.Peek(Clock::Game, head));
+  EXPECT_EQ(head.due, Milliseconds(2));
+  Drain(s, Clock::Game);
+  EXPECT_EQ(ran, (std::vector<int>{2}));
+}
+
+}  // namespace
+}  // namespace engine
