@@ -3,6 +3,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
+
 namespace Core {
 namespace {
 
@@ -13,15 +15,35 @@ bool IsRecord(const nlohmann::json& element) {
   return key != element.end() && key->is_string() && value != element.end() && value->is_string();
 }
 
+// Hashed keys and number texts need no escaping and are copied as they are; anything else goes
+// through the JSON library's escaping, which writes bytes that are not UTF-8 as U+FFFD.
+void AppendString(std::string& text, const std::string& value) {
+  const bool plain = std::all_of(value.begin(), value.end(),
+                                 [](char c) { return c >= 0x20 && c < 0x7F && c != '"' && c != '\\'; });
+  if (plain) {
+    text += '"';
+    text += value;
+    text += '"';
+    return;
+  }
+  text += nlohmann::json(value).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+}
+
 }  // namespace
 
 std::string SaveFileFormat::Write(const std::vector<Key>& records) {
-  nlohmann::json array = nlohmann::json::array();
+  std::string text = "[";
+  text.reserve(2 + records.size() * 96);
   for (const Key& record : records) {
-    // Object members are kept sorted by name, which puts "key" before "value" as the format wants.
-    array.push_back({{"key", record.key}, {"value", record.value}});
+    if (text.size() > 1) text += ',';
+    text += "{\"key\":";
+    AppendString(text, record.key);
+    text += ",\"value\":";
+    AppendString(text, record.value);
+    text += '}';
   }
-  return array.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+  text += ']';
+  return text;
 }
 
 SaveFileFormat::ReadResult SaveFileFormat::Read(std::string_view text) {
