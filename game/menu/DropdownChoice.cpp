@@ -19,6 +19,6 @@ int DropdownChoice::Select(engine::Dropdown& dropdown, int index, std::string_vi
     log.Info(fmt::format("{}: option {} is outside the {} options; option {} is selected", who, index, count,
                          chosen));
   }
-  dropdown.SetValue(chosen);
+  dropdown.SetValueWithoutNotify(chosen);
   return chosen;
 }

@@ -10,7 +10,7 @@ class Log;
 
 class DropdownChoice {
  public:
-  // Selecting notifies the dropdown's listeners when the shown option changes. Returns the index
-  // selected, or -1 when the dropdown has no options.
+  // Shows a remembered value: the dropdown's listeners are not told, since only the player's own
+  // choice is a change of the setting. Returns the index selected, or -1 when there are no options.
   static int Select(engine::Dropdown& dropdown, int index, std::string_view who, engine::Log& log);
 };

@@ -31,7 +31,7 @@ void Sounds_And_Music::Activate() {
   value = PlayerPrefsSafe::GetFloat(AudioName, 0.0f);
   kept_->value = value;
   if (auto* slider = Slider ? Slider->GetComponent<engine::Slider>() : nullptr) {
-    slider->SetValue(value);
+    slider->SetValueWithoutNotify(value);  // showing the stored volume is not a change of it
   } else {
     log().Info("Sounds_And_Music: " + AudioName + " has no slider to show the volume");
   }

@@ -17,7 +17,7 @@ void ToggleOnOffSave::Activate() {
     return;
   }
   if (!OnOff.empty() && OnOff.front()) {
-    OnOff.front()->SetIsOn(true);
+    OnOff.front()->SetIsOnWithoutNotify(true);  // shown on; OnActivate below is the one switch
   } else {
     log().Info("ToggleOnOffSave: " + Name + " has no toggle to show it on");
   }
