@@ -168,13 +168,19 @@ TEST(FrameRateIndependence, TheScriptedSceneDoesWhatItsScriptsSay) {
   EXPECT_TRUE(has("2000000000: normal"));
   EXPECT_TRUE(has("3100000024: clock stopped"));
   EXPECT_TRUE(has("500000000: fixed 25"));
-  // Tween 2 runs 0.6 s of tween time at twice the pace; the game runs at half speed from 1 s on.
-  EXPECT_TRUE(has("350000000: tween 1 done"));
-  EXPECT_TRUE(has("650000000: tween 2 done at height 1.000"));
-  EXPECT_TRUE(has("1250000000: tween 2 rewound"));
-  EXPECT_TRUE(has("1800000000: countdown 1 done"));
-  EXPECT_TRUE(has("2350000000: countdown 2 done"));
-  EXPECT_TRUE(has("2900000000: countdown 3 done"));
+  // Tween 2 runs its 0.6 s of tween time at twice the pace, then back at the normal pace; each round
+  // of the countdown waits its delay again. The game's own time scale does not enter game times.
+  const auto tween1 = Seconds(0.35f).count();
+  const auto tween2 = tween1 + Seconds(0.6f).count() / 2;
+  const auto rewound = tween2 + Seconds(0.6f).count();
+  const auto round = Seconds(0.15f).count() + Seconds(0.4f).count();
+  EXPECT_TRUE(has(fmt::format("{}: tween 1 done", tween1)));
+  EXPECT_TRUE(has(fmt::format("{}: tween 2 done at height 1.000", tween2)));
+  EXPECT_TRUE(has(fmt::format("{}: tween 2 rewound", rewound)));
+  EXPECT_TRUE(has(fmt::format("{}: countdown 1 done", rewound + round)));
+  EXPECT_TRUE(has(fmt::format("{}: countdown 3 done", rewound + 3 * round)));
+  EXPECT_FALSE(std::any_of(lines.begin(), lines.end(),
+                           [](const std::string& l) { return l.find("countdown 4") != std::string::npos; }));
   // The clock ticked every 0.7 s until it was stopped at 3.1 s: ticks at 0, 0.7, ..., 2.8.
   EXPECT_TRUE(has(fmt::format("{}: tick 5", 4 * Seconds(0.7f).count())));
   EXPECT_FALSE(std::any_of(lines.begin(), lines.end(),
