@@ -250,7 +250,9 @@ TEST_F(EnemyStateTableTest, EachRequestMovesTheLookCountdownAsTheTableSays) {
         break;
     }
     EXPECT_EQ(LookState(), row.to) << Name(row.from) << " -> " << Name(row.to);
-    if (row.elapsedAfter >= 0) EXPECT_NEAR(LookElapsed(), row.elapsedAfter, 1e-3) << Name(row.from);
+    if (row.elapsedAfter >= 0) {
+      EXPECT_NEAR(LookElapsed(), row.elapsedAfter, 1e-3) << Name(row.from);
+    }
   }
 }
 

@@ -109,7 +109,9 @@ TEST_F(CheckTriggersEnemysTest, EachPresentEnemyGetsTheCountdownItsRuleChooses) 
     EXPECT_EQ(Looking(enemy), row.expect == L) << row;
     EXPECT_EQ(UnLooking(enemy), row.expect == U) << row;
     for (Who other : {Who::Varnok, Who::Dominik, Who::John, Who::Quorrin}) {
-      if (other != row.who) EXPECT_TRUE(Idle(Of(other))) << "an absent enemy was touched: " << row;
+      if (other != row.who) {
+        EXPECT_TRUE(Idle(Of(other))) << "an absent enemy was touched: " << row;
+      }
     }
   }
 }
