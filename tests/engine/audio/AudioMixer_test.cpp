@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <cmath>
 #include <limits>
 
@@ -24,6 +26,9 @@ struct StoredCase {
   float given;
   float stored;
 };
+void PrintTo(const StoredCase& c, std::ostream* os) {
+  *os << c.given << " dB";
+}
 class MixerStored : public AudioMixerTest, public ::testing::WithParamInterface<StoredCase> {};
 
 TEST_P(MixerStored, AParameterIsStoredWithinTheMixersRange) {

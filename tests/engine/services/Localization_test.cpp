@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -51,6 +53,9 @@ struct BadPattern {
   const char* text;
   Localization::Params params;
 };
+void PrintTo(const BadPattern& p, std::ostream* os) {
+  *os << '"' << p.text << '"';
+}
 class LocalizationBadPattern : public LocalizationTest, public ::testing::WithParamInterface<BadPattern> {};
 
 TEST_P(LocalizationBadPattern, ABadPatternShowsTheTextAsItStandsAndLogsALine) {

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <climits>
 #include <cmath>
 #include <cstdint>
@@ -61,6 +63,9 @@ TEST(Random, WholeNumbersLieFromTheLowBoundUpToButNotIncludingTheHighOne) {
 struct EmptyRange {
   int a, b;
 };
+void PrintTo(const EmptyRange& r, std::ostream* os) {
+  *os << "[" << r.a << ", " << r.b << ")";
+}
 class RandomEmptyRange : public ::testing::TestWithParam<EmptyRange> {};
 
 TEST_P(RandomEmptyRange, AnEmptyOrReversedRangeGivesItsLowBound) {

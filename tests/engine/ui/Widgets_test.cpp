@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <ostream>
 #include <vector>
 
 #include "engine/ModelTestWorld.h"
@@ -53,6 +54,9 @@ struct DropdownCase {
   int asked;
   int chosen;
 };
+void PrintTo(const DropdownCase& c, std::ostream* os) {
+  *os << "index " << c.asked;
+}
 class DropdownClamp : public Widgets, public ::testing::WithParamInterface<DropdownCase> {};
 
 TEST_P(DropdownClamp, AnIndexOutsideTheOptionsIsClampedToTheNearestOne) {
