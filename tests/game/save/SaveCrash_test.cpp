@@ -5,6 +5,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstdlib>
 #include <random>
 
 #include "game/save/SaveFile.h"
@@ -26,12 +27,17 @@ std::string SaveText(long k) {
   return SaveFileFormat::Write(records);
 }
 
-// The version a file holds when it is one whole save; -1 when it is anything else.
+// The version a file holds when it is byte for byte one whole save; -1 when it is anything else.
 long WholeVersion(const std::string& text) {
-  SaveFileFormat::ReadResult read = SaveFileFormat::Read(text);
-  if (!read.readable || read.records.empty() || read.records[0].key != "version") return -1;
-  const long k = std::stol(read.records[0].value);
+  const std::string prefix = R"([{"key":"version","value":")";
+  if (text.compare(0, prefix.size(), prefix) != 0) return -1;
+  const long k = std::strtol(text.c_str() + prefix.size(), nullptr, 10);
   return SaveText(k) == text ? k : -1;
+}
+
+bool Loads(const std::string& text) {
+  SaveFileFormat::ReadResult read = SaveFileFormat::Read(text);
+  return read.readable && read.skipped == 0 && read.records.size() == 31;
 }
 
 void KillSelf(int) {
@@ -68,9 +74,13 @@ TEST(SaveCrash, AKilledSaveLoopAlwaysLeavesTheOldOrANewerWholeFile) {
       ASSERT_EQ(last, -1) << "the save vanished in round " << round;
       continue;
     }
-    const long now = WholeVersion(savetest::ReadText(path));
+    const std::string text = savetest::ReadText(path);
+    const long now = WholeVersion(text);
     ASSERT_GE(now, 0) << "data.json is not a whole save after round " << round;
     ASSERT_GE(now, last) << "data.json went back in round " << round;
+    if (now != last) {
+      ASSERT_TRUE(Loads(text)) << "round " << round;
+    }
     if (savetest::Exists(SaveFile::BackupPath(path))) {
       ASSERT_GE(WholeVersion(savetest::ReadText(SaveFile::BackupPath(path))), 0) << "round " << round;
     }
