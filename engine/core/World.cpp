@@ -49,7 +49,13 @@ World::~World() {
   scenes_->UnloadAll();
   FlushDeferred();
   frameHooks_.clear();
-  for (auto it = localOrder_.rbegin(); it != localOrder_.rend(); ++it) locals_[*it].reset();
+  // Newest first; a destructor that reaches for other per-world state gets it (made again if need be).
+  while (!localOrder_.empty()) {
+    const std::size_t index = localOrder_.back();
+    localOrder_.pop_back();
+    std::unique_ptr<LocalSlot> slot = std::move(locals_[index]);
+    slot.reset();
+  }
   locals_.clear();
   scenes_.reset();
   tweens_.reset();
@@ -100,8 +106,10 @@ void World::SetTimeScale(float scale) {
 }
 
 void World::Advance(Duration realDt) {
-  assert(!inAdvance_ && "Advance called from inside a frame");
-  if (inAdvance_) return;
+  if (inAdvance_) {
+    log_->Error("World::Advance called from inside a frame; ignored");
+    return;
+  }
   inAdvance_ = true;
   ++frameCount_;
   // Waits registered from here on belong to the next frame.

@@ -34,8 +34,9 @@ class Object {
   const std::shared_ptr<ObjectLife>& Life() const;
 
   // Destroys a game object (with its children and components) or one component at the end of the current
-  // event or frame: OnDisable (if it was enabled and active), OnDestroy, then its events, invocations,
-  // routines and tweens end and handles to it turn null. Null and already destroyed objects are ignored.
+  // event or frame (at once when called from outside the world's frame and lifecycle calls): OnDisable
+  // (if it was enabled and active), OnDestroy, then its events, invocations, routines and tweens end and
+  // handles to it turn null. Null and already destroyed objects are ignored.
   static void Destroy(Object* object);
   static void Destroy(Object& object) { Destroy(&object); }
 

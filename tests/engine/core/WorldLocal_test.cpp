@@ -57,6 +57,21 @@ TEST(WorldLocal, StateIsDestroyedWithItsWorld) {
   EXPECT_EQ(CountsDestruction::destroyed, 1);
 }
 
+struct Registry {
+  int entries = 0;
+};
+// Reaches for other per-world state from its destructor, as a script's static cleanup might.
+struct LeavesANote {
+  ~LeavesANote() { ++WorldLocal<Registry>().entries; }
+};
+
+TEST(WorldLocal, ADestructorMayReachForOtherStateDuringTeardown) {
+  World world;
+  WorldLocal<LeavesANote>();
+  WorldLocal<Registry>();
+  // The world's destructor must cope with Registry being asked for after it has gone.
+}
+
 TEST(WorldLocal, WorldsOnSeparateThreadsDoNotShareState) {
   std::vector<int> seen(4, -1);
   std::vector<std::thread> threads;

@@ -233,6 +233,16 @@ TEST(WorldFrame, FrameHooksRunOncePerAdvanceUntilRemoved) {
   EXPECT_EQ(runs, 2);
 }
 
+TEST(WorldFrame, AdvanceFromInsideAFrameIsRefusedWithALogLine) {
+  World world;
+  world.AtGameTime(Seconds(0.1), [&] { world.Advance(Seconds(5)); });
+  world.Advance(Seconds(1));
+  EXPECT_EQ(world.RealTime(), Seconds(1));
+  EXPECT_EQ(world.FrameCount(), 1u);
+  ASSERT_EQ(world.log().Lines().size(), 1u);
+  EXPECT_EQ(world.log().Lines()[0].level, LogLevel::Error);
+}
+
 TEST(WorldFrame, FrameCountCountsAdvances) {
   World world;
   EXPECT_EQ(world.FrameCount(), 0u);

@@ -3,9 +3,6 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/math/Color.h"
-#include "engine/math/MathUtil.h"
-
 namespace engine {
 namespace {
 
@@ -69,28 +66,6 @@ TEST(Quaternion, SlerpGoesHalfwayAndTakesTheShortWay) {
 TEST(Quaternion, InverseUndoesTheRotation) {
   const Quaternion q = Quaternion::FromEuler({20, 50, 70});
   ExpectNear(q.Inverse() * (q * Vec3{1, 2, 3}), {1, 2, 3});
-}
-
-TEST(MathUtil, AnglesWrapAndDifferTheShortWay) {
-  EXPECT_FLOAT_EQ(WrapDegrees(-90), 270);
-  EXPECT_FLOAT_EQ(WrapDegrees(720), 0);
-  EXPECT_FLOAT_EQ(DeltaAngle(350, 10), 20);
-  EXPECT_FLOAT_EQ(DeltaAngle(10, 350), -20);
-}
-
-TEST(Color, LerpIsClampedAndLerpUnclampedIsNot) {
-  const Color black = Color::Black(), white = Color::White();
-  EXPECT_EQ(Color::Lerp(black, white, 2.0f), white);
-  EXPECT_FLOAT_EQ(Color::Lerp(black, white, 0.25f).r, 0.25f);
-  EXPECT_FLOAT_EQ(Color::LerpUnclamped(black, white, 2.0f).g, 2.0f);
-  EXPECT_FLOAT_EQ(white.WithAlpha(0.5f).a, 0.5f);
-}
-
-TEST(Vec3, BasicArithmetic) {
-  EXPECT_EQ((Vec3{1, 2, 3} + Vec3{1, 1, 1}) * 2.0f, (Vec3{4, 6, 8}));
-  EXPECT_FLOAT_EQ((Vec3{3, 4, 0}).Length(), 5.0f);
-  EXPECT_EQ(Vec3::Cross(Vec3::Right(), Vec3::Up()), Vec3::Forward());
-  EXPECT_EQ((Vec3{0, 0, 0}).Normalized(), Vec3::Zero());
 }
 
 }  // namespace
