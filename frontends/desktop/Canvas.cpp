@@ -19,7 +19,6 @@ Canvas::Canvas(SDL_Renderer* renderer, FontCache& fonts) : renderer_(renderer), 
 
 Canvas::~Canvas() {
   for (auto& [name, texture] : sprites_) SDL_DestroyTexture(texture);
-  if (noise_) SDL_DestroyTexture(noise_);
 }
 
 SDL_Rect Canvas::ToPixels(const Box& box) const {
@@ -91,26 +90,6 @@ void Canvas::Sprite(const std::string& name, const Box& box, engine::Color color
   SDL_SetTextureColorMod(texture, ToByte(color.r), ToByte(color.g), ToByte(color.b));
   SDL_SetTextureAlphaMod(texture, ToByte(color.a));
   SDL_RenderCopy(renderer_, texture, &src, &dst);
-}
-
-void Canvas::Noise(const Box& box, std::uint64_t frame, float alpha) {
-  if (!noise_) {
-    Raster r(256, 256);
-    r.Fill({0.5f, 0.5f, 0.5f, 1});
-    r.AddNoise(0x5157a71c, 1.0f);
-    noise_ = Upload(r);
-    if (!noise_) return;
-    SDL_SetTextureScaleMode(noise_, SDL_ScaleModeNearest);
-  }
-  // A random window of the snow texture, stretched, reads as fresh snow every frame.
-  const std::uint64_t h = (frame + 1) * 0x9E3779B97F4A7C15ull;
-  const SDL_Rect src{static_cast<int>(h % 128), static_cast<int>((h >> 20) % 128),
-                     96 + static_cast<int>((h >> 40) % 32), 54 + static_cast<int>((h >> 50) % 20)};
-  const SDL_Rect dst = ToPixels(box);
-  SDL_SetTextureBlendMode(noise_, alpha >= 0.997f ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-  SDL_SetTextureAlphaMod(noise_, ToByte(alpha));
-  SDL_SetTextureColorMod(noise_, 255, 255, 255);
-  SDL_RenderCopy(renderer_, noise_, &src, &dst);
 }
 
 }  // namespace desktop

@@ -38,13 +38,11 @@ class Canvas {
   // Opaque colours draw without blending; only colours with alpha < 1 blend.
   void Fill(const Box& box, engine::Color color);
   void Frame(const Box& box, engine::Color color, float thickness = 2.0f);
-  // Returns the size drawn, in canvas units.
+  // Wraps at the box's width when `wrap`; centred vertically in the box.
   void Text(const std::string& text, const Box& box, engine::Color color, float size, TextAlign align,
             bool mono = false, bool wrap = true);
   // A code-drawn picture by name; `fill` in [0, 1] shows only its left part.
   void Sprite(const std::string& name, const Box& box, engine::Color color, float fill = 1.0f);
-  // A frame of TV snow (changes with `frame`), drawn over `box`.
-  void Noise(const Box& box, std::uint64_t frame, float alpha);
   SDL_Texture* SpriteTexture(const std::string& name);
   SDL_Rect ToPixels(const Box& box) const;
 
@@ -56,7 +54,6 @@ class Canvas {
   float scale_ = 1.0f;
   float offsetX_ = 0, offsetY_ = 0;
   std::unordered_map<std::string, SDL_Texture*> sprites_;
-  SDL_Texture* noise_ = nullptr;
 };
 
 }  // namespace desktop

@@ -10,10 +10,6 @@ namespace {
 
 using engine::Vec3;
 
-std::uint8_t ToByte(float v) {
-  return static_cast<std::uint8_t>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f);
-}
-
 ViewVertex Mix(const ViewVertex& a, const ViewVertex& b, float t) {
   return {Vec3::Lerp(a.view, b.view, t), engine::Color::LerpUnclamped(a.color, b.color, t),
           engine::Vec2::Lerp(a.uv, b.uv, t)};
@@ -40,7 +36,7 @@ void DrawList::Clear() {
   vertices_.clear();
 }
 
-void DrawList::Add(const ViewProjector& view, std::span<const ViewVertex> polygon, int texture, float depth) {
+void DrawList::Add(const ViewProjector& view, std::span<const ViewVertex> polygon, int picture, float depth) {
   if (polygon.size() < 3) return;
   // Quick rejection: entirely behind the eye or beyond the far plane.
   bool anyFront = false, anyNear = false;
@@ -64,50 +60,32 @@ void DrawList::Add(const ViewProjector& view, std::span<const ViewVertex> polygo
   ClipAgainst(clipA_, clipB_, [gy](Vec3 p) { return p.z * gy + p.y; });
   if (clipB_.size() < 3) return;
 
-  Polygon poly{depth, texture, static_cast<std::uint32_t>(vertices_.size()),
+  Polygon poly{depth, picture, static_cast<std::uint32_t>(vertices_.size()),
                static_cast<std::uint32_t>(clipB_.size())};
   for (const ViewVertex& v : clipB_) {
     const engine::Vec2 p = view.Project(v.view);
-    SDL_Vertex out;
-    out.position = {p.x, p.y};
-    out.color = {ToByte(v.color.r), ToByte(v.color.g), ToByte(v.color.b), ToByte(v.color.a)};
-    out.tex_coord = {v.uv.x, v.uv.y};
-    vertices_.push_back(out);
+    auto channel = [](float c) { return std::clamp(c, 0.0f, 1.0f) * 255.0f; };
+    vertices_.push_back(
+        {p.x, p.y, channel(v.color.r), channel(v.color.g), channel(v.color.b), v.uv.x, v.uv.y});
   }
   polygons_.push_back(poly);
 }
 
-void DrawList::Submit(SDL_Renderer* renderer, std::span<SDL_Texture* const> textures) {
+void DrawList::Draw(SpanRasterizer& raster, std::span<const PixelBuffer> pictures) {
   order_.resize(polygons_.size());
   std::iota(order_.begin(), order_.end(), 0u);
   std::stable_sort(order_.begin(), order_.end(),
                    [&](std::uint32_t a, std::uint32_t b) { return polygons_[a].depth > polygons_[b].depth; });
-  auto flush = [&](int texture) {
-    if (runIndices_.empty()) return;
-    SDL_Texture* tex =
-        texture >= 0 && texture < static_cast<int>(textures.size()) ? textures[texture] : nullptr;
-    SDL_RenderGeometry(renderer, tex, runVertices_.data(), static_cast<int>(runVertices_.size()),
-                       runIndices_.data(), static_cast<int>(runIndices_.size()));
-    runVertices_.clear();
-    runIndices_.clear();
-  };
-  int runTexture = -2;
   for (std::uint32_t index : order_) {
     const Polygon& poly = polygons_[index];
-    if (poly.texture != runTexture) {
-      flush(runTexture);
-      runTexture = poly.texture;
-    }
-    const int base = static_cast<int>(runVertices_.size());
-    runVertices_.insert(runVertices_.end(), vertices_.begin() + poly.first,
-                        vertices_.begin() + poly.first + poly.count);
-    for (std::uint32_t k = 1; k + 1 < poly.count; ++k) {
-      runIndices_.push_back(base);
-      runIndices_.push_back(base + static_cast<int>(k));
-      runIndices_.push_back(base + static_cast<int>(k) + 1);
+    const std::span<const RasterVertex> points(vertices_.data() + poly.first, poly.count);
+    if (poly.picture >= 0 && poly.picture < static_cast<int>(pictures.size()) &&
+        pictures[poly.picture].Valid()) {
+      raster.FillPicture(points, pictures[poly.picture]);
+    } else {
+      raster.Fill(points);
     }
   }
-  flush(runTexture);
 }
 
 }  // namespace desktop

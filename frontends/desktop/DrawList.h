@@ -1,8 +1,6 @@
 // Convex polygons of the office in view space: clipped to the view, projected, and drawn far to near.
 #pragma once
 
-#include <SDL.h>
-
 #include <cstdint>
 #include <span>
 #include <vector>
@@ -10,6 +8,8 @@
 #include "engine/math/Color.h"
 #include "engine/math/Vec2.h"
 #include "engine/math/Vec3.h"
+#include "frontends/desktop/PixelBuffer.h"
+#include "frontends/desktop/SpanRasterizer.h"
 #include "frontends/desktop/ViewProjector.h"
 
 namespace desktop {
@@ -23,25 +23,22 @@ struct ViewVertex {
 class DrawList {
  public:
   void Clear();
-  // `texture` -1 draws plain colours, otherwise indexes the textures given to Submit. Larger depth is
+  // `picture` -1 draws plain colours, otherwise indexes the pictures given to Draw. Larger depth is
   // drawn first (painter's order).
-  void Add(const ViewProjector& view, std::span<const ViewVertex> polygon, int texture, float depth);
-  // One geometry call per run of polygons that share a texture.
-  void Submit(SDL_Renderer* renderer, std::span<SDL_Texture* const> textures);
+  void Add(const ViewProjector& view, std::span<const ViewVertex> polygon, int picture, float depth);
+  void Draw(SpanRasterizer& raster, std::span<const PixelBuffer> pictures);
   std::size_t Size() const { return polygons_.size(); }
 
  private:
   struct Polygon {
     float depth;
-    int texture;
+    int picture;
     std::uint32_t first;
     std::uint32_t count;
   };
   std::vector<Polygon> polygons_;
-  std::vector<SDL_Vertex> vertices_;
+  std::vector<RasterVertex> vertices_;
   std::vector<std::uint32_t> order_;
-  std::vector<SDL_Vertex> runVertices_;
-  std::vector<int> runIndices_;
   std::vector<ViewVertex> clipA_, clipB_;
 };
 

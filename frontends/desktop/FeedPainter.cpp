@@ -9,6 +9,7 @@
 #include "engine/render/FeedView.h"
 #include "engine/render/FigureView.h"
 #include "frontends/desktop/EnemyLook.h"
+#include "frontends/desktop/PixelEffects.h"
 
 namespace desktop {
 namespace {
@@ -87,21 +88,33 @@ RoomFrame FrameOf(int place) {
 
 }  // namespace
 
+FeedPainter::FeedPainter() = default;
+
 FeedPainter::~FeedPainter() {
-  if (target_) SDL_DestroyTexture(target_);
-  for (auto& [place, texture] : rooms_) SDL_DestroyTexture(texture);
+  for (auto& [place, room] : rooms_) SDL_FreeSurface(room);
+  canvas_.reset();
+  fonts_.reset();
+  if (renderer_) SDL_DestroyRenderer(renderer_);
+  if (surface_) SDL_FreeSurface(surface_);
 }
 
-SDL_Texture* FeedPainter::Target(int width, int height) {
-  if (target_ && targetW_ == width && targetH_ == height) return target_;
-  if (target_) SDL_DestroyTexture(target_);
-  for (auto& [place, texture] : rooms_) SDL_DestroyTexture(texture);
+bool FeedPainter::Resize(int width, int height) {
+  if (surface_ && surface_->w == width && surface_->h == height) return renderer_ != nullptr;
+  for (auto& [place, room] : rooms_) SDL_FreeSurface(room);
   rooms_.clear();
-  target_ = SDL_CreateTexture(canvas_.Renderer(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width,
-                              height);
-  targetW_ = width, targetH_ = height;
-  if (target_) SDL_SetTextureScaleMode(target_, SDL_ScaleModeLinear);
-  return target_;
+  canvas_.reset();
+  fonts_.reset();
+  if (renderer_) SDL_DestroyRenderer(renderer_);
+  if (surface_) SDL_FreeSurface(surface_);
+  renderer_ = nullptr;
+  surface_ = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
+  if (!surface_) return false;
+  renderer_ = SDL_CreateSoftwareRenderer(surface_);
+  if (!renderer_) return false;
+  fonts_ = std::make_unique<FontCache>(renderer_);
+  canvas_ = std::make_unique<Canvas>(renderer_, *fonts_);
+  canvas_->SetScale(static_cast<float>(width) / W);
+  return true;
 }
 
 void FeedPainter::DrawRoom(int place) {
@@ -110,52 +123,46 @@ void FeedPainter::DrawRoom(int place) {
   const RoomFrame b = FrameOf(place);
   const float wall = 0.22f + static_cast<float>(h % 10) * 0.012f;
   const Color dark = Tint(0.03f);
-  Polygon(canvas_, {{0, 0}, {W, 0}, {b.right, b.top}, {b.left, b.top}},
+  Polygon(*canvas_, {{0, 0}, {W, 0}, {b.right, b.top}, {b.left, b.top}},
           {Tint(0.05f), Tint(0.05f), Tint(wall * 0.6f), Tint(wall * 0.6f)});
-  Polygon(canvas_, {{0, H}, {b.left, b.bottom}, {b.right, b.bottom}, {W, H}},
+  Polygon(*canvas_, {{0, H}, {b.left, b.bottom}, {b.right, b.bottom}, {W, H}},
           {Tint(0.12f), Tint(wall * 0.7f), Tint(wall * 0.7f), Tint(0.12f)});
-  Polygon(canvas_, {{0, 0}, {b.left, b.top}, {b.left, b.bottom}, {0, H}},
+  Polygon(*canvas_, {{0, 0}, {b.left, b.top}, {b.left, b.bottom}, {0, H}},
           {dark, Tint(wall * 0.8f), Tint(wall * 0.7f), dark});
-  Polygon(canvas_, {{W, 0}, {W, H}, {b.right, b.bottom}, {b.right, b.top}},
+  Polygon(*canvas_, {{W, 0}, {W, H}, {b.right, b.bottom}, {b.right, b.top}},
           {dark, dark, Tint(wall * 0.7f), Tint(wall * 0.8f)});
-  Polygon(canvas_, {{b.left, b.top}, {b.right, b.top}, {b.right, b.bottom}, {b.left, b.bottom}},
+  Polygon(*canvas_, {{b.left, b.top}, {b.right, b.top}, {b.right, b.bottom}, {b.left, b.bottom}},
           {Tint(wall), Tint(wall), Tint(wall * 0.8f), Tint(wall * 0.8f)});
   // Floor tiles: lines converging on the back wall.
   for (int i = 1; i < 8; ++i) {
     const float t = i / 8.0f;
     const float x = b.left + (b.right - b.left) * t;
-    Polygon(canvas_, {{x - 1, b.bottom}, {x + 1, b.bottom}, {W * t + 3, H}, {W * t - 3, H}},
+    Polygon(*canvas_, {{x - 1, b.bottom}, {x + 1, b.bottom}, {W * t + 3, H}, {W * t - 3, H}},
             {Tint(wall * 0.45f)});
   }
   // A door in the back wall (always), a window or shelves depending on the place.
   const float bw = b.right - b.left, bh = b.bottom - b.top;
   const float doorX = b.left + bw * (0.15f + static_cast<float>((h >> 4) % 50) / 100.0f);
-  canvas_.Fill({doorX, b.bottom - bh * 0.78f, bw * 0.2f, bh * 0.78f}, Tint(0.015f));
-  canvas_.Frame({doorX, b.bottom - bh * 0.78f, bw * 0.2f, bh * 0.78f}, Tint(wall * 1.4f), 4);
+  canvas_->Fill({doorX, b.bottom - bh * 0.78f, bw * 0.2f, bh * 0.78f}, Tint(0.015f));
+  canvas_->Frame({doorX, b.bottom - bh * 0.78f, bw * 0.2f, bh * 0.78f}, Tint(wall * 1.4f), 4);
   if ((h >> 12) % 2 == 0) {
     const float wx = doorX > b.left + bw * 0.5f ? b.left + bw * 0.1f : b.right - bw * 0.35f;
-    canvas_.Fill({wx, b.top + bh * 0.15f, bw * 0.25f, bh * 0.3f}, Tint(0.08f));
-    canvas_.Fill({wx + bw * 0.12f, b.top + bh * 0.15f, 4, bh * 0.3f}, Tint(wall * 1.2f));
+    canvas_->Fill({wx, b.top + bh * 0.15f, bw * 0.25f, bh * 0.3f}, Tint(0.08f));
+    canvas_->Fill({wx + bw * 0.12f, b.top + bh * 0.15f, 4, bh * 0.3f}, Tint(wall * 1.2f));
   } else {
     for (int k = 0; k < 3; ++k)
-      canvas_.Fill({b.left + 10, b.top + bh * (0.3f + k * 0.18f), bw * 0.18f, 8}, Tint(wall * 1.3f));
+      canvas_->Fill({b.left + 10, b.top + bh * (0.3f + k * 0.18f), bw * 0.18f, 8}, Tint(wall * 1.3f));
   }
   // A ceiling light that pools on the floor.
-  Ellipse(canvas_, (b.left + b.right) * 0.5f, b.bottom + 60, bw * 0.5f, 40, Tint(wall * 1.25f));
+  Ellipse(*canvas_, (b.left + b.right) * 0.5f, b.bottom + 60, bw * 0.5f, 40, Tint(wall * 1.25f));
 }
 
-SDL_Texture* FeedPainter::Room(int place, int width, int height) {
+SDL_Surface* FeedPainter::Room(int place) {
+  // Rooms never change: each is drawn once and copied into every frame that shows it.
   if (auto it = rooms_.find(place); it != rooms_.end()) return it->second;
-  SDL_Renderer* r = canvas_.Renderer();
-  SDL_Texture* room = SDL_CreateTexture(r, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width, height);
-  if (!room) return nullptr;
-  SDL_Texture* previous = SDL_GetRenderTarget(r);
-  SDL_SetRenderTarget(r, room);
-  const float oldScale = canvas_.Scale();
-  canvas_.SetScale(width / W);
   DrawRoom(place);
-  canvas_.SetScale(oldScale);
-  SDL_SetRenderTarget(r, previous);
+  SDL_RenderFlush(renderer_);
+  SDL_Surface* room = SDL_DuplicateSurface(surface_);
   rooms_[place] = room;
   return room;
 }
@@ -171,30 +178,32 @@ void FeedPainter::DrawFigures(engine::Scene& scene, int place) {
     // Far figures stand at the foot of the back wall, near ones towards the bottom of the picture.
     const float rowLeft = b.left * (1 - depth), rowRight = b.right + (W - b.right) * depth;
     const float x = rowLeft + (rowRight - rowLeft) * std::clamp(figure->spot.x, 0.0f, 1.0f);
-    const float size = (b.bottom - b.top) * (0.8f + depth * 1.2f) * look.height;
+    // A man at the back wall stands about 0.6 of its height; nearer figures grow with the floor.
+    const float size =
+        std::min((b.bottom - b.top) * 0.62f * (1.0f + depth * 2.2f) * look.height, footY * 0.9f);
     const float w = size * 0.26f * look.width * std::max(0.0f, scale.x);
     const float h = size * std::max(0.0f, scale.y);
     if (w < 0.5f || h < 0.5f) continue;
     const Color skin = Tint(0.1f + (look.skin.r + look.skin.g + look.skin.b) * 0.08f);
     const Color body = Tint(0.06f + (look.body.r + look.body.g + look.body.b) * 0.06f);
     if (look.frame) {
-      canvas_.Fill({x - w * 0.8f, b.top + (b.bottom - b.top) * 0.2f, w * 1.6f, w * 1.2f}, body);
-      canvas_.Fill({x - w * 0.65f, b.top + (b.bottom - b.top) * 0.2f + w * 0.15f, w * 1.3f, w * 0.9f}, skin);
+      canvas_->Fill({x - w * 0.8f, b.top + (b.bottom - b.top) * 0.2f, w * 1.6f, w * 1.2f}, body);
+      canvas_->Fill({x - w * 0.65f, b.top + (b.bottom - b.top) * 0.2f + w * 0.15f, w * 1.3f, w * 0.9f}, skin);
     } else {
-      Polygon(canvas_,
+      Polygon(*canvas_,
               {{x - w * 0.5f, footY},
                {x - w * 0.4f, footY - h * 0.78f},
                {x + w * 0.4f, footY - h * 0.78f},
                {x + w * 0.5f, footY}},
               {body});
-      Ellipse(canvas_, x, footY - h * 0.86f, w * 0.3f, h * 0.1f, skin);
+      Ellipse(*canvas_, x, footY - h * 0.86f, w * 0.3f, h * 0.1f, skin);
       if (look.horns) {
-        Polygon(canvas_,
+        Polygon(*canvas_,
                 {{x - w * 0.25f, footY - h * 0.9f},
                  {x - w * 0.4f, footY - h * 1.05f},
                  {x - w * 0.12f, footY - h * 0.93f}},
                 {skin});
-        Polygon(canvas_,
+        Polygon(*canvas_,
                 {{x + w * 0.25f, footY - h * 0.9f},
                  {x + w * 0.12f, footY - h * 0.93f},
                  {x + w * 0.4f, footY - h * 1.05f}},
@@ -206,30 +215,25 @@ void FeedPainter::DrawFigures(engine::Scene& scene, int place) {
     for (int i = 0; i < look.eyeCount; ++i) {
       const float ex = look.eyeCount == 1 ? x : x + (i % 2 ? 1 : -1) * w * 0.12f;
       const float ey = eyeY + (look.eyeCount > 3 ? (i / 2) * h * 0.03f : 0.0f);
-      Ellipse(canvas_, ex, ey, std::max(2.5f, w * 0.05f), std::max(2.0f, w * 0.04f), {0.85f, 1.0f, 0.9f, 1});
+      Ellipse(*canvas_, ex, ey, std::max(2.5f, w * 0.05f), std::max(2.0f, w * 0.04f), {0.85f, 1.0f, 0.9f, 1});
     }
   }
 }
 
-void FeedPainter::DrawOverlay(const MonitorPicture& picture, std::uint64_t frame,
-                              const FeedQuality& quality) {
+void FeedPainter::DrawOverlay(const MonitorPicture& picture, std::uint64_t frame) {
   std::string label = picture.feed && !picture.feed->label.empty() ? picture.feed->label
                                                                    : "CAM " + std::to_string(picture.place);
-  canvas_.Text(label, {40, 30, 400, 60}, Tint(0.9f), 44, TextAlign::Left, true, false);
+  canvas_->Text(label, {40, 30, 400, 60}, Tint(0.9f), 44, TextAlign::Left, true, false);
   if ((frame / 30) % 2 == 0) {
-    Ellipse(canvas_, W - 150, 60, 14, 14, {0.9f, 0.1f, 0.1f, 1});
-    canvas_.Text("REC", {W - 130, 30, 120, 60}, {0.9f, 0.9f, 0.9f, 1}, 36, TextAlign::Left, true, false);
+    Ellipse(*canvas_, W - 150, 60, 14, 14, {0.9f, 0.1f, 0.1f, 1});
+    canvas_->Text("REC", {W - 130, 30, 120, 60}, {0.9f, 0.9f, 0.9f, 1}, 36, TextAlign::Left, true, false);
   }
-  if (quality.grain > 0) canvas_.Noise({0, 0, W, H}, frame, quality.grain);
-  if (quality.scanLines)
-    for (float y = 0; y < H; y += 12) canvas_.Fill({0, y, W, 3}, {0, 0, 0, 0.35f});
-  canvas_.Frame({0, 0, W, H}, {0, 0, 0, 1}, 10);
 }
 
 void FeedPainter::DrawIdle(engine::Scene& scene, std::uint64_t frame) {
   // Feed 0: the camera system waiting for a choice, with a map of the camera places.
-  canvas_.Fill({0, 0, W, H}, {0.02f, 0.05f, 0.05f, 1});
-  canvas_.Text("CAMERA SYSTEM", {0, 60, W, 80}, Tint(0.8f), 56, TextAlign::Center, true, false);
+  canvas_->Fill({0, 0, W, H}, {0.02f, 0.05f, 0.05f, 1});
+  canvas_->Text("CAMERA SYSTEM", {0, 60, W, 80}, Tint(0.8f), 56, TextAlign::Center, true, false);
   int count = 0;
   for (engine::FeedView* feed : scene.FindComponents<engine::FeedView>()) count += feed->place > 0 ? 1 : 0;
   const int columns = std::max(1, std::min(count, 4));
@@ -237,18 +241,17 @@ void FeedPainter::DrawIdle(engine::Scene& scene, std::uint64_t frame) {
   for (engine::FeedView* feed : scene.FindComponents<engine::FeedView>()) {
     if (feed->place <= 0) continue;
     const float x = 180 + (i % columns) * 240.0f, y = 220 + (i / columns) * 160.0f;
-    canvas_.Frame({x, y, 200, 120}, Tint(0.5f), 4);
-    canvas_.Text(feed->label.empty() ? "CAM " + std::to_string(feed->place) : feed->label, {x, y, 200, 120},
-                 Tint(0.6f), 32, TextAlign::Center, true, false);
+    canvas_->Frame({x, y, 200, 120}, Tint(0.5f), 4);
+    canvas_->Text(feed->label.empty() ? "CAM " + std::to_string(feed->place) : feed->label, {x, y, 200, 120},
+                  Tint(0.6f), 32, TextAlign::Center, true, false);
     ++i;
   }
   if ((frame / 40) % 2 == 0)
-    canvas_.Text("SELECT A CAMERA", {0, H - 130, W, 80}, Tint(0.7f), 40, TextAlign::Center, true, false);
+    canvas_->Text("SELECT A CAMERA", {0, H - 130, W, 80}, Tint(0.7f), 40, TextAlign::Center, true, false);
 }
 
-void FeedPainter::DrawLostSignal(const char* title, const MonitorPicture& picture, std::uint64_t frame) {
-  canvas_.Fill({0, 0, W, H}, {0.0f, 0.02f, 0.1f, 1});
-  canvas_.Noise({0, 0, W, H}, frame, 0.12f);
+void FeedPainter::DrawLostSignal(const char* title, const MonitorPicture& picture) {
+  canvas_->Fill({0, 0, W, H}, {0.0f, 0.02f, 0.1f, 1});
   // Colour bars across the top, as a camera without signal shows.
   static constexpr std::array<Color, 6> kBars{{{0.6f, 0.6f, 0.6f, 1},
                                                {0.6f, 0.6f, 0.1f, 1},
@@ -256,58 +259,52 @@ void FeedPainter::DrawLostSignal(const char* title, const MonitorPicture& pictur
                                                {0.1f, 0.6f, 0.1f, 1},
                                                {0.6f, 0.1f, 0.6f, 1},
                                                {0.6f, 0.1f, 0.1f, 1}}};
-  for (std::size_t i = 0; i < kBars.size(); ++i) canvas_.Fill({W / 6 * i, 0, W / 6 + 1, 90}, kBars[i]);
-  canvas_.Text(title, {0, H * 0.5f - 60, W, 120}, {0.9f, 0.9f, 1.0f, 1}, 92, TextAlign::Center, true, false);
+  for (std::size_t i = 0; i < kBars.size(); ++i) canvas_->Fill({W / 6 * i, 0, W / 6 + 1, 90}, kBars[i]);
+  canvas_->Text(title, {0, H * 0.5f - 60, W, 120}, {0.9f, 0.9f, 1.0f, 1}, 92, TextAlign::Center, true, false);
   if (picture.feed)
-    canvas_.Text(picture.feed->label.empty() ? "CAM " + std::to_string(picture.place) : picture.feed->label,
-                 {0, H * 0.5f + 60, W, 80}, {0.6f, 0.6f, 0.8f, 1}, 40, TextAlign::Center, true, false);
+    canvas_->Text(picture.feed->label.empty() ? "CAM " + std::to_string(picture.place) : picture.feed->label,
+                  {0, H * 0.5f + 60, W, 80}, {0.6f, 0.6f, 0.8f, 1}, 40, TextAlign::Center, true, false);
 }
 
-SDL_Texture* FeedPainter::Paint(engine::Scene& scene, const MonitorPicture& picture, std::uint64_t frame,
-                                const FeedQuality& quality) {
-  SDL_Texture* target = Target(quality.width, quality.height);
-  if (!target) return nullptr;
-  SDL_Renderer* r = canvas_.Renderer();
-  SDL_Texture* previous = SDL_GetRenderTarget(r);
-  const float oldScale = canvas_.Scale();
-  if (picture.state == MonitorState::Feed && picture.place > 0) {
-    // The room is drawn once per place; each frame copies it and adds what moves.
-    SDL_Texture* room = Room(picture.place, quality.width, quality.height);
-    SDL_SetRenderTarget(r, target);
-    canvas_.SetScale(quality.width / W);
-    if (room) {
-      SDL_SetTextureBlendMode(room, SDL_BLENDMODE_NONE);
-      SDL_RenderCopy(r, room, nullptr, nullptr);
-    }
-    DrawFigures(scene, picture.place);
-    DrawOverlay(picture, frame, quality);
-  } else {
-    SDL_SetRenderTarget(r, target);
-    canvas_.SetScale(quality.width / W);
-    switch (picture.state) {
-      case MonitorState::Static:
-        canvas_.Noise({0, 0, W, H}, frame, 1.0f);
-        for (int i = 0; i < 3; ++i)
-          canvas_.Fill({0, static_cast<float>(Hash(static_cast<std::uint32_t>(frame * 3 + i)) % 700), W, 18},
-                       {0.9f, 0.9f, 0.9f, 0.5f});
-        break;
-      case MonitorState::CamerasDown:
-        DrawLostSignal("CAMERAS OFFLINE", picture, frame);
-        break;
-      case MonitorState::NoSignal:
-        DrawLostSignal("NO SIGNAL", picture, frame);
-        break;
-      case MonitorState::Feed:
+PixelBuffer FeedPainter::Paint(engine::Scene& scene, const MonitorPicture& picture, std::uint64_t frame,
+                               const FeedQuality& quality, bool reduceFlashing) {
+  if (!Resize(quality.width, quality.height)) return {};
+  const PixelBuffer buffer = PixelBuffer::Of(surface_);
+  switch (picture.state) {
+    case MonitorState::Feed:
+      if (picture.place > 0) {
+        SDL_Surface* room = Room(picture.place);
+        if (room) SDL_BlitSurface(room, nullptr, surface_, nullptr);
+        DrawFigures(scene, picture.place);
+        DrawOverlay(picture, frame);
+        SDL_RenderFlush(renderer_);
+        AddGrain(buffer, frame, quality.grain);
+        if (quality.scanLines) DarkenRows(buffer, 4, 0.6f);
+      } else {
         DrawIdle(scene, frame);
-        break;
-      case MonitorState::None:
-        canvas_.Fill({0, 0, W, H}, {0.01f, 0.01f, 0.01f, 1});
-        break;
-    }
+        SDL_RenderFlush(renderer_);
+        if (quality.scanLines) DarkenRows(buffer, 4, 0.7f);
+      }
+      break;
+    case MonitorState::Static:
+      FillSnow(buffer, frame, reduceFlashing ? 0.35f : 1.0f);
+      break;
+    case MonitorState::CamerasDown:
+      DrawLostSignal("CAMERAS OFFLINE", picture);
+      SDL_RenderFlush(renderer_);
+      AddGrain(buffer, frame, 0.1f);
+      break;
+    case MonitorState::NoSignal:
+      DrawLostSignal("NO SIGNAL", picture);
+      SDL_RenderFlush(renderer_);
+      AddGrain(buffer, frame, 0.1f);
+      break;
+    case MonitorState::None:
+      canvas_->Fill({0, 0, W, H}, {0.01f, 0.01f, 0.01f, 1});
+      SDL_RenderFlush(renderer_);
+      break;
   }
-  canvas_.SetScale(oldScale);
-  SDL_SetRenderTarget(r, previous);
-  return target;
+  return buffer;
 }
 
 }  // namespace desktop

@@ -4,9 +4,11 @@
 #include <SDL.h>
 
 #include <map>
+#include <memory>
 
 #include "engine/object/Scene.h"
 #include "frontends/desktop/Canvas.h"
+#include "frontends/desktop/PixelBuffer.h"
 #include "frontends/desktop/SceneVisuals.h"
 
 namespace desktop {
@@ -19,32 +21,33 @@ struct FeedQuality {
 
 class FeedPainter {
  public:
-  explicit FeedPainter(Canvas& canvas) : canvas_(canvas) {}
+  FeedPainter();
   ~FeedPainter();
   FeedPainter(const FeedPainter&) = delete;
   FeedPainter& operator=(const FeedPainter&) = delete;
 
-  // Draws into its own texture and returns it (null if the renderer cannot make one). The renderer's
-  // target is the same after the call as before it.
-  SDL_Texture* Paint(engine::Scene& scene, const MonitorPicture& picture, std::uint64_t frame,
-                     const FeedQuality& quality);
+  // Draws the picture into its own buffer and returns it (invalid if no surface could be made).
+  // `reduceFlashing` tones the static down.
+  PixelBuffer Paint(engine::Scene& scene, const MonitorPicture& picture, std::uint64_t frame,
+                    const FeedQuality& quality, bool reduceFlashing);
 
-  // Feed units: the picture is drawn as if 1280 x 720, whatever the texture size.
+  // Feed units: the picture is drawn as if 1280 x 720, whatever the buffer size.
   static constexpr float kWidth = 1280.0f, kHeight = 720.0f;
 
  private:
-  SDL_Texture* Target(int width, int height);
-  SDL_Texture* Room(int place, int width, int height);
+  bool Resize(int width, int height);
+  SDL_Surface* Room(int place);
   void DrawRoom(int place);
   void DrawFigures(engine::Scene& scene, int place);
-  void DrawOverlay(const MonitorPicture& picture, std::uint64_t frame, const FeedQuality& quality);
+  void DrawOverlay(const MonitorPicture& picture, std::uint64_t frame);
   void DrawIdle(engine::Scene& scene, std::uint64_t frame);
-  void DrawLostSignal(const char* title, const MonitorPicture& picture, std::uint64_t frame);
+  void DrawLostSignal(const char* title, const MonitorPicture& picture);
 
-  Canvas& canvas_;
-  SDL_Texture* target_ = nullptr;
-  int targetW_ = 0, targetH_ = 0;
-  std::map<int, SDL_Texture*> rooms_;
+  SDL_Surface* surface_ = nullptr;
+  SDL_Renderer* renderer_ = nullptr;
+  std::unique_ptr<FontCache> fonts_;
+  std::unique_ptr<Canvas> canvas_;
+  std::map<int, SDL_Surface*> rooms_;
 };
 
 }  // namespace desktop

@@ -34,13 +34,12 @@ std::string FontCache::FindFont(bool mono) {
 }
 
 FontCache::FontCache(SDL_Renderer* renderer) : renderer_(renderer) {
-  if (!TTF_WasInit()) {
-    if (TTF_Init() != 0) {
-      SDL_Log("Night Desk: text is off, SDL_ttf did not start: %s", TTF_GetError());
-      return;
-    }
-    ownsTtf_ = true;
+  // SDL_ttf counts its users: every cache starts it and stops it once.
+  if (TTF_Init() != 0) {
+    SDL_Log("Night Desk: text is off, SDL_ttf did not start: %s", TTF_GetError());
+    return;
   }
+  ownsTtf_ = true;
   path_ = FindFont(false);
   monoPath_ = FindFont(true);
   if (path_.empty()) SDL_Log("Night Desk: text is off, no DejaVu font found (install fonts-dejavu-core)");

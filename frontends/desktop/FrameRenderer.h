@@ -1,4 +1,5 @@
-// Draws one whole frame of the active scene: office, monitor picture, widgets, overlays, post effects.
+// Draws one whole frame of the active scene on the CPU: office, monitor picture, widgets, overlays and
+// post effects, into a 1280 x 720 picture that a window shows or a screenshot saves.
 #pragma once
 
 #include <SDL.h>
@@ -16,7 +17,6 @@
 #include "frontends/desktop/SceneVisuals.h"
 #include "frontends/desktop/UiInput.h"
 #include "frontends/desktop/UiLayout.h"
-#include "frontends/desktop/UiPainter.h"
 
 namespace desktop {
 
@@ -27,40 +27,39 @@ struct FrameOptions {
   std::function<void(Canvas&)> overlay;
 };
 
+// Everything is drawn by SDL's software renderer and our own span rasterizer into memory, so the same
+// frame comes out with or without a display; a window only uploads and shows the result.
 class FrameRenderer {
  public:
-  explicit FrameRenderer(SDL_Renderer* renderer);
+  FrameRenderer();
   ~FrameRenderer();
   FrameRenderer(const FrameRenderer&) = delete;
   FrameRenderer& operator=(const FrameRenderer&) = delete;
 
-  // Reads the scene, then draws to the renderer's current output, letterboxed into `outW` x `outH`.
-  void Render(engine::World& world, int outW, int outH, const FrameOptions& options);
-
-  // Where the 1280 x 720 canvas sits in an output of that size (bars around it keep the shape).
-  static SDL_Rect Letterbox(int outW, int outH);
+  bool Ready() const { return output_ != nullptr; }
+  void Render(engine::World& world, const FrameOptions& options);
+  // The finished picture, 1280 x 720.
+  SDL_Surface* Output() const { return output_; }
 
   // What the last frame showed: taps are judged against what the player saw.
   const UiLayout& Layout() const { return layout_; }
   UiInput& Input() { return input_; }
   const SceneVisuals& Visuals() const { return visuals_; }
   std::size_t LastPolygonCount() const { return office_.LastPolygonCount(); }
-  Canvas& GetCanvas() { return canvas_; }
 
  private:
-  SDL_Texture* FrameTexture(int width, int height);
+  bool Resize(int width, int height);
 
-  SDL_Renderer* renderer_;
-  FontCache fonts_;
-  Canvas canvas_;
+  SDL_Surface* frame_ = nullptr;  // at the quality's resolution
+  SDL_Renderer* frameRenderer_ = nullptr;
+  std::unique_ptr<FontCache> fonts_;
+  std::unique_ptr<Canvas> canvas_;
+  SDL_Surface* output_ = nullptr;
   FeedPainter feed_;
   OfficeRenderer office_;
-  UiPainter ui_;
   UiLayout layout_;
   UiInput input_;
   SceneVisuals visuals_;
-  SDL_Texture* frame_ = nullptr;
-  int frameW_ = 0, frameH_ = 0;
   std::uint64_t frameNumber_ = 0;
 };
 

@@ -48,26 +48,24 @@ struct OfficeRenderer::Lighting {
   }
 };
 
-void OfficeRenderer::Draw(SDL_Renderer* renderer, const SceneVisuals& visuals, int width, int height,
-                          SDL_Texture* monitorPicture, const OfficeQuality& quality) {
+void OfficeRenderer::Draw(PixelBuffer target, const SceneVisuals& visuals, const PixelBuffer& monitorPicture,
+                          const OfficeQuality& quality) {
+  if (!target.Valid()) return;
   const engine::ViewCamera fallback;
   const engine::ViewCamera& camera = visuals.camera ? *visuals.camera : fallback;
-  auto byte = [](float v) { return static_cast<Uint8>(std::clamp(v, 0.0f, 1.0f) * 255.0f); };
-  SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
-  SDL_SetRenderDrawColor(renderer, byte(camera.background.r), byte(camera.background.g),
-                         byte(camera.background.b), 255);
-  SDL_RenderClear(renderer);
+  auto byte = [](float v) { return static_cast<std::uint32_t>(std::clamp(v, 0.0f, 1.0f) * 255.0f); };
+  SpanRasterizer raster(target);
+  raster.Clear(Rgb(byte(camera.background.r), byte(camera.background.g), byte(camera.background.b)));
+  list_.Clear();
   if (!visuals.camera) return;
-
-  const ViewProjector view(visuals.eye, visuals.eyeRotation, camera.fieldOfView, static_cast<float>(width),
-                           static_cast<float>(height), camera.nearClip, camera.farClip);
+  const ViewProjector view(visuals.eye, visuals.eyeRotation, camera.fieldOfView,
+                           static_cast<float>(target.width), static_cast<float>(target.height),
+                           camera.nearClip, camera.farClip);
   const Lighting lighting{&visuals.lights, camera.ambient, camera.fogColor,
                           camera.fogStart, camera.fogEnd,  visuals.eye};
-  list_.Clear();
   for (const ShapeInstance& shape : visuals.shapes) AddShape(view, shape, lighting, quality);
-  if (monitorPicture) SDL_SetTextureBlendMode(monitorPicture, SDL_BLENDMODE_NONE);
-  const std::array<SDL_Texture*, 1> textures{monitorPicture};
-  list_.Submit(renderer, textures);
+  const std::array<PixelBuffer, 1> pictures{monitorPicture};
+  list_.Draw(raster, pictures);
 }
 
 void OfficeRenderer::AddShape(const ViewProjector& view, const ShapeInstance& shape, const Lighting& lighting,

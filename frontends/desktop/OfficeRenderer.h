@@ -1,8 +1,6 @@
 // Draws the office in perspective: lit, fogged, flat-shaded shapes in painter's order.
 #pragma once
 
-#include <SDL.h>
-
 #include "frontends/desktop/DrawList.h"
 #include "frontends/desktop/SceneVisuals.h"
 
@@ -15,10 +13,10 @@ struct OfficeQuality {
 
 class OfficeRenderer {
  public:
-  // Clears the target to the view's background and draws every shape; `monitorPicture` textures the
-  // monitor's screen quad (may be null: the screen is then dark).
-  void Draw(SDL_Renderer* renderer, const SceneVisuals& visuals, int width, int height,
-            SDL_Texture* monitorPicture, const OfficeQuality& quality);
+  // Clears the target to the view's background and draws every shape; `monitorPicture` is shown on the
+  // monitor's screen quad (an invalid buffer leaves the screen dark).
+  void Draw(PixelBuffer target, const SceneVisuals& visuals, const PixelBuffer& monitorPicture,
+            const OfficeQuality& quality);
   std::size_t LastPolygonCount() const { return list_.Size(); }
 
  private:

@@ -6,10 +6,12 @@
 #include <cctype>
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "engine/anim/Animator.h"
 #include "engine/fx/AnalogGlitch.h"
 #include "engine/fx/DigitalGlitch.h"
+#include "frontends/desktop/PixelEffects.h"
 
 namespace desktop {
 namespace {
@@ -53,78 +55,86 @@ EffectState ReadEffects(engine::Scene& scene) {
   return s;
 }
 
-void PostEffects::Present(SDL_Renderer* renderer, SDL_Texture* frame, const SDL_Rect& dest,
-                          const EffectState& state, std::uint64_t frameNumber, double seconds, int strips,
-                          bool reduceFlashing) {
-  int fw = 0, fh = 0;
-  SDL_QueryTexture(frame, nullptr, nullptr, &fw, &fh);
-  SDL_SetTextureColorMod(frame, 255, 255, 255);
-  SDL_SetTextureAlphaMod(frame, 255);
-  SDL_SetTextureBlendMode(frame, SDL_BLENDMODE_NONE);
-  if (!state.Any()) {
-    SDL_RenderCopy(renderer, frame, nullptr, &dest);
+void PostEffects::Compose(const PixelBuffer& frame, PixelBuffer out, const EffectState& state,
+                          std::uint64_t frameNumber, double seconds, int strips, bool reduceFlashing) {
+  if (!frame.Valid() || !out.Valid()) return;
+  if (state.scanLineJitter > 0.001f || state.verticalJump > 0.001f || state.horizontalShake > 0.001f ||
+      state.colorDrift > 0.001f) {
+    ComposeAnalog(frame, out, state, frameNumber, seconds, strips, reduceFlashing);
   } else {
-    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
-    SDL_RenderFillRect(renderer, &dest);
-    const float sx = static_cast<float>(dest.w) / fw;
-    const int jump = state.verticalJump > 0
-                         ? static_cast<int>(std::fmod(seconds * (1.0 + 10.0 * state.verticalJump), 1.0) *
-                                            state.verticalJump * dest.h)
-                         : 0;
-    const float shake = (Rand(frameNumber, 7) - 0.5f) * state.horizontalShake * dest.w * 0.2f;
-    const int drift =
-        static_cast<int>(state.colorDrift * dest.w * 0.03f * (0.6f + 0.4f * std::sin(seconds * 40.0)));
-    const int n = std::max(1, strips);
-    for (int i = 0; i < n; ++i) {
-      const int y0 = fh * i / n, y1 = fh * (i + 1) / n;
-      const SDL_Rect src{0, y0, fw, y1 - y0};
-      // Scan-line jitter moves only some bands, more of them the stronger it is.
-      float dx = shake;
-      if (state.scanLineJitter > 0 && Rand(frameNumber, static_cast<std::uint64_t>(i)) < state.scanLineJitter)
-        dx += (Rand(frameNumber, i + 1000ull) - 0.5f) * state.scanLineJitter * dest.w * 0.15f;
-      const int dy0 = dest.y + ((y0 * dest.h / fh) + jump) % dest.h;
-      const int dh = std::max(1, (y1 - y0) * dest.h / fh);
-      SDL_Rect dst{dest.x + static_cast<int>(dx), dy0, dest.w, dh};
-      if (drift != 0 && !reduceFlashing) {
-        // Cyan in place, red drawn apart and added: the colour channels come loose.
-        SDL_SetTextureColorMod(frame, 0, 255, 255);
-        SDL_SetTextureBlendMode(frame, SDL_BLENDMODE_NONE);
-        SDL_RenderCopy(renderer, frame, &src, &dst);
-        SDL_SetTextureColorMod(frame, 255, 0, 0);
-        SDL_SetTextureBlendMode(frame, SDL_BLENDMODE_ADD);
-        SDL_Rect red = dst;
-        red.x += drift;
-        SDL_RenderCopy(renderer, frame, &src, &red);
-        SDL_SetTextureColorMod(frame, 255, 255, 255);
-        SDL_SetTextureBlendMode(frame, SDL_BLENDMODE_NONE);
-      } else {
-        SDL_RenderCopy(renderer, frame, &src, &dst);
+    CopyScaled(frame, out);
+  }
+  if (state.digital > 0.001f) DisplaceBlocks(out, state.digital, frameNumber, reduceFlashing);
+  if (state.fade > 0.003f) FadeToBlack(out, state.fade);
+}
+
+void PostEffects::ComposeAnalog(const PixelBuffer& frame, PixelBuffer out, const EffectState& state,
+                                std::uint64_t frameNumber, double seconds, int strips, bool reduceFlashing) {
+  const int n = std::max(1, strips);
+  // The vertical jump rolls the picture upwards, faster and further the stronger it is.
+  const int jump = state.verticalJump > 0.001f
+                       ? static_cast<int>(std::fmod(seconds * (1.0 + 10.0 * state.verticalJump), 1.0) *
+                                          state.verticalJump * out.height)
+                       : 0;
+  const float shake = (Rand(frameNumber, 7) - 0.5f) * state.horizontalShake * out.width * 0.2f;
+  const int drift =
+      reduceFlashing
+          ? 0
+          : static_cast<int>(state.colorDrift * out.width * 0.03f * (0.6f + 0.4f * std::sin(seconds * 40.0)));
+  thread_local std::vector<int> columns;
+  columns.resize(static_cast<std::size_t>(out.width));
+  for (int x = 0; x < out.width; ++x) columns[static_cast<std::size_t>(x)] = x * frame.width / out.width;
+  for (int y = 0; y < out.height; ++y) {
+    const int band = y * n / out.height;
+    // Scan-line jitter moves only some bands, more of them the stronger it is.
+    float dx = shake;
+    if (state.scanLineJitter > 0 &&
+        Rand(frameNumber, static_cast<std::uint64_t>(band)) < state.scanLineJitter)
+      dx += (Rand(frameNumber, band + 1000ull) - 0.5f) * state.scanLineJitter * out.width * 0.15f;
+    const int shift = static_cast<int>(dx);
+    const int sy = ((y + jump) % out.height) * frame.height / out.height;
+    const std::uint32_t* in = frame.Row(sy);
+    std::uint32_t* row = out.Row(y);
+    for (int x = 0; x < out.width; ++x) {
+      const int ox = x - shift;
+      if (ox < 0 || ox >= out.width) {
+        row[x] = 0xff000000u;
+        continue;
       }
-    }
-    (void)sx;
-    if (state.digital > 0.001f) {
-      const int blocks = static_cast<int>(state.digital * 36);
-      for (int b = 0; b < blocks; ++b) {
-        const float r0 = Rand(frameNumber / 2, b * 5ull), r1 = Rand(frameNumber / 2, b * 5ull + 1);
-        const float r2 = Rand(frameNumber / 2, b * 5ull + 2), r3 = Rand(frameNumber / 2, b * 5ull + 3);
-        const int w = static_cast<int>(fw * (0.05f + 0.3f * r2 * state.digital));
-        const int h = static_cast<int>(fh * (0.01f + 0.08f * r3));
-        const SDL_Rect src{static_cast<int>(r0 * (fw - w)), static_cast<int>(r1 * (fh - h)), w, h};
-        const SDL_Rect dst{dest.x + static_cast<int>(Rand(frameNumber, b * 9ull) * (dest.w - w * sx)),
-                           dest.y + src.y * dest.h / fh, static_cast<int>(w * sx),
-                           std::max(1, h * dest.h / fh)};
-        if (!reduceFlashing && b % 3 == 0)
-          SDL_SetTextureColorMod(frame, b % 2 ? 255 : 60, 255, b % 2 ? 60 : 255);
-        SDL_RenderCopy(renderer, frame, &src, &dst);
-        SDL_SetTextureColorMod(frame, 255, 255, 255);
+      std::uint32_t p = in[columns[static_cast<std::size_t>(ox)]];
+      if (drift != 0) {
+        // The red channel comes loose and slides apart from green and blue.
+        const int rx = std::clamp(ox - drift, 0, out.width - 1);
+        p = (p & 0xff00ffffu) | (in[columns[static_cast<std::size_t>(rx)]] & 0x00ff0000u);
       }
+      row[x] = p;
     }
   }
-  if (state.fade > 0.003f) {
-    SDL_SetRenderDrawBlendMode(renderer, state.fade >= 0.997f ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-    SDL_SetRenderDrawColor(renderer, 0, 0, 0, static_cast<Uint8>(std::clamp(state.fade, 0.0f, 1.0f) * 255));
-    SDL_RenderFillRect(renderer, &dest);
+}
+
+void PostEffects::DisplaceBlocks(PixelBuffer out, float intensity, std::uint64_t frameNumber,
+                                 bool reduceFlashing) {
+  // Blocks of the picture copied out of place; they hold for two frames so the eye catches them.
+  const int blocks = static_cast<int>(std::clamp(intensity, 0.0f, 1.0f) * 36);
+  const std::uint64_t f = frameNumber / 2;
+  for (int b = 0; b < blocks; ++b) {
+    const int w =
+        std::max(1, static_cast<int>(out.width * (0.05f + 0.3f * Rand(f, b * 5ull + 2) * intensity)));
+    const int h = std::max(1, static_cast<int>(out.height * (0.01f + 0.08f * Rand(f, b * 5ull + 3))));
+    const int sx = static_cast<int>(Rand(f, b * 5ull) * (out.width - w));
+    const int sy = static_cast<int>(Rand(f, b * 5ull + 1) * (out.height - h));
+    const int dx = static_cast<int>(Rand(f, b * 5ull + 4) * (out.width - w));
+    // Some blocks lose colour channels: a flash of pure colour, unless flashes are reduced.
+    const std::uint32_t mask =
+        !reduceFlashing && b % 3 == 0 ? (b % 2 ? 0xffff00ffu : 0xff00ffffu) : 0xffffffffu;
+    for (int y = 0; y < h; ++y) {
+      std::uint32_t* row = out.Row(sy + y);
+      if (dx < sx) {
+        for (int x = 0; x < w; ++x) row[dx + x] = row[sx + x] & mask;
+      } else {
+        for (int x = w - 1; x >= 0; --x) row[dx + x] = row[sx + x] & mask;
+      }
+    }
   }
 }
 

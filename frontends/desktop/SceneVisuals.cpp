@@ -8,6 +8,7 @@
 #include "engine/ui/Image.h"
 #include "frontends/desktop/EnemyLook.h"
 #include "frontends/desktop/FigureParts.h"
+#include "frontends/desktop/JitterMotion.h"
 #include "frontends/desktop/MaterialGlow.h"
 
 namespace desktop {
@@ -15,14 +16,15 @@ namespace {
 
 using engine::GameObject;
 
-void AddFigure(const GameObject& object, const engine::FigureView& figure, SceneVisuals& into) {
+void AddFigure(const GameObject& object, const engine::FigureView& figure, engine::Vec3 shake,
+               SceneVisuals& into) {
   // Figure parts depend only on the look and the height: keep them across frames.
   static thread_local std::map<std::pair<std::string, float>, std::vector<FigurePart>> cache;
   auto key = std::make_pair(figure.who, figure.height);
   auto it = cache.find(key);
   if (it == cache.end()) it = cache.emplace(key, BuildFigure(LookFor(figure.who), figure.height)).first;
   const engine::Transform& t = object.transform();
-  const engine::Vec3 position = t.position();
+  const engine::Vec3 position = t.position() + shake;
   const engine::Quaternion rotation = t.rotation();
   const engine::Vec3 scale = t.lossyScale();
   for (const FigurePart& part : it->second) {
@@ -38,13 +40,14 @@ void AddFigure(const GameObject& object, const engine::FigureView& figure, Scene
   }
 }
 
-void AddShape(const GameObject& object, const engine::MeshShape& shape, SceneVisuals& into) {
+void AddShape(const GameObject& object, const engine::MeshShape& shape, engine::Vec3 shake,
+              SceneVisuals& into) {
   const engine::Transform& t = object.transform();
   ShapeInstance s;
   s.kind = shape.kind;
   s.size = shape.size;
   s.center = shape.center;
-  s.position = t.position();
+  s.position = t.position() + shake;
   s.rotation = t.rotation();
   s.scale = t.lossyScale();
   s.color = shape.color;
@@ -98,23 +101,24 @@ MonitorPicture ReadMonitor(engine::Scene& scene) {
   return picture;
 }
 
-void GatherVisuals(engine::Scene& scene, SceneVisuals& into) {
+void GatherVisuals(engine::Scene& scene, SceneVisuals& into, double seconds) {
   into.camera = nullptr;
   into.shapes.clear();
   into.lights.clear();
   scene.ForEachObject([&](GameObject& object) {
     if (!object.activeInHierarchy()) return;
+    const engine::Vec3 shake = JitterOf(object, seconds);
     object.ForEachComponent([&](engine::Component& c) {
       if (!c.enabled()) return;
       if (auto* shape = dynamic_cast<engine::MeshShape*>(&c)) {
-        AddShape(object, *shape, into);
+        AddShape(object, *shape, shake, into);
       } else if (auto* figure = dynamic_cast<engine::FigureView*>(&c)) {
-        if (figure->place == 0) AddFigure(object, *figure, into);
+        if (figure->place == 0) AddFigure(object, *figure, shake, into);
       } else if (auto* light = dynamic_cast<engine::PointLight*>(&c)) {
         into.lights.push_back({object.transform().position(), light->color * light->intensity, light->range});
       } else if (auto* camera = dynamic_cast<engine::ViewCamera*>(&c); camera && !into.camera) {
         into.camera = camera;
-        into.eye = object.transform().position();
+        into.eye = object.transform().position() + shake;
         into.eyeRotation = object.transform().rotation();
       }
     });

@@ -54,8 +54,9 @@ struct SceneVisuals {
   MonitorPicture monitor;
 };
 
-// Walks the scene's active objects; `into` is reused between frames to keep its memory.
-void GatherVisuals(engine::Scene& scene, SceneVisuals& into);
+// Walks the scene's active objects; `into` is reused between frames to keep its memory. `seconds` of
+// real time drive the shake of objects with a Jitter.
+void GatherVisuals(engine::Scene& scene, SceneVisuals& into, double seconds = 0);
 MonitorPicture ReadMonitor(engine::Scene& scene);
 
 }  // namespace desktop

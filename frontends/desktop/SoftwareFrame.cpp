@@ -1,4 +1,4 @@
-// Software rendering onto a plain surface, with pixel reads for checks and PNG writing.
+// Reads of the finished picture for checks, and PNG writing.
 #include "frontends/desktop/SoftwareFrame.h"
 
 #include <SDL_image.h>
@@ -7,44 +7,29 @@
 
 namespace desktop {
 
-SoftwareFrame::SoftwareFrame(int width, int height) {
-  surface_ = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
-  if (!surface_) return;
-  renderer_ = SDL_CreateSoftwareRenderer(surface_);
-  if (!renderer_) return;
-  frame_ = std::make_unique<FrameRenderer>(renderer_);
-}
-
-SoftwareFrame::~SoftwareFrame() {
-  frame_.reset();
-  if (renderer_) SDL_DestroyRenderer(renderer_);
-  if (surface_) SDL_FreeSurface(surface_);
-}
-
 void SoftwareFrame::Render(engine::World& world, const FrameOptions& options) {
-  if (!Ready()) return;
-  frame_->Render(world, surface_->w, surface_->h, options);
-  SDL_RenderPresent(renderer_);
+  frame_.Render(world, options);
 }
 
 std::uint32_t SoftwareFrame::Pixel(int x, int y) const {
-  if (!surface_ || x < 0 || y < 0 || x >= surface_->w || y >= surface_->h) return 0;
+  if (!Surface() || x < 0 || y < 0 || x >= Surface()->w || y >= Surface()->h) return 0;
   const auto* row =
-      static_cast<const std::uint8_t*>(surface_->pixels) + static_cast<std::ptrdiff_t>(y) * surface_->pitch;
+      static_cast<const std::uint8_t*>(Surface()->pixels) + static_cast<std::ptrdiff_t>(y) * Surface()->pitch;
   return reinterpret_cast<const std::uint32_t*>(row)[x] & 0xffffff;
 }
 
 double SoftwareFrame::Difference(const SoftwareFrame& other) const {
-  if (!surface_ || !other.surface_ || surface_->w != other.surface_->w || surface_->h != other.surface_->h)
+  if (!Surface() || !other.Surface() || Surface()->w != other.Surface()->w ||
+      Surface()->h != other.Surface()->h)
     return 255;
   double sum = 0;
-  for (int y = 0; y < surface_->h; ++y)
-    for (int x = 0; x < surface_->w; ++x) {
+  for (int y = 0; y < Surface()->h; ++y)
+    for (int x = 0; x < Surface()->w; ++x) {
       const std::uint32_t a = Pixel(x, y), b = other.Pixel(x, y);
       for (int shift = 0; shift < 24; shift += 8)
         sum += std::abs(static_cast<int>((a >> shift) & 0xff) - static_cast<int>((b >> shift) & 0xff));
     }
-  return sum / (3.0 * surface_->w * surface_->h);
+  return sum / (3.0 * Surface()->w * Surface()->h);
 }
 
 double SoftwareFrame::Brightness(int x, int y, int w, int h) const {
@@ -60,7 +45,7 @@ double SoftwareFrame::Brightness(int x, int y, int w, int h) const {
 }
 
 bool SoftwareFrame::SavePng(const std::string& path) const {
-  return surface_ && IMG_SavePNG(surface_, path.c_str()) == 0;
+  return Surface() && IMG_SavePNG(Surface(), path.c_str()) == 0;
 }
 
 }  // namespace desktop

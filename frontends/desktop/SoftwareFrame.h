@@ -1,10 +1,9 @@
-// A frame drawn without any display: SDL's software renderer on a 1280 x 720 surface (screenshots,
-// tests, benchmarks).
+// A frame drawn without any display (screenshots, tests, benchmarks), with pixel reads and PNG writing.
 #pragma once
 
 #include <SDL.h>
 
-#include <memory>
+#include <cstdint>
 #include <string>
 
 #include "engine/core/World.h"
@@ -14,12 +13,7 @@ namespace desktop {
 
 class SoftwareFrame {
  public:
-  SoftwareFrame(int width = 1280, int height = 720);
-  ~SoftwareFrame();
-  SoftwareFrame(const SoftwareFrame&) = delete;
-  SoftwareFrame& operator=(const SoftwareFrame&) = delete;
-
-  bool Ready() const { return renderer_ != nullptr; }
+  bool Ready() const { return frame_.Ready(); }
   void Render(engine::World& world, const FrameOptions& options = {});
   // The pixel as 0xRRGGBB.
   std::uint32_t Pixel(int x, int y) const;
@@ -28,13 +22,11 @@ class SoftwareFrame {
   // Mean brightness of a rectangle, 0..255.
   double Brightness(int x, int y, int w, int h) const;
   bool SavePng(const std::string& path) const;
-  SDL_Surface* Surface() const { return surface_; }
-  FrameRenderer& Renderer() { return *frame_; }
+  SDL_Surface* Surface() const { return frame_.Output(); }
+  FrameRenderer& Renderer() { return frame_; }
 
  private:
-  SDL_Surface* surface_ = nullptr;
-  SDL_Renderer* renderer_ = nullptr;
-  std::unique_ptr<FrameRenderer> frame_;
+  FrameRenderer frame_;
 };
 
 }  // namespace desktop

@@ -5,24 +5,9 @@
 #include <cmath>
 #include <unordered_map>
 
-#include "engine/fx/Jitter.h"
+#include "frontends/desktop/JitterMotion.h"
 
 namespace desktop {
-
-engine::Vec2 JitterOffset(float amplitude, float frequency, double seconds, std::uintptr_t salt) {
-  // Canvas units per metre of shake: a jitter of 2 cm moves a widget by about 12 pixels.
-  constexpr float kUnitsPerMetre = 600.0f;
-  const double step = std::floor(seconds * std::max(0.1f, frequency));
-  auto noise = [&](std::uint64_t k) {
-    std::uint64_t h =
-        (static_cast<std::uint64_t>(step) + 1) * 0x9E3779B97F4A7C15ull ^ (salt + k) * 0xBF58476D1CE4E5B9ull;
-    h ^= h >> 31;
-    h *= 0x94D049BB133111EBull;
-    h ^= h >> 29;
-    return static_cast<float>(h % 2001) / 1000.0f - 1.0f;
-  };
-  return {noise(1) * amplitude * kUnitsPerMetre, noise(2) * amplitude * kUnitsPerMetre};
-}
 
 void UiLayout::Build(engine::Scene& scene, double seconds) {
   nodes_.clear();
@@ -47,12 +32,11 @@ void UiLayout::Build(engine::Scene& scene, double seconds) {
     const float h = rect->size.y > 0 ? rect->size.y : parent.h;
     Box box{parent.x + rect->anchor.x * parent.w + rect->position.x - rect->pivot.x * w,
             parent.y + rect->anchor.y * parent.h + rect->position.y - rect->pivot.y * h, w, h};
-    if (const engine::Jitter* jitter = object.GetComponent<engine::Jitter>(); jitter && jitter->enabled()) {
-      const engine::Vec2 d = JitterOffset(jitter->amplitude, jitter->frequency, seconds,
-                                          reinterpret_cast<std::uintptr_t>(&object));
-      box.x += d.x;
-      box.y += d.y;
-    }
+    // Canvas units per metre of shake: a jitter of 2 cm moves a widget by about 12 pixels.
+    constexpr float kUnitsPerMetre = 600.0f;
+    const engine::Vec3 shake = JitterOf(object, seconds, false);
+    box.x += shake.x * kUnitsPerMetre;
+    box.y += shake.y * kUnitsPerMetre;
     index[&object] = nodes_.size();
     nodes_.push_back({&object, rect, box, std::max(rect->layer, parentLayer), order});
   });

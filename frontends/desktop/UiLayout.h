@@ -28,7 +28,4 @@ class UiLayout {
   std::vector<UiNode> nodes_;
 };
 
-// A small shake in canvas units for a jitter of `amplitude` metres at `frequency` shakes a second.
-engine::Vec2 JitterOffset(float amplitude, float frequency, double seconds, std::uintptr_t salt);
-
 }  // namespace desktop

@@ -11,7 +11,7 @@ class UiPainter {
  public:
   explicit UiPainter(Canvas& canvas) : canvas_(canvas) {}
 
-  // `reduceFlashing` draws scream pictures dimmed and without their flicker.
+  // `reduceFlashing` draws scream pictures dimmed and without their shake.
   void Draw(const UiLayout& layout, const UiInput& input, std::uint64_t frame, bool reduceFlashing);
 
  private:
