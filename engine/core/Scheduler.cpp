@@ -23,7 +23,7 @@ EventId Scheduler::Schedule(Clock clock, Duration due, std::function<void()> fn,
   if (owner) Link(slot, const_cast<Object&>(*owner));
   auto& heap = heaps_[static_cast<int>(clock)];
   heap.push_back(Entry{due.count(), nextOrder_++, slot, s.generation});
-  std::push_heap(heap.begin(), heap.end(), Later{});
+  SiftUp(heap, heap.size() - 1);
   ++pending_;
   return MakeId(slot, s.generation);
 }
@@ -45,8 +45,7 @@ bool Scheduler::IsPending(EventId id) const {
 bool Scheduler::Peek(Clock clock, Head& head) {
   auto& heap = heaps_[static_cast<int>(clock)];
   while (!heap.empty() && !Live(heap.front())) {
-    std::pop_heap(heap.begin(), heap.end(), Later{});
-    heap.pop_back();
+    PopFront(heap);
     --stale_;
   }
   if (heap.empty()) return false;
@@ -57,8 +56,7 @@ bool Scheduler::Peek(Clock clock, Head& head) {
 std::function<void()> Scheduler::Pop(Clock clock) {
   auto& heap = heaps_[static_cast<int>(clock)];
   const std::uint32_t slot = heap.front().slot;
-  std::pop_heap(heap.begin(), heap.end(), Later{});
-  heap.pop_back();
+  PopFront(heap);
   std::function<void()> fn = std::move(slots_[slot].fn);
   Free(slot);
   return fn;
@@ -118,9 +116,45 @@ void Scheduler::Unlink(std::uint32_t slot) {
   s.prevOwned = s.nextOwned = kNone;
 }
 
+// A four-way heap: half the depth of a binary one, and the four children of a node share cache lines.
+void Scheduler::SiftUp(std::vector<Entry>& heap, std::size_t i) {
+  const Entry e = heap[i];
+  while (i > 0) {
+    const std::size_t parent = (i - 1) / 4;
+    if (!Later{}(heap[parent], e)) break;
+    heap[i] = heap[parent];
+    i = parent;
+  }
+  heap[i] = e;
+}
+
+void Scheduler::SiftDown(std::vector<Entry>& heap, std::size_t i) {
+  const std::size_t n = heap.size();
+  const Entry e = heap[i];
+  for (;;) {
+    const std::size_t first = 4 * i + 1;
+    if (first >= n) break;
+    std::size_t best = first;
+    const std::size_t last = std::min(first + 4, n);
+    for (std::size_t c = first + 1; c < last; ++c)
+      if (Later{}(heap[best], heap[c])) best = c;
+    if (!Later{}(e, heap[best])) break;
+    heap[i] = heap[best];
+    i = best;
+  }
+  heap[i] = e;
+}
+
+void Scheduler::PopFront(std::vector<Entry>& heap) {
+  heap.front() = heap.back();
+  heap.pop_back();
+  if (!heap.empty()) SiftDown(heap, 0);
+}
+
 void Scheduler::DropStale(std::vector<Entry>& heap) {
   std::erase_if(heap, [this](const Entry& e) { return !Live(e); });
-  std::make_heap(heap.begin(), heap.end(), Later{});
+  for (std::size_t i = heap.size() / 4 + 1; i-- > 0;)
+    if (i < heap.size()) SiftDown(heap, i);
 }
 
 void Scheduler::CompactIfStale() {

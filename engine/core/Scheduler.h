@@ -1,4 +1,4 @@
-// The event queues behind the world's clock: two binary heaps (game time, real time) with lazy cancellation.
+// The event queues behind the world's clock: two four-way heaps (game time, real time), lazy cancellation.
 #pragma once
 
 #include <cstddef>
@@ -72,6 +72,9 @@ class Scheduler {
   void Free(std::uint32_t slot);
   void Link(std::uint32_t slot, Object& owner);
   void Unlink(std::uint32_t slot);
+  static void SiftUp(std::vector<Entry>& heap, std::size_t i);
+  static void SiftDown(std::vector<Entry>& heap, std::size_t i);
+  static void PopFront(std::vector<Entry>& heap);
   void DropStale(std::vector<Entry>& heap);
   void CompactIfStale();
 

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <vector>
 
 namespace engine {
@@ -10,11 +12,9 @@ namespace {
 
 using Clock = Scheduler::Clock;
 
-std::vector<int> Drain(Scheduler& s, Clock clock) {
-  std::vector<int> ran;
+void Drain(Scheduler& s, Clock clock) {
   Scheduler::Head head{};
   while (s.Peek(clock, head)) s.Pop(clock)();
-  return ran;
 }
 
 TEST(Scheduler, PopsEventsByDueTimeThenBySchedulingOrder) {
@@ -94,6 +94,34 @@ TEST(Scheduler, ManyCancelsWithoutRunsDoNotPileUp) {
   EXPECT_EQ(s.PendingCount(), 0u);
   Scheduler::Head head{};
   EXPECT_FALSE(s.Peek(Clock::Game, head));
+}
+
+TEST(Scheduler, AfterManyCancelsTheSurvivorsStillRunInTimeOrder) {
+  Scheduler s;
+  std::vector<EventId> ids;
+  std::vector<std::int64_t> ran;
+  std::uint64_t x = 12345;
+  auto next = [&x] {
+    x ^= x << 13;
+    x ^= x >> 7;
+    x ^= x << 17;
+    return x;
+  };
+  for (int i = 0; i < 5000; ++i) {
+    const std::int64_t due = static_cast<std::int64_t>(next() % 1000);
+    ids.push_back(s.Schedule(
+        Clock::Game, Duration{due}, [&ran, due] { ran.push_back(due); }, nullptr));
+  }
+  std::size_t cancelled = 0;
+  for (std::size_t i = 0; i < ids.size(); ++i) {
+    if (next() % 5 < 3) {
+      s.Cancel(ids[i]);
+      ++cancelled;
+    }
+  }
+  Drain(s, Clock::Game);
+  EXPECT_EQ(ran.size(), ids.size() - cancelled);
+  EXPECT_TRUE(std::is_sorted(ran.begin(), ran.end()));
 }
 
 TEST(Scheduler, PeekSkipsCancelledHeadsAndFindsTheNextLiveEvent) {
