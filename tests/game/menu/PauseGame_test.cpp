@@ -15,6 +15,8 @@ class PauseGameTest : public menutest::MenuTest {
   void SetUp() override {
     menu.Load("Pause", [this](engine::Scene& scene) {
       pause = &scene.CreateObject("Pause").AddComponent<PauseGame>();
+      voice = &scene.CreateObject("Voice").AddComponent<engine::AudioSource>(
+          engine::AudioClip::Make("line", engine::Seconds(2)));
       pause->OnPause.AddListener([this] { ++pauseEvents; });
     });
   }
@@ -26,6 +28,7 @@ class PauseGameTest : public menutest::MenuTest {
   }
 
   PauseGame* pause = nullptr;
+  engine::AudioSource* voice = nullptr;
   int pauseEvents = 0;
 };
 
@@ -53,11 +56,6 @@ TEST_F(PauseGameTest, AFrozenGameRunsNoTimersTweensOrSound) {
   float tweened = 0;
   world.AfterGameTime(engine::Seconds(1), [&] { ++ticks; });
   world.tweens().Float(0, 1, 1, [&](float v) { tweened = v; });
-  auto clip = engine::AudioClip::Make("line", engine::Seconds(2));
-  engine::AudioSource* voice = nullptr;
-  menu.Load("Sound", [&](engine::Scene& scene) {
-    voice = &scene.CreateObject("Voice").AddComponent<engine::AudioSource>(clip);
-  });
   voice->Play();
   menu.Frames(1);
   pause->Enable(true);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -103,7 +104,6 @@ class SceneFlowTest : public menutest::MenuTest {
   }
 
   Built now;
-  std::vector<std::string> order;  // outlives the world, whose last save still runs the callbacks
   bool controllers = true;
   bool closingEndsItself = true;
 };
@@ -179,12 +179,14 @@ TEST_F(SceneFlowTest, TheTestSceneOpensThroughTheTransition) {
 
 TEST_F(SceneFlowTest, ReturningToTheMenuSavesFirstThenLoadsThenResetsWhileTheNightStillRuns) {
   menu.world.scenes().LoadNow("Night2");
-  Core::JSONController::OnQuiteSave().Add(engine::Callback<>::Shared([&] { order.push_back("save"); }));
+  // Shared with the callbacks, since the world's last save at teardown runs them once more.
+  auto order = std::make_shared<std::vector<std::string>>();
+  Core::JSONController::OnQuiteSave().Add(engine::Callback<>::Shared([order] { order->push_back("save"); }));
   StaticReset::OnReset().Add(
-      engine::Callback<>::Shared([&] { order.push_back("reset in " + menu.Active()); }));
+      engine::Callback<>::Shared([order, this] { order->push_back("reset in " + menu.Active()); }));
   PlayerPrefsSafe::SetInt("currentNight", 3);  // as a win of night 2 stores it
   now.play->OnPlayNight();
-  EXPECT_EQ(order, (std::vector<std::string>{"save", "reset in Night2"}));
+  EXPECT_EQ(*order, (std::vector<std::string>{"save", "reset in Night2"}));
   EXPECT_TRUE(std::filesystem::exists(SaveFile()));
   EXPECT_EQ(menu.Active(), "Night2");
   menu.Frames(2);

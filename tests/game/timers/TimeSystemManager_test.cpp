@@ -26,6 +26,9 @@ class HeartbeatTest : public menutest::MenuTest {
         engine::Duration{0});
   }
 
+  // The world saves once more as it closes, after this fixture's own fields are gone.
+  void TearDown() override { world.wallClock().UseSystemClock(); }
+
   // A scene with a save controller and `managers` heartbeats.
   void LoadBeat(const std::string& name = "Beat", int managers = 1) {
     menu.Load(name, [managers](engine::Scene& scene) {
