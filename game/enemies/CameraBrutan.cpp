@@ -104,7 +104,7 @@ void CameraBrutan::KillPlayer(Enemies::Enemy kind) const {
   if (KillerManager* killer = KillerManager::singleton().Get()) killer->Kill(kind);
 }
 
-void CameraBrutan::SlamDoor(engine::AudioSource* sound, engine::Transform* door, engine::Vec3 angles) {
+void CameraBrutan::TurnDoor(engine::AudioSource* sound, engine::Transform* door, engine::Vec3 angles) {
   if (sound) sound->Play();
   if (door) world().tweens().LocalEuler(*door, angles, 1.0f);
 }

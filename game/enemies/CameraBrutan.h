@@ -57,7 +57,7 @@ class CameraBrutan : public Enemy {
   // The end of an approach: back to no moves, and a new spawn delay.
   void StartOver();
   void KillPlayer(Enemies::Enemy kind) const;
-  void SlamDoor(engine::AudioSource* sound, engine::Transform* door, engine::Vec3 angles);
+  void TurnDoor(engine::AudioSource* sound, engine::Transform* door, engine::Vec3 angles);
   void LogSpawn(std::string_view line) const;
   // The threat check, run through the delayed invocation "Check" after an arrival.
   void Check();

@@ -30,11 +30,11 @@ void FatBrutan::MoveBrut() {
 
 void FatBrutan::KillBrut() {
   HideAfterLag(false);
-  if (lastMoves == CountMoves) SlamDoor(DoorSound, Door, {-90, 0, -133});
+  if (lastMoves == CountMoves) TurnDoor(DoorSound, Door, {-90, 0, -133});
   lastMoves = 0;
 }
 
 engine::Routine FatBrutan::DoorRotate() {
-  SlamDoor(DoorSound, Door, {-90, 0, -38});
+  TurnDoor(DoorSound, Door, {-90, 0, -38});
   co_return;
 }

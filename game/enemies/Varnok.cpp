@@ -37,7 +37,7 @@ void Varnok::KillBrut() {
   HideAfterLag(false);
   MarkPlace(&EnemyPlace::Active_Varnok, lastPosBrut, false);
   if (lastMoves == CountMoves) {
-    SlamDoor(DoorSound, Door, {-90, 0, -133});
+    TurnDoor(DoorSound, Door, {-90, 0, -133});
     StopSpawnSound();
   }
   lastMoves = 0;
