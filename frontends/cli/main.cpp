@@ -4,6 +4,7 @@
 #include <iostream>
 
 #include "frontends/cli/DemoCommand.h"
+#include "frontends/cli/RunCommand.h"
 #include "frontends/cli/SaveCommand.h"
 
 int main(int argc, char** argv) {
@@ -11,6 +12,7 @@ int main(int argc, char** argv) {
   app.require_subcommand(0, 1);
   SaveCommand::Register(app);
   DemoCommand::Register(app);
+  RunCommand::Register(app);
   CLI11_PARSE(app, argc, argv);
   // Until the game itself lands, the command with no subcommand runs the demo.
   if (app.get_subcommands().empty()) return DemoCommand::Run(std::cout);

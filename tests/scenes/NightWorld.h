@@ -1,6 +1,7 @@
 // A headless world with the night scenes registered, a save folder of its own, and a player's hands and eyes.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
@@ -12,6 +13,7 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/services/Log.h"
 #include "engine/services/Platform.h"
+#include "scenes/NightConfig.h"
 #include "scenes/NightScene.h"
 #include "scenes/PlayerActions.h"
 #include "scenes/PlayerObserver.h"
@@ -39,6 +41,47 @@ struct NightWorld {
   }
 
   void Load(const std::string& night) { world.scenes().LoadNow(night); }
+
+  // The values of a shipped night, to change before building it with LoadConfig.
+  static NightConfig Shipped(const std::string& night) {
+    NightConfigResult result = LoadNightConfig(NIGHTDESK_GAME_DATA_DIR, night);
+    EXPECT_TRUE(result.config) << night;
+    return result.config.value_or(NightConfig{});
+  }
+  // A shipped night with one enemy alone (no random event), arriving after exactly `spawnSeconds`.
+  static NightConfig Alone(const std::string& night, const std::string& enemy, int spawnSeconds = 2) {
+    NightConfig config = Shipped(night);
+    for (const auto& entry : NightConfig::Enemies()) {
+      EnemyConfig& e = config.*entry.config;
+      if (enemy != entry.name) e.present = false;
+    }
+    config.godBrutanPresent = false;
+    EnemyConfig& e =
+        config.*
+        std::find_if(NightConfig::Enemies().begin(), NightConfig::Enemies().end(), [&](const auto& entry) {
+          return enemy == entry.name;
+        })->config;
+    e.MinSpawningTime = e.MaxSpawningTime = spawnSeconds;
+    return config;
+  }
+  void LoadConfig(const NightConfig& config) {
+    world.scenes().Register(config.name,
+                            [config](engine::Scene& scene) { NightScene::Build(scene, config); });
+    world.scenes().LoadNow(config.name);
+  }
+
+  // Advances frame by frame until `done` holds (checked after each frame) or `seconds` have passed.
+  template <class F>
+  bool AdvanceUntil(F done, double seconds, double frame = 1.0 / 60) {
+    const engine::Duration end = world.RealTime() + engine::Seconds(seconds);
+    while (world.RealTime() < end) {
+      world.Advance(std::min(engine::Seconds(frame), end - world.RealTime()));
+      if (done()) return true;
+    }
+    return false;
+  }
+  double Now() const { return engine::ToSeconds(world.RealTime()); }
+  bool Logged(std::string_view text) { return world.log().Contains(text); }
 
   // Advances in frames of `frame` seconds (the last one shorter) until `seconds` have passed.
   void Advance(double seconds, double frame = 1.0 / 60) {

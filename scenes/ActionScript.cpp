@@ -1,0 +1,60 @@
+// Parses the comma-separated action list of a headless run into actions with their times.
+#include "scenes/ActionScript.h"
+
+#include <cmath>
+#include <cstdlib>
+
+#include <fmt/format.h>
+
+namespace {
+
+std::string_view Trim(std::string_view s) {
+  while (!s.empty() && (s.front() == ' ' || s.front() == '\t' || s.front() == '\n')) s.remove_prefix(1);
+  while (!s.empty() && (s.back() == ' ' || s.back() == '\t' || s.back() == '\n')) s.remove_suffix(1);
+  return s;
+}
+
+// "wait 2.5" gives 2.5; anything else after "wait" is an error.
+std::optional<double> WaitSeconds(std::string_view item, bool& isWait) {
+  isWait = item.starts_with("wait") && (item.size() == 4 || item[4] == ' ');
+  if (!isWait) return std::nullopt;
+  const std::string number(Trim(item.substr(4)));
+  if (number.empty()) return std::nullopt;
+  char* end = nullptr;
+  const double seconds = std::strtod(number.c_str(), &end);
+  if (end != number.c_str() + number.size() || !std::isfinite(seconds) || seconds < 0) return std::nullopt;
+  return seconds;
+}
+
+}  // namespace
+
+std::optional<std::vector<TimedAction>> ParseActionScript(std::string_view text, std::string& error) {
+  std::vector<TimedAction> actions;
+  double at = 0;
+  while (!Trim(text).empty()) {
+    const std::size_t comma = text.find(',');
+    const std::string_view item = Trim(text.substr(0, comma));
+    text = comma == std::string_view::npos ? std::string_view{} : text.substr(comma + 1);
+    if (item.empty()) continue;
+    bool isWait = false;
+    if (const auto seconds = WaitSeconds(item, isWait)) {
+      at += *seconds;
+      continue;
+    }
+    if (isWait) {
+      error = fmt::format("\"{}\": a wait needs a number of seconds, 0 or more", item);
+      return std::nullopt;
+    }
+    const auto action = PlayerAction::Parse(item);
+    if (!action) {
+      error = fmt::format("\"{}\" is not an action (one of: {}, or wait S)", item, [] {
+        std::string names;
+        for (const std::string& n : PlayerAction::Names()) names += (names.empty() ? "" : ", ") + n;
+        return names;
+      }());
+      return std::nullopt;
+    }
+    actions.push_back({at, *action});
+  }
+  return actions;
+}

@@ -1,0 +1,188 @@
+// The headless run loop: actions as real-time events, frames cut at scene changes, lines cut at the end.
+#include "scenes/HeadlessRun.h"
+
+#include <algorithm>
+
+#include <fmt/format.h>
+
+#include "engine/core/World.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/services/Log.h"
+#include "engine/services/Platform.h"
+#include "scenes/NightScene.h"
+#include "scenes/PlayerActions.h"
+#include "scenes/PlayerObserver.h"
+
+namespace {
+
+// A run with no --until ends here at the latest: far past any night, even one the random event lengthens.
+constexpr double kLongestRun = 4 * 3600;
+
+bool ChangesScene(const PlayerAction& action) {
+  using K = PlayerAction::Kind;
+  return action.kind == K::Reload || action.kind == K::Menu || action.kind == K::Play ||
+         action.kind == K::Skip;
+}
+
+std::string Stamp(engine::Duration t, std::string_view text) {
+  return fmt::format("{:.3f} {}", engine::ToSeconds(t), text);
+}
+
+class Runner {
+ public:
+  Runner(const RunOptions& options, const std::function<void(const std::string&)>& onLine)
+      : options_(options), onLine_(onLine), world_(options.seed), actions_(world_), observer_(world_) {}
+
+  RunResult Run();
+
+ private:
+  void Emit(engine::Duration t, std::string_view text);
+  void OnLog(const engine::LogLine& line);
+  void ScheduleActions();
+  // Frame ends: every frame boundary, plus the moment of each action that changes the scene.
+  engine::Duration NextFrameEnd(engine::Duration now, engine::Duration frame, engine::Duration stop) const;
+  bool Finished(engine::Duration now) const;
+  void SettleSceneChange();
+
+  const RunOptions& options_;
+  const std::function<void(const std::string&)>& onLine_;
+  engine::World world_;
+  PlayerActions actions_;
+  PlayerObserver observer_;
+  RunResult result_;
+  std::vector<engine::Duration> sceneChanges_;
+  std::size_t actionsLeft_ = 0;
+  bool changePending_ = false;
+  std::optional<engine::Duration> wonAt_;
+  std::optional<engine::Duration> killedAt_;
+  struct Line {
+    engine::Duration at;
+    std::string text;
+  };
+  std::vector<Line> lines_;
+};
+
+void Runner::Emit(engine::Duration t, std::string_view text) {
+  lines_.push_back({t, std::string(text)});
+}
+
+void Runner::OnLog(const engine::LogLine& line) {
+  switch (line.level) {
+    case engine::LogLevel::Info:
+      Emit(line.realTime, line.text);
+      break;
+    case engine::LogLevel::Warning:
+      Emit(line.realTime, "WARNING " + line.text);
+      break;
+    case engine::LogLevel::Error:
+      Emit(line.realTime, "ERROR " + line.text);
+      break;
+  }
+  if (line.text == "Game Win" && !wonAt_) wonAt_ = line.realTime;
+  if (line.text == "Game Over") killedAt_ = line.realTime;
+  if (line.text == "Game UnOver") killedAt_.reset();
+}
+
+void Runner::ScheduleActions() {
+  actionsLeft_ = options_.actions.size();
+  for (const TimedAction& timed : options_.actions) {
+    const engine::Duration at = engine::Seconds(timed.at);
+    if (ChangesScene(timed.action)) sceneChanges_.push_back(at);
+    const PlayerAction action = timed.action;
+    world_.AtRealTime(at, [this, action] {
+      --actionsLeft_;
+      const bool done = actions_.Perform(action);
+      Emit(world_.RealTime(), "> " + action.Name() + (done ? "" : " (not in reach)"));
+      if (done && ChangesScene(action)) changePending_ = true;
+    });
+  }
+  std::sort(sceneChanges_.begin(), sceneChanges_.end());
+}
+
+engine::Duration Runner::NextFrameEnd(engine::Duration now, engine::Duration frame,
+                                      engine::Duration stop) const {
+  engine::Duration end = std::min(now + frame, stop);
+  for (engine::Duration change : sceneChanges_) {
+    if (change > now && change < end) return change;
+  }
+  return end;
+}
+
+// A load completes in the frame after the one that started it: a zero-length frame at the same moment
+// lets the new scene take over exactly then, whatever the frame rate.
+void Runner::SettleSceneChange() {
+  for (int i = 0; i < 3 && changePending_; ++i) {
+    const std::string before = world_.scenes().ActiveSceneName();
+    const engine::Scene* scene = world_.scenes().Active();
+    world_.Advance(engine::Duration{0});
+    if (world_.scenes().Active() != scene || world_.scenes().ActiveSceneName() != before)
+      changePending_ = false;
+  }
+  changePending_ = false;
+}
+
+bool Runner::Finished(engine::Duration now) const {
+  if (options_.until) return now >= engine::Seconds(*options_.until);
+  if (wonAt_) return true;
+  return killedAt_ && actionsLeft_ == 0;
+}
+
+RunResult Runner::Run() {
+  if (!options_.dataDir.empty()) world_.platform().SetPersistentDataPath(options_.dataDir);
+  world_.log().SetKeepLines(false);
+  world_.log().SetSink([this](const engine::LogLine& line) { OnLog(line); });
+  NightScene::Register(world_.scenes());
+  ScheduleActions();
+  world_.scenes().LoadNow(options_.scene);
+  if (options_.player) options_.player(world_);
+
+  const double frameSeconds = options_.step > 0 ? options_.step : 1.0 / std::max(options_.fps, 1.0);
+  const engine::Duration frame = std::max(engine::Seconds(frameSeconds), engine::Duration{1});
+  const engine::Duration stop = engine::Seconds(options_.until.value_or(kLongestRun));
+  while (world_.RealTime() < stop && !Finished(world_.RealTime())) {
+    const engine::Duration end = NextFrameEnd(world_.RealTime(), frame, stop);
+    world_.Advance(end - world_.RealTime());
+    if (changePending_) SettleSceneChange();
+  }
+
+  // A run that stops at its win or kill shows nothing that happened after it within the last frame.
+  std::optional<engine::Duration> cut;
+  if (!options_.until) cut = wonAt_ ? wonAt_ : killedAt_;
+  const PlayerView view = observer_.Look();
+  result_.clock = view.clock;
+  result_.killer = view.KilledBy();
+  if (view.ScreenUp("Win")) {
+    result_.outcome = RunResult::Outcome::Won;
+  } else if (!result_.killer.empty()) {
+    result_.outcome = RunResult::Outcome::Killed;
+  }
+  result_.endTime = engine::ToSeconds(cut.value_or(world_.RealTime()));
+  for (const Line& line : lines_) {
+    if (!cut || line.at <= *cut) result_.lines.push_back(Stamp(line.at, line.text));
+  }
+  result_.lines.push_back(result_.OutcomeLine());
+  if (onLine_) {
+    for (const std::string& line : result_.lines) onLine_(line);
+  }
+  world_.log().SetSink({});
+  return result_;
+}
+
+}  // namespace
+
+std::string RunResult::OutcomeLine() const {
+  switch (outcome) {
+    case Outcome::Won:
+      return "won at " + clock;
+    case Outcome::Killed:
+      return "killed by " + killer + " at " + clock;
+    case Outcome::Running:
+      break;
+  }
+  return "running at " + clock;
+}
+
+RunResult HeadlessRun::Run(const RunOptions& options, const std::function<void(const std::string&)>& onLine) {
+  Runner runner(options, onLine);
+  return runner.Run();
+}

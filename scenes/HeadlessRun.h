@@ -1,0 +1,48 @@
+// Runs a scene with no frontend: timed player actions, fixed frames, every log line with its time, an
+// outcome.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "scenes/ActionScript.h"
+
+namespace engine {
+class World;
+}
+
+struct RunOptions {
+  std::string scene = "Night1";
+  std::uint64_t seed = 1;
+  std::vector<TimedAction> actions;
+  // Frames of 1/fps seconds, or, when step > 0, advances of `step` seconds.
+  double fps = 60;
+  double step = 0;
+  // Stop here (seconds of the unscaled clock) whatever happens; otherwise at the win, or at a kill once
+  // no actions are left to apply.
+  std::optional<double> until;
+  std::string dataDir;  // the save folder; empty: the player's own
+  // Called once the scene has loaded: a bot player schedules itself here.
+  std::function<void(engine::World&)> player;
+};
+
+struct RunResult {
+  enum class Outcome { Won, Killed, Running };
+  Outcome outcome = Outcome::Running;
+  double endTime = 0;
+  std::string clock;               // the clock's text at the end
+  std::string killer;              // the kind whose kill screen is up, when killed
+  std::vector<std::string> lines;  // "12.345 text", in order, the outcome line last
+
+  std::string OutcomeLine() const;
+};
+
+class HeadlessRun {
+ public:
+  // Lines go into the result and, at the end, to `onLine`. The same options give the same lines
+  // whatever the frame rate or step: every action and every timed thing happens at its exact time.
+  static RunResult Run(const RunOptions& options, const std::function<void(const std::string&)>& onLine = {});
+};

@@ -1,0 +1,153 @@
+// Whole nights played headless: a careful player wins and the win is stored, an idle one dies, a continue
+// brings the night back.
+#include <fmt/format.h>
+#include <gtest/gtest.h>
+
+#include "game/night/KillerManager.h"
+#include "game/save/PlayerPrefsSafe.h"
+#include "game/save/PlayerPrefsSafeX.h"
+#include "scenes/ScriptedPlayer.h"
+#include "tests/scenes/NightWorld.h"
+
+namespace {
+
+bool Won(NightWorld& night) {
+  return night.Look().ScreenUp("Win");
+}
+bool Killed(NightWorld& night) {
+  return !night.Look().KilledBy().empty();
+}
+
+// The longest a night can take: 359 ticks of the slowest clock, plus the random event's three hours back.
+constexpr double kWholeNight = 359 * 1.65 + 180 * 1.65 + 60;
+
+TEST(NightPlay, APlayerWhoCountersEveryEnemySurvivesNightOneAndTheWinStoresNightTwo) {
+  NightWorld night(11);
+  night.Load("Night1");
+  ScriptedPlayer::Attach(night.world);
+  ASSERT_TRUE(night.AdvanceUntil([&] { return Won(night) || Killed(night); }, kWholeNight, 1.0 / 30));
+  const PlayerView view = night.Look();
+  EXPECT_TRUE(view.ScreenUp("Win")) << view.Summary();
+  EXPECT_EQ(view.clock, "06 : 00 AM");
+  EXPECT_EQ(night.world.log().Count("Game Win"), 1u);
+  EXPECT_FALSE(night.Logged("Game Over"));
+  EXPECT_EQ(PlayerPrefsSafe::GetInt("currentNight", 1), 2);
+  // Varnok came and was driven off by watching him, more than once.
+  EXPECT_GE(night.world.log().Count("Look Complete"), 2u);
+}
+
+TEST(NightPlay, WinningNightFiveStoresTheGameWonAndKeepsTheStoredNight) {
+  NightWorld night(3);
+  night.Load("Night5");
+  PlayerPrefsSafe::SetInt("currentNight", 5);
+  ScriptedPlayer::Settings settings;
+  settings.continueOnKill = true;  // a random event may strike anyone; the continue is there for that
+  ScriptedPlayer::Attach(night.world, settings);
+  ASSERT_TRUE(night.AdvanceUntil([&] { return Won(night); }, kWholeNight, 1.0 / 30))
+      << night.Look().Summary();
+  EXPECT_TRUE(PlayerPrefsSafeX::GetBool("GameWin", false));
+  EXPECT_EQ(PlayerPrefsSafe::GetInt("GameWin", 0), 1);
+  EXPECT_EQ(PlayerPrefsSafe::GetInt("currentNight", 1), 5);
+  // Every kind of enemy showed up during the night.
+  for (const char* line : {"Spawn Quorrin", "Spawn ImportantBrutan"}) EXPECT_TRUE(night.Logged(line)) << line;
+}
+
+class IdlePlayer : public testing::TestWithParam<const char*> {};
+
+TEST_P(IdlePlayer, IsKilledLongBeforeMorningWithOneKillScreenUpAndTheClockStopped) {
+  NightWorld night(5);
+  night.Load(GetParam());
+  ASSERT_TRUE(night.AdvanceUntil([&] { return Killed(night); }, 180));
+  const PlayerView killed = night.Look();
+  EXPECT_EQ(std::count_if(killed.screens.begin(), killed.screens.end(),
+                          [](const std::string& s) { return s.starts_with("Kill/"); }),
+            1);
+  EXPECT_TRUE(night.Logged("Game Over"));
+  night.Advance(30);
+  EXPECT_EQ(night.Look().clock, killed.clock) << "the clock stands still behind a kill screen";
+  EXPECT_LT(killed.clock, "03 : 00 AM");
+}
+
+INSTANTIATE_TEST_SUITE_P(LaterNights, IdlePlayer, testing::Values("Night2", "Night3", "Night4", "Night5"));
+
+struct KillerCase {
+  const char* enemy;
+  const char* screen;
+};
+
+class IdleAgainstOneKiller : public testing::TestWithParam<KillerCase> {};
+
+TEST_P(IdleAgainstOneKiller, ShowsThatKillersOwnScreen) {
+  NightWorld night(2);
+  night.LoadConfig(NightWorld::Alone("Night4", GetParam().enemy));
+  ASSERT_TRUE(night.AdvanceUntil([&] { return Killed(night); }, 300));
+  EXPECT_EQ(night.Look().screens, std::vector<std::string>{GetParam().screen});
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, IdleAgainstOneKiller,
+                         testing::Values(KillerCase{"Varnok", "Kill/Varnok"}, KillerCase{"John", "Kill/John"},
+                                         KillerCase{"Quorrin", "Kill/Quorrin"},
+                                         KillerCase{"Dominik", "Kill/Dominik"}),
+                         [](const auto& info) { return std::string(info.param.enemy); });
+
+TEST(NightPlay, TheRandomEventThatKillsShowsTheEntityScreen) {
+  // Seeds only decide whether and which event comes; look for the first whose event is the kill.
+  for (std::uint64_t seed = 1; seed < 200; ++seed) {
+    NightWorld night(seed);
+    NightConfig config = NightWorld::Alone("Night5", "Varnok", 3000);
+    config.godBrutanPresent = true;
+    config.PercentChance = 100;
+    night.LoadConfig(config);
+    night.AdvanceUntil([&] { return night.Look().ScreenUp("GodPanel"); }, 240 * 1.65 + 1);
+    if (night.Look().eventText != "Something is coming for you") continue;
+    night.Advance(3.01);
+    EXPECT_EQ(night.Look().screens, std::vector<std::string>{"Kill/Entity"});
+    return;
+  }
+  FAIL() << "no seed drew the killing event";
+}
+
+TEST(NightPlay, AContinueHidesTheKillScreenRestartsTheClockWhereItStoodAndGivesFiveSafeSeconds) {
+  NightWorld night(5);
+  night.Load("Night1");
+  ASSERT_TRUE(night.AdvanceUntil([&] { return Killed(night); }, 300));
+  const std::string stoppedAt = night.Look().clock;
+  night.Advance(10);
+  ASSERT_TRUE(night.actions.Continue());
+  const PlayerView after = night.Look();
+  EXPECT_TRUE(after.KilledBy().empty());
+  EXPECT_TRUE(night.Logged("Game UnOver"));
+  // The first tick after a continue comes at once: one minute on from where the clock stood.
+  const int minutes = std::stoi(stoppedAt.substr(0, 2)) * 60 + std::stoi(stoppedAt.substr(5, 2)) + 1;
+  EXPECT_EQ(after.clock, fmt::format("{:02} : {:02} AM", minutes / 60, minutes % 60));
+
+  KillerManager* killer = KillerManager::singleton().Get();
+  ASSERT_NE(killer, nullptr);
+  night.Advance(4.9);
+  killer->Kill(Enemies::Enemy::John);
+  EXPECT_TRUE(night.Look().KilledBy().empty()) << "kills are ignored for five seconds";
+  night.Advance(0.2);
+  killer->Kill(Enemies::Enemy::John);
+  EXPECT_EQ(night.Look().KilledBy(), "John");
+}
+
+TEST(NightPlay, TheNightsAllowanceOfContinuesRunsOutAndThenTheButtonIsGone) {
+  NightWorld night(5);
+  night.Load("Night1");
+  const int allowance = NightWorld::Shipped("Night1").CountContinueMax;
+  KillerManager* killer = KillerManager::singleton().Get();
+  ASSERT_NE(killer, nullptr);
+  for (int i = 0; i < allowance; ++i) {
+    night.Advance(6);
+    killer->Kill(Enemies::Enemy::Varnok);
+    ASSERT_TRUE(night.actions.Continue()) << "continue " << i + 1;
+  }
+  night.Advance(6);
+  killer->Kill(Enemies::Enemy::Varnok);
+  EXPECT_TRUE(night.actions.Continue()) << "the press after the last continue hides the button";
+  EXPECT_EQ(night.Look().KilledBy(), "Varnok");
+  EXPECT_FALSE(night.actions.Continue());
+  EXPECT_TRUE(night.actions.CanPerform(*PlayerAction::Parse("reload")));
+}
+
+}  // namespace
