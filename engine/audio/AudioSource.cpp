@@ -52,6 +52,10 @@ float AudioSource::time() const {
   return static_cast<float>(ToSeconds(clip->length - left));
 }
 
+void AudioSource::OnEnable() {
+  if (playOnAwake) Play();
+}
+
 void AudioSource::OnDisable() {
   Stop();
 }

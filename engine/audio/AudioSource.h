@@ -34,11 +34,14 @@ class AudioSource : public Component {
   // How many times Play has started the clip: frontends start the sound when this changes.
   std::uint64_t PlayCount() const { return playCount_; }
 
+  // A source that plays on awake starts each time it is enabled (ambience and music placed by scene data).
+  void OnEnable() override;
   void OnDisable() override;
 
   std::shared_ptr<AudioClip> clip;
   float volume = 1.0f;
   bool loop = false;
+  bool playOnAwake = false;
   // The mixer group whose volume applies ("Music", "Sounds", ...); frontends use it.
   std::string outputGroup;
 

@@ -136,7 +136,7 @@ std::string Localization::FormatText(std::string_view text, const Params& params
   for (const auto& [name, value] : params) args.push_back(fmt::arg(name.c_str(), value));
   try {
     return fmt::vformat(text, args);
-  } catch (const fmt::format_error& error) {
+  } catch (const std::exception& error) {
     Report(fmt::format("Localization: cannot fill in \"{}\": {}", text, error.what()));
     return std::string(text);
   }

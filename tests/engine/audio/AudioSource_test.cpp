@@ -142,6 +142,23 @@ TEST_F(AudioSourceTest, DisablingOrDeactivatingASourceStopsIt) {
   EXPECT_FALSE(b.isPlaying());
 }
 
+TEST_F(AudioSourceTest, ASourceThatPlaysOnAwakeStartsWhenItsObjectComesToLife) {
+  world.scenes().Register("Ambience", [](Scene& scene) {
+    auto& source =
+        scene.CreateObject("ambience").AddComponent<AudioSource>(AudioClip::Make("hum", Seconds(30)));
+    source.playOnAwake = true;
+  });
+  world.scenes().LoadNow("Ambience");
+  AudioSource* source = scene().FindComponent<AudioSource>();
+  ASSERT_NE(source, nullptr);
+  EXPECT_TRUE(source->isPlaying());
+  source->gameObject().SetActive(false);
+  EXPECT_FALSE(source->isPlaying());
+  source->gameObject().SetActive(true);
+  EXPECT_TRUE(source->isPlaying());
+  EXPECT_EQ(source->PlayCount(), 2u);
+}
+
 TEST_F(AudioSourceTest, ChangingTheClipStopsTheOnePlaying) {
   AudioSource& source = Source(5.0);
   source.Play();
