@@ -1,6 +1,7 @@
 // Parses the comma-separated action list of a headless run into actions with their times.
 #include "scenes/ActionScript.h"
 
+#include <cctype>
 #include <cmath>
 #include <cstdlib>
 
@@ -33,7 +34,8 @@ std::optional<std::vector<TimedAction>> ParseActionScript(std::string_view text,
   double at = 0;
   while (!Trim(text).empty()) {
     const std::size_t comma = text.find(',');
-    const std::string_view item = Trim(text.substr(0, comma));
+    std::string item(Trim(text.substr(0, comma)));
+    for (char& c : item) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     text = comma == std::string_view::npos ? std::string_view{} : text.substr(comma + 1);
     if (item.empty()) continue;
     bool isWait = false;

@@ -1,0 +1,155 @@
+// Headless runs: the action list, the outcome line, and the same lines at any frame rate or step.
+#include "scenes/HeadlessRun.h"
+
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "tests/scenes/NightWorld.h"
+
+namespace {
+
+RunOptions Options(const std::string& scene, std::uint64_t seed, const std::string& actions) {
+  RunOptions options;
+  options.scene = scene;
+  options.seed = seed;
+  options.dataDir = NightWorld::DataDir().string();
+  std::string error;
+  options.actions = ParseActionScript(actions, error).value();
+  return options;
+}
+
+std::vector<std::string> Lines(RunOptions options, double fps, double step) {
+  options.fps = fps;
+  options.step = step;
+  // Each run starts from the same (empty) save folder.
+  options.dataDir = NightWorld::DataDir().string();
+  return HeadlessRun::Run(options).lines;
+}
+
+// A night's worth of everything a player does, with continues to keep it going after kills.
+std::string BusyNight() {
+  std::string script = "lamp, wait 1.5, monitor";
+  for (int round = 0; round < 40; ++round) {
+    script += ", wait 2.25, camera " + std::to_string(round % 6 + 1) + ", wait 3.1, camera " +
+              std::to_string((round + 3) % 6 + 1) + ", wait 1.7, armchair, generator, dog, call, buy, wait 0.9, "
+              "generator, continue, wait 0.4, pause, wait 0.25, resume, monitor";
+  }
+  return script;
+}
+
+TEST(HeadlessRun, AWholeNightGivesTheSameLinesAt30And144FramesAndInHalfSecondSteps) {
+  RunOptions options = Options("Night5", 21, BusyNight());
+  options.until = 620;
+  const std::vector<std::string> at60 = Lines(options, 60, 0);
+  ASSERT_GT(at60.size(), 200u);
+  EXPECT_EQ(Lines(options, 30, 0), at60);
+  EXPECT_EQ(Lines(options, 144, 0), at60);
+  EXPECT_EQ(Lines(options, 60, 0.5), at60);
+}
+
+TEST(HeadlessRun, AReloadHappensAtTheSameMomentWhateverTheFrames) {
+  RunOptions options = Options("Night2", 4, "monitor, wait 95, continue, wait 3, reload, wait 5, lamp, monitor");
+  options.until = 200;
+  const std::vector<std::string> at60 = Lines(options, 60, 0);
+  EXPECT_EQ(Lines(options, 30, 0), at60);
+  EXPECT_EQ(Lines(options, 7, 0), at60);
+  EXPECT_EQ(Lines(options, 60, 0.5), at60);
+}
+
+TEST(HeadlessRun, AnIdleNightEndsAtTheKillWithItsKillerAndClock) {
+  const RunResult result = HeadlessRun::Run(Options("Night1", 5, ""));
+  ASSERT_EQ(result.outcome, RunResult::Outcome::Killed);
+  EXPECT_EQ(result.killer, "Varnok");
+  EXPECT_EQ(result.lines.back(), "killed by Varnok at " + result.clock);
+  // Nothing after the kill is printed, and the kill is the line before the outcome's neighbours.
+  const auto over = std::find_if(result.lines.begin(), result.lines.end(),
+                                 [](const std::string& l) { return l.ends_with(" Game Over"); });
+  ASSERT_NE(over, result.lines.end());
+  const std::string overTime = over->substr(0, over->find(' '));
+  for (auto it = over; it + 1 != result.lines.end(); ++it) EXPECT_EQ(it->substr(0, it->find(' ')), overTime);
+}
+
+TEST(HeadlessRun, UntilStopsARunningNightAndPrintsItsClock) {
+  RunOptions options = Options("Night1", 5, "lamp");
+  options.until = 30;
+  const RunResult result = HeadlessRun::Run(options);
+  EXPECT_EQ(result.outcome, RunResult::Outcome::Running);
+  EXPECT_EQ(result.lines.back(), "running at " + result.clock);
+  EXPECT_EQ(result.endTime, 30);
+  EXPECT_EQ(result.lines[1], "0.000 > lamp");
+}
+
+TEST(HeadlessRun, LinesCarryTheUnscaledClockSoWaitsGoOnWhilePaused) {
+  RunOptions options = Options("Night1", 5, "wait 10, pause, wait 20, resume, wait 1, lamp");
+  options.until = 40;
+  const RunResult result = HeadlessRun::Run(options);
+  const auto has = [&](const std::string& line) {
+    return std::find(result.lines.begin(), result.lines.end(), line) != result.lines.end();
+  };
+  EXPECT_TRUE(has("10.000 > pause"));
+  EXPECT_TRUE(has("30.000 > resume"));
+  EXPECT_TRUE(has("31.000 > lamp"));
+}
+
+TEST(HeadlessRun, AnActionOutOfReachIsPrintedAsSuch) {
+  RunOptions options = Options("Night1", 5, "camera 2, monitor, camera 9, camera 2");
+  options.until = 1;
+  const RunResult result = HeadlessRun::Run(options);
+  EXPECT_EQ(result.lines[1], "0.000 > camera 2 (not in reach)");
+  EXPECT_EQ(result.lines[2], "0.000 > monitor");
+  EXPECT_EQ(result.lines[3], "0.000 > camera 9 (not in reach)");
+  EXPECT_EQ(result.lines[4], "0.000 > camera 2");
+}
+
+struct ScriptCase {
+  const char* text;
+  std::vector<std::pair<double, std::string>> expected;  // empty with `error` set: refused
+  const char* error;
+};
+
+void PrintTo(const ScriptCase& c, std::ostream* os) { *os << '"' << c.text << '"'; }
+
+class ActionScriptText : public testing::TestWithParam<ScriptCase> {};
+
+TEST_P(ActionScriptText, ParsesIntoTimedActionsOrNamesTheBadItem) {
+  std::string error;
+  const auto actions = ParseActionScript(GetParam().text, error);
+  if (GetParam().error) {
+    EXPECT_FALSE(actions);
+    EXPECT_NE(error.find(GetParam().error), std::string::npos) << error;
+    return;
+  }
+  ASSERT_TRUE(actions) << error;
+  std::vector<std::pair<double, std::string>> got;
+  for (const TimedAction& a : *actions) got.emplace_back(a.at, a.action.Name());
+  EXPECT_EQ(got, GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, ActionScriptText,
+    testing::Values(
+        ScriptCase{"", {}, nullptr},
+        ScriptCase{"monitor, wait 2, camera 3, wait 0.5, armchair, lamp",
+                   {{0, "monitor"}, {2, "camera 3"}, {2.5, "armchair"}, {2.5, "lamp"}},
+                   nullptr},
+        ScriptCase{" Monitor ,WAIT 1,  start   over ,, dog", {{0, "monitor"}, {1, "start over"}, {1, "dog"}}, nullptr},
+        ScriptCase{"wait 1, wait 2.5, continue", {{3.5, "continue"}}, nullptr},
+        ScriptCase{"monitor, jump", {}, "\"jump\" is not an action"},
+        ScriptCase{"camera 0", {}, "\"camera 0\" is not an action"},
+        ScriptCase{"camera x", {}, "\"camera x\" is not an action"},
+        ScriptCase{"wait", {}, "a wait needs a number of seconds"},
+        ScriptCase{"wait -1", {}, "a wait needs a number of seconds"},
+        ScriptCase{"wait 2s", {}, "a wait needs a number of seconds"}));
+
+TEST(PlayerAction, EveryNameReadsBackAsItself) {
+  for (std::string name : PlayerAction::Names()) {
+    if (name == "camera N") name = "camera 4";
+    const auto action = PlayerAction::Parse(name);
+    ASSERT_TRUE(action) << name;
+    EXPECT_EQ(action->Name(), name);
+  }
+}
+
+}  // namespace
