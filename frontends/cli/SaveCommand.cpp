@@ -143,29 +143,35 @@ std::optional<Number> ParseNumber(const std::string& text) {
   return value;
 }
 
-// Stores `value` as `type` under `name`; false when the text is not a value of that type.
+// Stores the parsed text through `set`; false when the text is not a value of that type.
+template <class Parsed, class Set>
+bool StoreParsed(const Parsed& parsed, Set set) {
+  if (!parsed) return false;
+  set(*parsed);
+  return true;
+}
+
 bool Store(const std::string& name, PreferenceType type, const std::string& value) {
   switch (type) {
     case PreferenceType::Int:
-      if (auto v = ParseNumber<std::int32_t>(value)) return PlayerPrefsSafe::SetInt(name, *v), true;
-      return false;
+      return StoreParsed(ParseNumber<std::int32_t>(value),
+                         [&](std::int32_t v) { PlayerPrefsSafe::SetInt(name, v); });
     case PreferenceType::Float:
-      if (auto v = ParseNumber<float>(value)) return PlayerPrefsSafe::SetFloat(name, *v), true;
-      return false;
+      return StoreParsed(ParseNumber<float>(value), [&](float v) { PlayerPrefsSafe::SetFloat(name, v); });
     case PreferenceType::Double:
-      if (auto v = ParseNumber<double>(value)) return PlayerPrefsSafe::SetDouble(name, *v), true;
-      return false;
+      return StoreParsed(ParseNumber<double>(value), [&](double v) { PlayerPrefsSafe::SetDouble(name, v); });
     case PreferenceType::BigInt:
-      if (auto v = BigInteger::Parse(value)) return PlayerPrefsSafe::SetBInt(name, *v), true;
-      return false;
+      return StoreParsed(BigInteger::Parse(value),
+                         [&](const BigInteger& v) { PlayerPrefsSafe::SetBInt(name, v); });
     case PreferenceType::String:
-      return PlayerPrefsSafe::SetString(name, value), true;
+      PlayerPrefsSafe::SetString(name, value);
+      return true;
     case PreferenceType::Bool:
       if (value != "true" && value != "false" && value != "1" && value != "0") return false;
       return PlayerPrefsSafeX::SetBool(name, value == "true" || value == "1");
     case PreferenceType::Long:
-      if (auto v = ParseNumber<std::int64_t>(value)) return PlayerPrefsSafeX::SetLong(name, *v), true;
-      return false;
+      return StoreParsed(ParseNumber<std::int64_t>(value),
+                         [&](std::int64_t v) { PlayerPrefsSafeX::SetLong(name, v); });
   }
   return false;
 }
