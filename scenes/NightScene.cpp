@@ -33,8 +33,12 @@
 #include "scenes/SceneControls.h"
 #include "scenes/ScreenMark.h"
 #include "scenes/ScreensBuilder.h"
+#include "scenes/TransitionBuilder.h"
 
 namespace {
+
+// Above every screen of the night, the pause screen included.
+constexpr int kTransitionLayer = 100;
 
 engine::Button* ButtonNamed(engine::Scene& scene, std::string_view name) {
   engine::GameObject* object = scene.Find(name);
@@ -135,6 +139,7 @@ void NightScene::Build(engine::Scene& scene, const NightConfig& config) {
   MakeMusic(parts);
   ScreensBuilder::BuildControls(parts);
   WireMirrors(parts);
+  TransitionBuilder::Build(*parts.canvas, kTransitionLayer);
 }
 
 void NightScene::BuildRefused(engine::Scene& scene, const std::string& name) {

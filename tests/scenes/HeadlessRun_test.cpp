@@ -33,7 +33,8 @@ std::string BusyNight() {
   std::string script = "lamp, wait 1.5, monitor";
   for (int round = 0; round < 40; ++round) {
     script += ", wait 2.25, camera " + std::to_string(round % 6 + 1) + ", wait 3.1, camera " +
-              std::to_string((round + 3) % 6 + 1) + ", wait 1.7, armchair, generator, dog, call, buy, wait 0.9, "
+              std::to_string((round + 3) % 6 + 1) +
+              ", wait 1.7, armchair, generator, dog, call, buy, wait 0.9, "
               "generator, continue, wait 0.4, pause, wait 0.25, resume, monitor";
   }
   return script;
@@ -50,7 +51,8 @@ TEST(HeadlessRun, AWholeNightGivesTheSameLinesAt30And144FramesAndInHalfSecondSte
 }
 
 TEST(HeadlessRun, AReloadHappensAtTheSameMomentWhateverTheFrames) {
-  RunOptions options = Options("Night2", 4, "monitor, wait 95, continue, wait 3, reload, wait 5, lamp, monitor");
+  RunOptions options =
+      Options("Night2", 4, "monitor, wait 95, continue, wait 3, reload, wait 5, lamp, monitor");
   options.until = 200;
   const std::vector<std::string> at60 = Lines(options, 60, 0);
   EXPECT_EQ(Lines(options, 30, 0), at60);
@@ -109,7 +111,9 @@ struct ScriptCase {
   const char* error;
 };
 
-void PrintTo(const ScriptCase& c, std::ostream* os) { *os << '"' << c.text << '"'; }
+void PrintTo(const ScriptCase& c, std::ostream* os) {
+  *os << '"' << c.text << '"';
+}
 
 class ActionScriptText : public testing::TestWithParam<ScriptCase> {};
 
@@ -129,19 +133,20 @@ TEST_P(ActionScriptText, ParsesIntoTimedActionsOrNamesTheBadItem) {
 
 INSTANTIATE_TEST_SUITE_P(
     Table, ActionScriptText,
-    testing::Values(
-        ScriptCase{"", {}, nullptr},
-        ScriptCase{"monitor, wait 2, camera 3, wait 0.5, armchair, lamp",
-                   {{0, "monitor"}, {2, "camera 3"}, {2.5, "armchair"}, {2.5, "lamp"}},
-                   nullptr},
-        ScriptCase{" Monitor ,WAIT 1,  start   over ,, dog", {{0, "monitor"}, {1, "start over"}, {1, "dog"}}, nullptr},
-        ScriptCase{"wait 1, wait 2.5, continue", {{3.5, "continue"}}, nullptr},
-        ScriptCase{"monitor, jump", {}, "\"jump\" is not an action"},
-        ScriptCase{"camera 0", {}, "\"camera 0\" is not an action"},
-        ScriptCase{"camera x", {}, "\"camera x\" is not an action"},
-        ScriptCase{"wait", {}, "a wait needs a number of seconds"},
-        ScriptCase{"wait -1", {}, "a wait needs a number of seconds"},
-        ScriptCase{"wait 2s", {}, "a wait needs a number of seconds"}));
+    testing::Values(ScriptCase{"", {}, nullptr},
+                    ScriptCase{"monitor, wait 2, camera 3, wait 0.5, armchair, lamp",
+                               {{0, "monitor"}, {2, "camera 3"}, {2.5, "armchair"}, {2.5, "lamp"}},
+                               nullptr},
+                    ScriptCase{" Monitor ,WAIT 1,  start   over ,, dog",
+                               {{0, "monitor"}, {1, "start over"}, {1, "dog"}},
+                               nullptr},
+                    ScriptCase{"wait 1, wait 2.5, continue", {{3.5, "continue"}}, nullptr},
+                    ScriptCase{"monitor, jump", {}, "\"jump\" is not an action"},
+                    ScriptCase{"camera 0", {}, "\"camera 0\" is not an action"},
+                    ScriptCase{"camera x", {}, "\"camera x\" is not an action"},
+                    ScriptCase{"wait", {}, "a wait needs a number of seconds"},
+                    ScriptCase{"wait -1", {}, "a wait needs a number of seconds"},
+                    ScriptCase{"wait 2s", {}, "a wait needs a number of seconds"}));
 
 TEST(PlayerAction, EveryNameReadsBackAsItself) {
   for (std::string name : PlayerAction::Names()) {

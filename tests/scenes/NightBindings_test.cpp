@@ -27,7 +27,9 @@ struct BindingCase {
   std::function<void(NightWorld&)> play;
 };
 
-void PrintTo(const BindingCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const BindingCase& c, std::ostream* os) {
+  *os << c.name;
+}
 
 class EnemyBinding : public testing::TestWithParam<BindingCase> {};
 
@@ -67,7 +69,8 @@ const BindingCase kCases[] = {
     {"FatBrutanInTheOfficeIsSentOutByTheLamp", "Night2", "FatBrutan",
      [](NightWorld& n) {
        const EnemyConfig& t = Times("Night2", "FatBrutan");
-       ASSERT_TRUE(n.AdvanceUntil([&] { return n.Look().InOffice("FatBrutan"); }, (t.CountMoves + 1) * t.TimeUnLook));
+       ASSERT_TRUE(
+           n.AdvanceUntil([&] { return n.Look().InOffice("FatBrutan"); }, (t.CountMoves + 1) * t.TimeUnLook));
        EXPECT_TRUE(n.Look().Hears("Night/DoorLeft")) << "the door swings open as he comes in";
        ASSERT_TRUE(n.actions.Lamp());
        n.Advance(t.TimeLook + 0.1);
@@ -82,10 +85,11 @@ const BindingCase kCases[] = {
     {"PictureBrutanLeftUnwatchedJumpsToAnotherPicture", "Night2", "PictureBrutan",
      [](NightWorld& n) {
        n.Advance(Times("Night2", "PictureBrutan").TimeUnLook + 2.1);
-       EXPECT_EQ(n.world.log().Count("Spawn pictureBrut on 1") + n.world.log().Count("Spawn pictureBrut on 2") +
-                     n.world.log().Count("Spawn pictureBrut on 3") + n.world.log().Count("Spawn pictureBrut on 4") +
-                     n.world.log().Count("Spawn pictureBrut on 5") + n.world.log().Count("Spawn pictureBrut on 6"),
-                 2u);
+       EXPECT_EQ(
+           n.world.log().Count("Spawn pictureBrut on 1") + n.world.log().Count("Spawn pictureBrut on 2") +
+               n.world.log().Count("Spawn pictureBrut on 3") + n.world.log().Count("Spawn pictureBrut on 4") +
+               n.world.log().Count("Spawn pictureBrut on 5") + n.world.log().Count("Spawn pictureBrut on 6"),
+           2u);
        EXPECT_FALSE(n.Logged("Look Complete"));
      }},
     {"ScaryBrutanWatchedIsDrivenOff", "Night3", "ScaryBrutan",

@@ -1,0 +1,34 @@
+// The fade states and the animation event that ends the closing fade.
+#include "scenes/TransitionBuilder.h"
+
+#include "engine/anim/Animator.h"
+#include "engine/core/Multicast.h"
+#include "engine/object/GameObject.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/UiRect.h"
+#include "game/menu/SceneTransition.h"
+
+namespace {
+constexpr float kFadeSeconds = 1.0f;
+}
+
+engine::GameObject& TransitionBuilder::Build(engine::GameObject& canvas, int layer) {
+  engine::GameObject& fade = canvas.CreateChild("SceneTransition");
+  auto& rect = fade.AddComponent<engine::UiRect>();
+  rect.layer = layer;
+  rect.blocksTaps = false;
+  fade.AddComponent<engine::Image>("Fade").color = engine::Color::Clear();
+  auto& animator = fade.AddComponent<engine::Animator>();
+  animator.AddState("Idle", 0);
+  animator.AddState("Closing", kFadeSeconds, "Closed");
+  animator.AddEvent("Closing", kFadeSeconds, "OnAnimationOver");
+  animator.AddState("Closed", 0);
+  animator.AddState("Opening", kFadeSeconds, "Idle");
+  animator.AddTransition("sceneClosing", "Closing");
+  animator.AddTransition("sceneOpening", "Opening");
+  animator.SetDefaultState("Idle");
+  auto& transition = fade.AddComponent<SceneTransition>();
+  animator.BindEvent("OnAnimationOver",
+                     engine::Callback<>::Bind(&transition, &SceneTransition::OnAnimationOver));
+  return fade;
+}

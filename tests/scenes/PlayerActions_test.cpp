@@ -1,0 +1,110 @@
+// Which of the player's controls are in reach, and that each works the operation the scene binds to it.
+#include "scenes/PlayerActions.h"
+
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "game/night/KillerManager.h"
+#include "game/night/MonitorTurn.h"
+#include "tests/scenes/NightWorld.h"
+
+namespace {
+
+std::vector<std::string> InReach(NightWorld& night) {
+  std::vector<std::string> names;
+  for (std::string name : PlayerAction::Names()) {
+    if (name == "camera N") name = "camera 1";
+    if (night.actions.CanPerform(*PlayerAction::Parse(name))) names.push_back(name);
+  }
+  return names;
+}
+
+using Names = std::vector<std::string>;
+
+TEST(PlayerActions, FromTheArmchairTheOfficeDevicesAndTheTurnToTheMonitorAreInReach) {
+  NightWorld night;
+  night.Load("Night3");
+  EXPECT_EQ(InReach(night), (Names{"monitor", "generator", "lamp", "dog", "call", "buy", "pause"}));
+}
+
+TEST(PlayerActions, AtTheMonitorOnlyTheCamerasAndTheWayBackAreInReach) {
+  NightWorld night;
+  night.Load("Night3");
+  ASSERT_TRUE(night.actions.Monitor());
+  EXPECT_TRUE(MonitorTurn::MonitorActive());
+  EXPECT_EQ(InReach(night), (Names{"armchair", "camera 1", "pause"}));
+  EXPECT_FALSE(night.actions.Lamp());
+  EXPECT_FALSE(night.actions.Monitor()) << "turns alternate: there is no second turn to the monitor";
+  ASSERT_TRUE(night.actions.Armchair());
+  EXPECT_FALSE(MonitorTurn::MonitorActive());
+}
+
+TEST(PlayerActions, BehindAKillScreenOnlyItsButtonsAreInReach) {
+  NightWorld night;
+  night.Load("Night3");
+  KillerManager::singleton()->Kill(Enemies::Enemy::Dominik);
+  EXPECT_EQ(InReach(night), (Names{"continue", "lucky", "reload", "menu"}));
+}
+
+TEST(PlayerActions, PauseFreezesTheNightUntilResume) {
+  NightWorld night;
+  night.Load("Night1");
+  ASSERT_TRUE(night.actions.Pause());
+  EXPECT_EQ(InReach(night), (Names{"menu", "resume"}));
+  const std::string clock = night.Look().clock;
+  night.Advance(30);
+  EXPECT_EQ(night.Look().clock, clock);
+  EXPECT_TRUE(night.Look().ScreenUp("Pause"));
+  ASSERT_TRUE(night.actions.Resume());
+  night.Advance(2);
+  EXPECT_NE(night.Look().clock, clock);
+  EXPECT_FALSE(night.Look().ScreenUp("Pause"));
+}
+
+TEST(PlayerActions, TheLampTapSwitchesTheLightAndTheGeneratorSwitchFlipsPowerAndFace) {
+  NightWorld night;
+  night.Load("Night1");
+  EXPECT_FALSE(night.Look().lampLit);
+  ASSERT_TRUE(night.actions.Lamp());
+  EXPECT_TRUE(night.Look().lampLit);
+  EXPECT_TRUE(night.Look().generatorRunning);
+  ASSERT_TRUE(night.actions.Generator());
+  EXPECT_FALSE(night.Look().generatorRunning);
+  ASSERT_TRUE(night.actions.Generator());
+  EXPECT_TRUE(night.Look().generatorRunning);
+}
+
+TEST(PlayerActions, TheDogBarksAndTheCallRingsWhenUsed) {
+  NightWorld night;
+  night.Load("Night3");
+  ASSERT_TRUE(night.actions.Dog());
+  ASSERT_TRUE(night.actions.Call());
+  const PlayerView view = night.Look();
+  EXPECT_TRUE(view.Hears("Night/DogBark"));
+  EXPECT_TRUE(view.Hears("Night/FamilyCall"));
+  night.Advance(3.1);
+  EXPECT_FALSE(night.Look().Hears("Night/DogBark")) << "the bark lasts three seconds";
+}
+
+TEST(PlayerActions, WhileTheMonitorPictureDropsOutItsControlsAreOutOfReach) {
+  NightWorld night;
+  night.Load("Night1");
+  ASSERT_TRUE(night.actions.Monitor());
+  KillerManager::singleton()->LagCamera(0.5f);
+  EXPECT_EQ(night.Look().picture, PlayerView::Picture::Static);
+  EXPECT_FALSE(night.actions.CanPerform(*PlayerAction::Parse("armchair")));
+  EXPECT_FALSE(night.actions.Camera(1));
+  night.Advance(0.51);
+  EXPECT_TRUE(night.actions.Camera(1));
+}
+
+TEST(PlayerActions, WithNoSceneNothingIsInReach) {
+  engine::World world;
+  PlayerActions actions(world);
+  EXPECT_FALSE(actions.Monitor());
+  EXPECT_FALSE(actions.CanPerform(*PlayerAction::Parse("lamp")));
+}
+
+}  // namespace
