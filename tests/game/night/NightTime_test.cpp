@@ -92,6 +92,19 @@ TEST_F(NightTimeTest, StopThenRestartKeepsTheTimeAndTicksAtOnce) {
   EXPECT_EQ(text->text, "00 : 13 AM");
 }
 
+TEST_F(NightTimeTest, ARestartWhoseFirstTickReachesTheEndStopsForGood) {
+  LoadClock();
+  clock->StopTimer();
+  clock->_time = engine::DateTime::MinValue().AddHours(6).AddMinutes(-1);
+  clock->StartTimer(true);
+  EXPECT_EQ(text->text, "06 : 00 AM");
+  EXPECT_EQ(ends, 1);
+  EXPECT_FALSE(clock->IsInvoking("SecondsTimer"));
+  Run(5);
+  EXPECT_EQ(text->text, "06 : 00 AM");
+  EXPECT_EQ(ends, 1);
+}
+
 TEST_F(NightTimeTest, StoppingAStoppedClockDoesNothing) {
   LoadClock();
   clock->StopTimer();
