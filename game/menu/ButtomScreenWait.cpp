@@ -20,6 +20,10 @@ void ButtomScreenWait::Start() {
   mode.SetAutoKill(false);
 }
 
+void ButtomScreenWait::OnEnable() {
+  if (load && !IsRunning(sequence_) && !mode.IsPlaying()) load = false;
+}
+
 engine::Tween ButtomScreenWait::GetMode() {
   const float start = Mode == LoadMode::DigitalGlitch ? 0.01f : 0.0f;
   return world().tweens().Float(*this, start, 1.0f, WaitLoad * 0.5f, [this](float x) { Write(x); });
@@ -58,7 +62,7 @@ void ButtomScreenWait::Write(float x) {
 void ButtomScreenWait::Click() {
   if (load) return;
   load = true;
-  StartCoroutine(Activate());
+  sequence_ = StartCoroutine(Activate());
 }
 
 engine::Routine ButtomScreenWait::Activate() {

@@ -39,6 +39,9 @@ class ButtomScreenWait : public engine::Component {
   engine::Vec4 NewAnalogSettingsV{};
 
   void Start() override;
+  // A sequence cut off by its object's deactivation before the glitch began would never end; the
+  // button answers presses again once it is back.
+  void OnEnable() override;
 
   void Click();
   // A new glitch tween for the current Mode.
@@ -52,6 +55,7 @@ class ButtomScreenWait : public engine::Component {
   void GetAnalogOrig();
 
   engine::Tween mode;
+  engine::RoutineId sequence_ = 0;
   float blank = 0;
   bool load = false;
   float scanLineJitter = 0;

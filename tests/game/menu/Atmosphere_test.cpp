@@ -159,6 +159,33 @@ TEST_F(GlitchButtonTest, APressMadeFromTheInstantListIsIgnored) {
   EXPECT_EQ(peaks, 1);
 }
 
+TEST_F(GlitchButtonTest, AButtonHiddenBeforeItsGlitchBeganAnswersAgainWhenShown) {
+  ButtomScreenWait& b = Load(Mode::Off);
+  b.Click();
+  menu.Run(0.5);
+  b.gameObject().SetActive(false);
+  menu.Run(3);
+  b.gameObject().SetActive(true);
+  b.Click();
+  menu.Run(3.5);
+  EXPECT_EQ(instant, 2);
+  EXPECT_EQ(peaks, 1);
+}
+
+TEST_F(GlitchButtonTest, AButtonHiddenWhileItsGlitchRunsFinishesTheSequence) {
+  ButtomScreenWait& b = Load(Mode::FullAnalogGlitch);
+  b.Click();
+  menu.Run(1.5);
+  b.gameObject().SetActive(false);
+  menu.Run(0.2);
+  b.gameObject().SetActive(true);
+  b.Click();
+  EXPECT_EQ(instant, 1);
+  menu.Run(2);
+  EXPECT_EQ(peaks, 1);
+  EXPECT_EQ(Analog(), (std::vector<float>{0.3f, 0.3f, 0.3f, 0.3f}));
+}
+
 class AtmosphereTest : public menutest::MenuTest {};
 
 TEST_F(AtmosphereTest, OneMusicClipPlaysAgainAfterThePauseForever) {
