@@ -3,7 +3,8 @@
 
 #include <algorithm>
 
-#include "frontends/desktop/SoundSynth.h"
+#include <cctype>
+#include <utility>
 
 namespace desktop {
 namespace {
@@ -14,34 +15,36 @@ constexpr std::size_t kMaxShown = 3;
 }  // namespace
 
 std::string Captions::For(std::string_view clipName) {
-  switch (ClassifySound(clipName)) {
-    case SoundKind::Hum:
-      return "[generator hums]";
-    case SoundKind::Bark:
-      return "[dog barks]";
-    case SoundKind::Call:
-      return "[phone rings]";
-    case SoundKind::Door:
-      return "[a door creaks]";
-    case SoundKind::Steps:
-      return "[footsteps]";
-    case SoundKind::Click:
-      return "[click]";
-    case SoundKind::Glitch:
-      return "[camera signal breaks up]";
-    case SoundKind::Scream:
-      return "[SCREAM]";
-    case SoundKind::WinMusic:
-      return "[six o'clock chime]";
-    case SoundKind::Voice:
-      return "[a voice speaks]";
-    case SoundKind::Spawn:
-      return "[something moves]";
-    case SoundKind::Ambience:
-    case SoundKind::MenuTrack:
-    case SoundKind::Tone:
-      break;
-  }
+  std::string name(clipName);
+  for (char& c : name) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  // Most specific words first: "DoorLeft" says which door, "QuorrinHum" is no generator.
+  static constexpr std::pair<const char*, const char*> kByWord[] = {
+      {"doorleft", "[left door creaks]"},
+      {"doorright", "[right door creaks]"},
+      {"generator", "[generator hums]"},
+      {"shum", "[generator hums]"},
+      {"bark", "[dog barks]"},
+      {"call", "[phone rings]"},
+      {"family", "[phone rings]"},
+      {"door", "[a door creaks]"},
+      {"creak", "[something creaks]"},
+      {"step", "[footsteps]"},
+      {"knock", "[knocking]"},
+      {"breath", "[heavy breathing]"},
+      {"leave", "[something leaves]"},
+      {"rise", "[something rises]"},
+      {"hum", "[a low hum]"},
+      {"scream", "[SCREAM]"},
+      {"announce", "[a voice booms]"},
+      {"lag", "[camera signal breaks up]"},
+      {"static", "[static]"},
+      {"glitch", "[static]"},
+      {"win", "[six o'clock chime]"},
+      {"voice", "[a voice speaks]"},
+  };
+  for (const auto& [word, caption] : kByWord)
+    if (name.find(word) != std::string::npos) return caption;
+  // Music, ambience, clicks and stings tell nothing the screen does not show already.
   return {};
 }
 

@@ -117,6 +117,26 @@ double StepsSample(double t, double, Noise& noise, LowPass& lp, int) {
   return std::exp(-local * 30.0) * (2.2 * n + 0.6 * std::sin(kTau * 70.0 * t));
 }
 
+double KnockSample(double t, double, Noise& noise, LowPass& lp, int) {
+  const double local = std::fmod(t, 0.28);
+  lp.a = 0.2;
+  return std::exp(-local * 45.0) * (1.6 * lp(noise.Next()) + 0.8 * std::sin(kTau * 120.0 * t));
+}
+
+double StingSample(double t, double length, Noise& noise, LowPass& lp, int) {
+  // A hit of clustered low notes and noise that rings out: the moment of a kill.
+  lp.a = 0.4;
+  double v = 0;
+  for (int k : {-33, -32, -26, -21}) v += 0.2 * Saw(NoteHz(k) * t);
+  return (v + 0.4 * lp(noise.Next()) * std::exp(-t * 3.0)) * std::exp(-t * 1.2) * Env(t, 0.005, 0.3, length);
+}
+
+double BreathSample(double t, double, Noise& noise, LowPass& lp, int) {
+  lp.a = 0.08;
+  const double cycle = 0.5 + 0.5 * std::sin(kTau * t / 2.4);
+  return 1.8 * lp(noise.Next()) * cycle * cycle;
+}
+
 double ClickSample(double t, double, Noise& noise, LowPass&, int) {
   return std::exp(-t * 180.0) * (0.8 * noise.Next() + 0.6 * std::sin(kTau * 2200.0 * t));
 }
@@ -213,6 +233,12 @@ Recipe RecipeOf(SoundKind kind) {
       return DoorSample;
     case SoundKind::Steps:
       return StepsSample;
+    case SoundKind::Knock:
+      return KnockSample;
+    case SoundKind::Sting:
+      return StingSample;
+    case SoundKind::Breath:
+      return BreathSample;
     case SoundKind::Click:
       return ClickSample;
     case SoundKind::Glitch:
@@ -246,16 +272,20 @@ SoundKind ClassifySound(std::string_view clipName) {
   if (Has(s, {"voice"})) return SoundKind::Voice;
   if (Has(s, {"scream", "scrim", "scary"})) return SoundKind::Scream;
   if (Has(s, {"glitch", "lag"})) return SoundKind::Glitch;
-  if (Has(s, {"hum", "shum", "generator"})) return SoundKind::Hum;
+  if (Has(s, {"shum", "generator"})) return SoundKind::Hum;
   if (Has(s, {"bark", "dog"})) return SoundKind::Bark;
   if (Has(s, {"call", "femily", "family", "phone", "ring"})) return SoundKind::Call;
-  if (Has(s, {"door"})) return SoundKind::Door;
+  if (Has(s, {"door", "creak"})) return SoundKind::Door;
   if (Has(s, {"step"})) return SoundKind::Steps;
+  if (Has(s, {"knock"})) return SoundKind::Knock;
+  if (Has(s, {"sting", "kill"})) return SoundKind::Sting;
+  if (Has(s, {"breath", "whisper"})) return SoundKind::Breath;
   if (Has(s, {"click", "switch", "button"})) return SoundKind::Click;
   if (Has(s, {"win"})) return SoundKind::WinMusic;
-  if (Has(s, {"ambien", "background", "night"})) return SoundKind::Ambience;
-  if (Has(s, {"menu", "music", "track", "theme"})) return SoundKind::MenuTrack;
-  if (Has(s, {"spawn", "kill", "whisper", "breath"})) return SoundKind::Spawn;
+  if (Has(s, {"static"})) return SoundKind::Glitch;
+  if (Has(s, {"ambien", "background"})) return SoundKind::Ambience;
+  if (Has(s, {"menu", "music", "track", "theme", "history"})) return SoundKind::MenuTrack;
+  if (Has(s, {"spawn", "hum", "rise", "leave", "announce"})) return SoundKind::Spawn;
   return SoundKind::Tone;
 }
 
@@ -271,6 +301,12 @@ double SoundSynth::NaturalLength(SoundKind kind) {
       return 1.2;
     case SoundKind::Steps:
       return 2.4;
+    case SoundKind::Knock:
+      return 1.0;
+    case SoundKind::Sting:
+      return 2.5;
+    case SoundKind::Breath:
+      return 5.0;
     case SoundKind::Click:
       return 0.08;
     case SoundKind::Glitch:

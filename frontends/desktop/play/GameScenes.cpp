@@ -1,0 +1,18 @@
+// The game's scene sets, registered in one place so the window and the screenshot mode agree.
+#include "frontends/desktop/play/GameScenes.h"
+
+#include "engine/scene/SceneManager.h"
+#include "scenes/NightScene.h"
+
+namespace desktop {
+
+void RegisterGameScenes(engine::SceneManager& scenes) {
+  NightScene::Register(scenes);
+}
+
+std::string FirstScene(const engine::SceneManager& scenes) {
+  if (scenes.IsRegistered("BaseMenu")) return "BaseMenu";
+  return "Night1";
+}
+
+}  // namespace desktop

@@ -1,0 +1,85 @@
+// The key table: night actions on letters and digits, menu actions on their own letters, widget focus
+// on Tab, arrows and Enter.
+#include "frontends/desktop/play/KeyBindings.h"
+
+namespace desktop {
+namespace {
+
+using K = PlayerAction::Kind;
+
+// Several actions share a key where they never meet on one screen; the first in reach wins.
+struct Binding {
+  SDL_Keycode key;
+  std::vector<K> kinds;
+};
+
+const std::vector<Binding>& Table() {
+  static const std::vector<Binding> table{
+      {SDLK_SPACE, {K::Armchair, K::Monitor}},
+      {SDLK_g, {K::Generator}},
+      {SDLK_l, {K::Lamp}},
+      {SDLK_d, {K::Dog}},
+      {SDLK_c, {K::Call}},
+      {SDLK_b, {K::Buy}},
+      {SDLK_RETURN, {K::Continue, K::Play, K::Skip}},
+      {SDLK_KP_ENTER, {K::Continue, K::Play, K::Skip}},
+      {SDLK_u, {K::Lucky}},
+      {SDLK_r, {K::Reload}},
+      {SDLK_m, {K::Menu}},
+      {SDLK_ESCAPE, {K::Resume, K::Pause}},
+      {SDLK_p, {K::Resume, K::Pause}},
+      {SDLK_s, {K::Settings}},
+      {SDLK_o, {K::StartOver}},
+      {SDLK_x, {K::Extras}},
+      {SDLK_k, {K::Skip}},
+  };
+  return table;
+}
+
+}  // namespace
+
+bool KeyBindings::Handle(const SDL_Keysym& key, PlayerActions& actions, UiInput& input,
+                         const UiLayout& layout) {
+  if (key.sym == SDLK_TAB) {
+    input.FocusNext(layout, (key.mod & KMOD_SHIFT) ? -1 : 1);
+    return true;
+  }
+  if (key.sym == SDLK_LEFT || key.sym == SDLK_RIGHT)
+    return input.NudgeFocus(layout, key.sym == SDLK_LEFT ? -1 : 1);
+  if (key.sym == SDLK_ESCAPE && input.CloseList()) return true;
+  // With a widget focused (Tab), Enter presses it; otherwise Enter takes the screen's main action.
+  if ((key.sym == SDLK_RETURN || key.sym == SDLK_KP_ENTER) && input.Focused() && input.ActivateFocus(layout))
+    return true;
+  if (key.sym >= SDLK_1 && key.sym <= SDLK_9) return actions.Camera(static_cast<int>(key.sym - SDLK_0));
+  for (const Binding& binding : Table()) {
+    if (binding.key != key.sym) continue;
+    for (K kind : binding.kinds)
+      if (actions.Perform(PlayerAction{kind, 0})) return true;
+    return false;
+  }
+  return false;
+}
+
+const std::vector<std::pair<std::string, std::string>>& KeyBindings::Help() {
+  static const std::vector<std::pair<std::string, std::string>> help{
+      {"Space", "turn to the monitor / back to the armchair"},
+      {"1 - 9", "choose camera"},
+      {"G", "switch the generator"},
+      {"L", "switch the lamp"},
+      {"D", "tap the dog"},
+      {"C", "call the family"},
+      {"B", "buy"},
+      {"Enter", "continue / play / skip; presses the focused widget"},
+      {"U", "try your luck"},
+      {"R", "reload the night"},
+      {"M", "back to the menu"},
+      {"Esc, P", "pause / resume"},
+      {"S, O, X, K", "settings, start over, extras, skip"},
+      {"Tab, arrows", "move between widgets, change sliders and lists"},
+      {"F11", "full screen"},
+      {"F1, H", "this help"},
+  };
+  return help;
+}
+
+}  // namespace desktop
