@@ -17,6 +17,7 @@ namespace {
 
 // A run with no --until ends here at the latest: far past any night, even one the random event lengthens.
 constexpr double kLongestRun = 4 * 3600;
+constexpr double kBotGivesUpSeconds = 30;
 
 bool ChangesScene(const PlayerAction& action) {
   using K = PlayerAction::Kind;
@@ -124,7 +125,9 @@ void Runner::SettleSceneChange() {
 bool Runner::Finished(engine::Duration now) const {
   if (options_.until) return now >= engine::Seconds(*options_.until);
   if (wonAt_) return true;
-  return killedAt_ && actionsLeft_ == 0;
+  if (!killedAt_ || actionsLeft_ > 0) return false;
+  // A bot player may still take the continue; one that leaves the kill screen up has given up.
+  return !options_.player || now - *killedAt_ >= engine::Seconds(kBotGivesUpSeconds);
 }
 
 RunResult Runner::Run() {

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include "scenes/ScriptedPlayer.h"
 #include "tests/scenes/NightWorld.h"
 
 namespace {
@@ -103,6 +104,28 @@ TEST(HeadlessRun, AnActionOutOfReachIsPrintedAsSuch) {
   EXPECT_EQ(result.lines[2], "0.000 > monitor");
   EXPECT_EQ(result.lines[3], "0.000 > camera 9 (not in reach)");
   EXPECT_EQ(result.lines[4], "0.000 > camera 2");
+}
+
+TEST(HeadlessRun, APlayerWhoTakesTheContinueAfterAKillPlaysOnToTheWin) {
+  RunOptions options = Options("Night5", 4, "");
+  options.player = [](engine::World& world) {
+    ScriptedPlayer::Settings settings;
+    settings.continueOnKill = true;
+    ScriptedPlayer::Attach(world, settings);
+  };
+  const RunResult result = HeadlessRun::Run(options);
+  EXPECT_EQ(result.lines.back(), "won at 06 : 00 AM");
+  EXPECT_NE(std::find_if(result.lines.begin(), result.lines.end(),
+                         [](const std::string& l) { return l.ends_with(" Game UnOver"); }),
+            result.lines.end());
+}
+
+TEST(HeadlessRun, APlayerWhoLeavesTheKillScreenUpEndsTheRunAtTheKill) {
+  RunOptions options = Options("Night5", 4, "");
+  options.player = [](engine::World& world) { ScriptedPlayer::Attach(world); };
+  const RunResult result = HeadlessRun::Run(options);
+  EXPECT_EQ(result.outcome, RunResult::Outcome::Killed);
+  EXPECT_EQ(result.lines.back(), "killed by " + result.killer + " at " + result.clock);
 }
 
 struct ScriptCase {
