@@ -52,15 +52,22 @@ void Captions::Heard(std::string_view clipName, double now) {
   std::string text = For(clipName);
   if (text.empty()) return;
   // The same sound again refreshes its caption instead of stacking a copy.
-  std::erase_if(shown_, [&](const Shown& s) { return s.text == text; });
+  std::erase_if(shown_, [&](const Caption& s) { return s.text == text; });
   shown_.push_back({std::move(text), now + kShowSeconds});
   while (shown_.size() > kMaxShown) shown_.pop_front();
 }
 
+std::vector<std::string> Captions::Shown(double now) {
+  std::erase_if(shown_, [&](const Caption& s) { return s.until <= now; });
+  std::vector<std::string> texts;
+  for (const Caption& s : shown_) texts.push_back(s.text);
+  return texts;
+}
+
 void Captions::Draw(Canvas& canvas, double now) {
-  std::erase_if(shown_, [&](const Shown& s) { return s.until <= now; });
+  std::erase_if(shown_, [&](const Caption& s) { return s.until <= now; });
   float y = 720.0f - 70.0f * static_cast<float>(shown_.size()) - 20.0f;
-  for (const Shown& s : shown_) {
+  for (const Caption& s : shown_) {
     canvas.Fill({340, y, 600, 60}, {0, 0, 0, 0.7f});
     canvas.Text(s.text, {340, y, 600, 60}, {1, 1, 0.85f, 1}, 30, TextAlign::Center, false, false);
     y += 70.0f;

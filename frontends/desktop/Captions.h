@@ -4,6 +4,7 @@
 #include <deque>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "frontends/desktop/Canvas.h"
 
@@ -18,14 +19,15 @@ class Captions {
   void Heard(std::string_view clipName, double now);
   // Draws the captions still fresh at `now` along the bottom of the canvas.
   void Draw(Canvas& canvas, double now);
-  bool Empty() const { return shown_.empty(); }
+  // The captions still fresh at `now`, oldest first (expired ones are dropped).
+  std::vector<std::string> Shown(double now);
 
  private:
-  struct Shown {
+  struct Caption {
     std::string text;
     double until;
   };
-  std::deque<Shown> shown_;
+  std::deque<Caption> shown_;
 };
 
 }  // namespace desktop

@@ -5,7 +5,9 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <iostream>
+#include <string>
 
 #include "engine/core/World.h"
 #include "engine/core/WorldLocal.h"
@@ -119,8 +121,24 @@ bool Session::Open() {
   SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
   SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
   SDL_SetHint(SDL_HINT_ORIENTATIONS, "LandscapeLeft LandscapeRight");
-  if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
-    std::cerr << "nightdesk: no display to open a window on (" << SDL_GetError()
+  // Without a display SDL falls back to its offscreen driver, which shows nothing: unless the player asked
+  // for that driver by name, that is no display.
+  bool started = false;
+#if defined(__linux__) && !defined(__ANDROID__)
+  // A Linux desktop without X or Wayland: say so before SDL's drivers print their own complaints.
+  const bool noDisplay =
+      !std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY") && !std::getenv("SDL_VIDEODRIVER");
+#else
+  const bool noDisplay = false;
+#endif
+  if (!noDisplay) started = SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) == 0;
+  const std::string driver = started && SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+  const bool headless = driver == "offscreen" || driver == "dummy";
+  if (!started || (headless && !std::getenv("SDL_VIDEODRIVER"))) {
+    std::cerr << "nightdesk: no display to open a window on ("
+              << (noDisplay ? std::string("neither DISPLAY nor WAYLAND_DISPLAY is set")
+                  : started ? "only SDL's " + driver + " video driver"
+                            : std::string(SDL_GetError()))
               << "); run it on a virtual display with `xvfb-run nightdesk`, or draw pictures without one: "
                  "`nightdesk screenshot --scene Night1 --out night1.png`\n";
     return false;
