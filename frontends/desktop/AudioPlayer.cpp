@@ -61,7 +61,18 @@ float AudioPlayer::GroupGain(const engine::AudioMixer* mixer, const engine::Audi
 void AudioPlayer::Prepare(engine::Scene& scene) {
   if (!open_) return;
   for (engine::AudioSource* source : scene.FindComponents<engine::AudioSource>())
-    if (source->clip && source->clip->length < engine::Seconds(90)) bank_.Get(*source->clip);
+    if (source->clip) bank_.Prepare(*source->clip, source->loop);
+}
+
+// A long sound still being made starts late rather than holding up the frame.
+void AudioPlayer::Start(const engine::AudioSource& source, Voice& voice) {
+  Mix_Chunk* chunk = bank_.Get(*source.clip, source.loop);
+  if (!chunk) return;
+  voice.waiting = false;
+  voice.channel = Mix_PlayChannel(-1, chunk, source.loop ? -1 : 0);
+  if (voice.channel < 0 || voice.channel >= kChannels) return;
+  owners_[voice.channel] = &source;
+  if (paused_) Mix_Pause(voice.channel);
 }
 
 void AudioPlayer::Halt(const engine::AudioSource* source, int channel) {
@@ -99,18 +110,16 @@ void AudioPlayer::Sync(engine::Scene* scene, bool audioPaused,
     const bool playing = source->isPlaying() && source->clip;
     if (playing && voice.playCount != source->PlayCount()) {
       voice.playCount = source->PlayCount();
-      if (open_) {
-        Halt(source, voice.channel);
-        Mix_Chunk* chunk = bank_.Get(*source->clip);
-        voice.channel = chunk ? Mix_PlayChannel(-1, chunk, source->loop ? -1 : 0) : -1;
-        if (voice.channel >= 0 && voice.channel < kChannels) owners_[voice.channel] = source;
-        if (voice.channel >= 0 && paused_) Mix_Pause(voice.channel);
-      }
-      if (started) started(*source);
-    } else if (!playing && voice.channel >= 0) {
       Halt(source, voice.channel);
       voice.channel = -1;
+      voice.waiting = open_;
+      if (started) started(*source);
+    } else if (!playing) {
+      Halt(source, voice.channel);
+      voice.channel = -1;
+      voice.waiting = false;
     }
+    if (voice.waiting) Start(*source, voice);
     if (open_ && voice.channel >= 0 && owners_[voice.channel] == source) {
       const float gain = std::clamp(source->volume * GroupGain(mixer, *source), 0.0f, 1.0f);
       Mix_Volume(voice.channel, static_cast<int>(gain * MIX_MAX_VOLUME));

@@ -30,7 +30,7 @@ class AudioPlayer {
   // Once per frame, after the world has advanced. `started` hears of every sound that began this frame.
   void Sync(engine::Scene* scene, bool audioPaused,
             const std::function<void(const engine::AudioSource&)>& started = {});
-  // Makes the sounds of a scene ahead of their first play, so nothing stalls a frame later.
+  // Starts making the sounds of a scene ahead of their first play.
   void Prepare(engine::Scene& scene);
   void StopAll();
 
@@ -39,7 +39,9 @@ class AudioPlayer {
     engine::Handle<engine::AudioSource> source;
     int channel = -1;
     std::uint64_t playCount = 0;
+    bool waiting = false;  // started while its sound was still being made
   };
+  void Start(const engine::AudioSource& source, Voice& voice);
   float GroupGain(const engine::AudioMixer* mixer, const engine::AudioSource& source) const;
   // A channel that finished by itself may already play another source: only its owner halts it.
   void Halt(const engine::AudioSource* source, int channel);

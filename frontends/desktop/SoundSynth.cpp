@@ -58,8 +58,45 @@ double Env(double t, double attack, double release, double length) {
   if (t > length - release) return std::max(0.0, (length - t) / release);
   return 1.0;
 }
+// A sine by table: the recipes call it for every sample of minutes of music, where std::sin of a
+// growing argument costs more than the whole rest of a recipe.
+class SineTable {
+ public:
+  static constexpr int kSize = 4096;
+  SineTable() {
+    for (int i = 0; i <= kSize; ++i) values_[static_cast<std::size_t>(i)] = std::sin(kTau * i / kSize);
+  }
+  // sin(2 pi cycles)
+  double operator()(double cycles) const {
+    // The fraction by truncation: std::floor is a library call on the baseline x86-64 target.
+    double frac = cycles - static_cast<double>(static_cast<long long>(cycles));
+    if (frac < 0) frac += 1.0;
+    const double f = frac * kSize;
+    const int i = static_cast<int>(f);
+    const double a = values_[static_cast<std::size_t>(i)], b = values_[static_cast<std::size_t>(i + 1)];
+    return a + (b - a) * (f - i);
+  }
+
+ private:
+  std::array<double, kSize + 1> values_{};
+};
+
+const SineTable kSine;
+
+double Cyc(double cycles) {
+  return kSine(cycles);
+}
+double Rad(double radians) {
+  return Cyc(radians / kTau);
+}
+
 double NoteHz(int semitonesFromA4) {
-  return 440.0 * std::pow(2.0, semitonesFromA4 / 12.0);
+  static const auto table = [] {
+    std::array<double, 129> notes{};
+    for (int i = 0; i < 129; ++i) notes[static_cast<std::size_t>(i)] = 440.0 * std::pow(2.0, (i - 64) / 12.0);
+    return notes;
+  }();
+  return table[static_cast<std::size_t>(std::clamp(semitonesFromA4 + 64, 0, 128))];
 }
 
 // The tail of the name as a number ("Voice/voice 3" -> 3), for variations between tracks and lines.
@@ -76,8 +113,8 @@ using Recipe = double (*)(double t, double length, Noise& noise, LowPass& lp, in
 
 double HumSample(double t, double, Noise& noise, LowPass& lp, int) {
   const double base = 50.0;
-  double v = 0.45 * std::sin(kTau * base * t) + 0.25 * std::sin(kTau * base * 2 * t) +
-             0.12 * std::sin(kTau * base * 3 * t + 0.3) + 0.06 * Saw(base * 6 * t);
+  double v = 0.45 * Cyc(base * t) + 0.25 * Cyc(base * 2 * t) + 0.12 * Cyc(base * 3 * t + 0.05) +
+             0.06 * Saw(base * 6 * t);
   lp.a = 0.05;
   return 0.6 * v + 0.15 * lp(noise.Next());
 }
@@ -98,12 +135,12 @@ double CallSample(double t, double, Noise&, LowPass&, int) {
   const double cycle = std::fmod(t, 3.0);
   if (cycle > 2.0) return 0.0;
   const double gate = std::fmod(cycle, 0.5) < 0.4 ? 1.0 : 0.0;
-  return gate * 0.35 * (std::sin(kTau * 440.0 * t) + std::sin(kTau * 480.0 * t));
+  return gate * 0.35 * (Cyc(440.0 * t) + Cyc(480.0 * t));
 }
 
 double DoorSample(double t, double length, Noise& noise, LowPass& lp, int) {
-  const double creakHz = 180.0 + 90.0 * std::sin(t * 3.1) + 40.0 * std::sin(t * 17.0);
-  const double creak = Saw(creakHz * t) * (0.5 + 0.5 * std::sin(kTau * 23.0 * t));
+  const double creakHz = 180.0 + 90.0 * Rad(t * 3.1) + 40.0 * Rad(t * 17.0);
+  const double creak = Saw(creakHz * t) * (0.5 + 0.5 * Cyc(23.0 * t));
   const double thudT = t - length * 0.85;
   lp.a = 0.06;
   const double thud = thudT > 0 ? std::exp(-thudT * 18.0) * lp(noise.Next()) * 3.0 : 0.0;
@@ -114,13 +151,13 @@ double StepsSample(double t, double, Noise& noise, LowPass& lp, int) {
   const double local = std::fmod(t, 0.6);
   lp.a = 0.08;
   const double n = lp(noise.Next());
-  return std::exp(-local * 30.0) * (2.2 * n + 0.6 * std::sin(kTau * 70.0 * t));
+  return std::exp(-local * 30.0) * (2.2 * n + 0.6 * Cyc(70.0 * t));
 }
 
 double KnockSample(double t, double, Noise& noise, LowPass& lp, int) {
   const double local = std::fmod(t, 0.28);
   lp.a = 0.2;
-  return std::exp(-local * 45.0) * (1.6 * lp(noise.Next()) + 0.8 * std::sin(kTau * 120.0 * t));
+  return std::exp(-local * 45.0) * (1.6 * lp(noise.Next()) + 0.8 * Cyc(120.0 * t));
 }
 
 double StingSample(double t, double length, Noise& noise, LowPass& lp, int) {
@@ -133,12 +170,12 @@ double StingSample(double t, double length, Noise& noise, LowPass& lp, int) {
 
 double BreathSample(double t, double, Noise& noise, LowPass& lp, int) {
   lp.a = 0.08;
-  const double cycle = 0.5 + 0.5 * std::sin(kTau * t / 2.4);
+  const double cycle = 0.5 + 0.5 * Cyc(t / 2.4);
   return 1.8 * lp(noise.Next()) * cycle * cycle;
 }
 
 double ClickSample(double t, double, Noise& noise, LowPass&, int) {
-  return std::exp(-t * 180.0) * (0.8 * noise.Next() + 0.6 * std::sin(kTau * 2200.0 * t));
+  return std::exp(-t * 180.0) * (0.8 * noise.Next() + 0.6 * Cyc(2200.0 * t));
 }
 
 double GlitchSample(double t, double, Noise& noise, LowPass&, int) {
@@ -150,7 +187,7 @@ double GlitchSample(double t, double, Noise& noise, LowPass&, int) {
 }
 
 double ScreamSample(double t, double length, Noise& noise, LowPass& lp, int) {
-  const double sweep = 700.0 + 900.0 * std::min(1.0, t * 4.0) + 60.0 * std::sin(kTau * 7.0 * t);
+  const double sweep = 700.0 + 900.0 * std::min(1.0, t * 4.0) + 60.0 * Cyc(7.0 * t);
   lp.a = 0.5;
   const double v = 0.5 * Saw(sweep * t) + 0.3 * Saw(sweep * 1.51 * t) + 0.4 * lp(noise.Next());
   return v * Env(t, 0.02, 0.4, length);
@@ -162,15 +199,15 @@ double WinSample(double t, double length, Noise&, LowPass&, int) {
   const int i = static_cast<int>(t / step);
   const double local = t - i * step;
   const double f = NoteHz(kArp[i % kArp.size()] - 9);
-  const double pad = 0.15 * (std::sin(kTau * NoteHz(-21) * t) + std::sin(kTau * NoteHz(-17) * t));
-  return (0.4 * std::exp(-local * 6.0) * std::sin(kTau * f * t) + pad) * Env(t, 0.05, 1.0, length);
+  const double pad = 0.15 * (Cyc(NoteHz(-21) * t) + Cyc(NoteHz(-17) * t));
+  return (0.4 * std::exp(-local * 6.0) * Cyc(f * t) + pad) * Env(t, 0.05, 1.0, length);
 }
 
 double AmbienceSample(double t, double, Noise& noise, LowPass& lp, int variant) {
   lp.a = 0.01;
-  const double wind = lp(noise.Next()) * (2.0 + std::sin(t * 0.4));
-  const double drone = 0.2 * std::sin(kTau * (55.0 + variant % 5) * t) * std::sin(kTau * 0.11 * t) +
-                       0.1 * std::sin(kTau * 82.4 * t + std::sin(t * 0.7));
+  const double wind = lp(noise.Next()) * (2.0 + Rad(t * 0.4));
+  const double drone =
+      0.2 * Cyc((55.0 + variant % 5) * t) * Cyc(0.11 * t) + 0.1 * Cyc(82.4 * t + Rad(t * 0.7) / kTau);
   return wind + drone;
 }
 
@@ -182,11 +219,11 @@ double MenuTrackSample(double t, double length, Noise&, LowPass&, int variant) {
   const int chordIndex = static_cast<int>(t / bar) % 4;
   const int key = -21 + (variant * 5) % 12;
   double v = 0;
-  for (int semis : kChords[chordIndex]) v += 0.12 * std::sin(kTau * NoteHz(key + semis) * t);
+  for (int semis : kChords[chordIndex]) v += 0.12 * Cyc(NoteHz(key + semis) * t);
   const double beat = bar / 4.0;
   const double local = std::fmod(t, beat);
   const int note = kChords[chordIndex][static_cast<int>(t / beat) % 3] + 12;
-  v += 0.16 * std::exp(-local * 2.5) * std::sin(kTau * NoteHz(key + note) * t);
+  v += 0.16 * std::exp(-local * 2.5) * Cyc(NoteHz(key + note) * t);
   return v * Env(t, 1.0, 1.5, length);
 }
 
@@ -200,25 +237,24 @@ double VoiceSample(double t, double length, Noise& noise, LowPass& lp, int varia
   const bool pause = (s * 7 + variant) % 9 == 0;
   if (pause) return 0.0;
   const auto& vowel = kVowels[(s * 3 + variant) % kVowels.size()];
-  const double pitch = 105.0 + 20.0 * std::sin(t * 1.7 + variant) - 15.0 * (t / std::max(length, 0.1));
+  const double pitch = 105.0 + 20.0 * Rad(t * 1.7 + variant) - 15.0 * (t / std::max(length, 0.1));
   const double phase = std::fmod(t * pitch, 1.0);
   const double glottal = std::exp(-phase * 6.0);
-  const double f1 = std::sin(kTau * vowel[0] * phase / pitch) * glottal;
-  const double f2 = 0.5 * std::sin(kTau * vowel[1] * phase / pitch) * glottal;
+  const double f1 = Cyc(vowel[0] * phase / pitch) * glottal;
+  const double f2 = 0.5 * Cyc(vowel[1] * phase / pitch) * glottal;
   lp.a = 0.3;
   const double breath = 0.08 * lp(noise.Next());
-  return (f1 + f2 + breath) * std::sin(std::min(1.0, local / syllable) * 3.14159) * 0.8;
+  return (f1 + f2 + breath) * Rad(std::min(1.0, local / syllable) * 3.14159) * 0.8;
 }
 
 double SpawnSample(double t, double length, Noise& noise, LowPass& lp, int) {
   lp.a = 0.02;
-  return (1.5 * lp(noise.Next()) + 0.3 * std::sin(kTau * 38.0 * t) * std::sin(kTau * 0.5 * t)) *
-         Env(t, 0.3, 0.5, length);
+  return (1.5 * lp(noise.Next()) + 0.3 * Cyc(38.0 * t) * Cyc(0.5 * t)) * Env(t, 0.3, 0.5, length);
 }
 
 double ToneSample(double t, double length, Noise&, LowPass&, int variant) {
   const double f = 220.0 + (variant % 12) * 30.0;
-  return 0.3 * std::sin(kTau * f * t) * Env(t, 0.01, 0.2, length);
+  return 0.3 * Cyc(f * t) * Env(t, 0.01, 0.2, length);
 }
 
 Recipe RecipeOf(SoundKind kind) {
