@@ -5,6 +5,7 @@
 #include "engine/object/Scene.h"
 #include "engine/scene/SceneManager.h"
 #include "scenes/SceneControls.h"
+#include "scenes/WidgetControls.h"
 
 namespace {
 
@@ -13,9 +14,20 @@ SceneControls* ControlsOf(engine::World& world) {
   return scene ? scene->FindComponent<SceneControls>() : nullptr;
 }
 
+WidgetControls* WidgetsOf(engine::World& world) {
+  engine::Scene* scene = world.scenes().Active();
+  return scene ? scene->FindComponent<WidgetControls>() : nullptr;
+}
+
 }  // namespace
 
 bool PlayerActions::Perform(const PlayerAction& action) {
+  if (action.OnWidget()) {
+    WidgetControls* widgets = WidgetsOf(world_);
+    if (!widgets) return false;
+    engine::World::Dispatch dispatch(world_);
+    return widgets->Perform(action);
+  }
   SceneControls* controls = ControlsOf(world_);
   if (!controls) return false;
   engine::World::Dispatch dispatch(world_);
@@ -23,6 +35,10 @@ bool PlayerActions::Perform(const PlayerAction& action) {
 }
 
 bool PlayerActions::CanPerform(const PlayerAction& action) const {
+  if (action.OnWidget()) {
+    const WidgetControls* widgets = WidgetsOf(world_);
+    return widgets && widgets->CanPerform(action);
+  }
   SceneControls* controls = ControlsOf(world_);
   return controls && controls->Reachable(action.ControlName(), action.camera) != nullptr;
 }

@@ -2,6 +2,8 @@
 // binds.
 #pragma once
 
+#include <string>
+
 #include "scenes/PlayerAction.h"
 
 namespace engine {
@@ -38,9 +40,29 @@ class PlayerActions {
   bool Settings() { return Do(PlayerAction::Kind::Settings); }
   bool StartOver() { return Do(PlayerAction::Kind::StartOver); }
   bool Extras() { return Do(PlayerAction::Kind::Extras); }
+  bool Close() { return Do(PlayerAction::Kind::Close); }
+  bool Next() { return Do(PlayerAction::Kind::Next); }
+  bool Previous() { return Do(PlayerAction::Kind::Previous); }
+  bool Link() { return Do(PlayerAction::Kind::Link); }
+  bool Supplies() { return Do(PlayerAction::Kind::Supplies); }
+  bool Collect() { return Do(PlayerAction::Kind::Collect); }
+  // The settings' widgets: the frame-rate option with that caption, a quality level, a volume slider
+  // ("master", "music", "effects") moved to `value` (0 to 1), an on/off option flipped.
+  bool FrameRate(int fps) { return With(PlayerAction::Kind::FrameRate, "", fps); }
+  bool Quality(int level) { return With(PlayerAction::Kind::Quality, "", level); }
+  bool Volume(const std::string& slider, double value) {
+    return With(PlayerAction::Kind::Volume, slider, value);
+  }
+  bool Toggle(const std::string& option) { return With(PlayerAction::Kind::Toggle, option, 0); }
 
  private:
   bool Do(PlayerAction::Kind kind) { return Perform(PlayerAction{kind, 0}); }
+  bool With(PlayerAction::Kind kind, const std::string& option, double value) {
+    PlayerAction action{kind, 0};
+    action.option = option;
+    action.value = value;
+    return Perform(action);
+  }
 
   engine::World& world_;
 };
