@@ -61,6 +61,11 @@ float Animator::StateTime() const {
   return static_cast<float>(ToSeconds(it == states_.end() ? in : std::min(in, it->second.length)));
 }
 
+float Animator::StateLength() const {
+  const auto it = states_.find(current_);
+  return it == states_.end() ? 0.0f : static_cast<float>(ToSeconds(it->second.length));
+}
+
 void Animator::Enter(const State& state) {
   CancelEvents();
   current_ = state.name;

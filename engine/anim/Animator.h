@@ -50,6 +50,8 @@ class Animator : public Component {
   const std::string& CurrentState() const { return current_; }
   // Seconds into the current state.
   float StateTime() const;
+  // The current state's length in seconds (0 in no state): with StateTime, how far a fade has gone.
+  float StateLength() const;
   // Counts state entries: frontends restart the drawn animation when it changes.
   std::uint64_t StateSerial() const { return serial_; }
   // Every trigger set, oldest first (frontends and tests read it).

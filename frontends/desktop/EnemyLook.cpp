@@ -223,8 +223,12 @@ EnemyLook LookFor(std::string_view who) {
     plain.frame = true;
     return plain;
   }
-  for (const Entry& e : Table())
-    if (lower.find(e.word) != std::string::npos) return e.look;
+  for (const Entry& e : Table()) {
+    if (lower.find(e.word) == std::string::npos) continue;
+    EnemyLook look = e.look;
+    look.hollowEyes = look.name == "Dominik";
+    return look;
+  }
   const std::uint32_t h = Hash(who);
   EnemyLook look;
   look.name = std::string(who);

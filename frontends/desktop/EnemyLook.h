@@ -22,7 +22,8 @@ struct EnemyLook {
   bool horns = false;
   bool hood = false;
   bool squareHead = false;
-  bool frame = false;  // a picture on the wall rather than a standing figure
+  bool frame = false;       // a picture on the wall rather than a standing figure
+  bool hollowEyes = false;  // black holes with a pinpoint of light instead of eyes
 };
 
 // Finds the look by a word in `who` ("Kill/Varnok", "Face/John", "Dominik", ...); unknown names get a

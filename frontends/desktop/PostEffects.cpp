@@ -30,7 +30,7 @@ bool Contains(const std::string& s, const char* word) {
   return lower.find(word) != std::string::npos;
 }
 
-// Scene transitions close to black and open from it over this long.
+// A transition state that says no length takes this long.
 constexpr float kFadeSeconds = 0.8f;
 
 }  // namespace
@@ -46,11 +46,15 @@ EffectState ReadEffects(engine::Scene& scene) {
     s.horizontalShake = std::max(s.horizontalShake, g->horizontalShake);
     s.colorDrift = std::max(s.colorDrift, g->colorDrift);
   }
+  // A scene transition closes to black, stays black while the next scene loads, and opens from black.
   for (auto* a : scene.FindComponents<engine::Animator>()) {
     if (!a->enabled() || !a->gameObject().activeInHierarchy()) continue;
-    const float t = std::clamp(a->StateTime() / kFadeSeconds, 0.0f, 1.0f);
-    if (Contains(a->CurrentState(), "closing")) s.fade = std::max(s.fade, t);
-    if (Contains(a->CurrentState(), "opening")) s.fade = std::max(s.fade, 1.0f - t);
+    const float length = a->StateLength() > 0 ? a->StateLength() : kFadeSeconds;
+    const float t = std::clamp(a->StateTime() / length, 0.0f, 1.0f);
+    const std::string& state = a->CurrentState();
+    if (Contains(state, "closing")) s.fade = std::max(s.fade, t);
+    if (Contains(state, "closed")) s.fade = 1.0f;
+    if (Contains(state, "opening")) s.fade = std::max(s.fade, 1.0f - t);
   }
   return s;
 }

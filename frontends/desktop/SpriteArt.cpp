@@ -23,8 +23,10 @@ Rgba Scale(Rgba c, float k) {
 }
 
 // A glowing eye: a soft halo, the iris and a dark pupil.
-void DrawEye(Raster& r, float x, float y, float size, Rgba glow, float fury) {
-  r.FillEllipse(x, y, size * 1.8f, size * 1.8f, {glow.r, glow.g, glow.b, 0.18f + 0.2f * fury}, size);
+void DrawEye(Raster& r, float x, float y, float size, Rgba glow, float fury, float skinLight) {
+  // A glow reads on a dark face; on a pale one it would only grey the skin.
+  const float halo = (0.18f + 0.2f * fury) * (1.0f - skinLight);
+  r.FillEllipse(x, y, size * 1.8f, size * 1.8f, {glow.r, glow.g, glow.b, halo}, size);
   r.FillEllipse(x, y, size, size * (0.8f - 0.3f * fury), glow, 1.5f);
   r.FillEllipse(x, y, size * 0.3f, size * 0.45f, {0, 0, 0, 1}, 1.0f);
 }
@@ -70,8 +72,13 @@ void SpriteArt::DrawFace(Raster& r, float cx, float cy, float size, const EnemyL
     const int col = n > 3 ? i % 2 : i;
     const float ex = cx + (perRow == 1 ? 0.0f : (col / (perRow - 1.0f) - 0.5f) * hw * 0.95f);
     const float ey = cy - hh * 0.15f + row * eyeR * 2.4f - (n > 3 ? eyeR : 0.0f);
-    r.FillEllipse(ex, ey, eyeR * 1.4f, eyeR * 1.2f, {0, 0, 0, 0.85f}, 2.0f);  // sockets
-    DrawEye(r, ex, ey, eyeR, look.eyes, fury);
+    if (look.hollowEyes) {
+      r.FillEllipse(ex, ey, eyeR * 0.75f, eyeR * 1.05f, {0, 0, 0, 1}, 3.0f);
+      r.FillEllipse(ex, ey + eyeR * 0.15f, eyeR * 0.12f, eyeR * 0.12f, look.eyes, 1.0f);
+      continue;
+    }
+    r.FillEllipse(ex, ey, eyeR * 1.25f, eyeR * 1.1f, {0.02f, 0, 0, 0.9f}, 2.0f);  // sockets
+    DrawEye(r, ex, ey, eyeR, look.eyes, fury, (look.skin.r + look.skin.g + look.skin.b) / 3.0f);
   }
   if (look.mouthWidth > 0) {
     const float mw = hw * look.mouthWidth * (1.0f + 0.4f * fury);
@@ -119,6 +126,29 @@ Raster SpriteArt::Portrait(const EnemyLook& look) {
   return r;
 }
 
+Raster SpriteArt::Dawn() {
+  // Six o'clock: the sky pales behind a window frame and the sun comes up over the roofs.
+  Raster r(640, 360);
+  r.VerticalGradient({0.35f, 0.45f, 0.75f, 1}, {1.0f, 0.75f, 0.45f, 1});
+  r.FillEllipse(320, 300, 90, 90, {1.0f, 0.95f, 0.7f, 1}, 6.0f);
+  r.FillEllipse(320, 300, 160, 160, {1.0f, 0.9f, 0.6f, 0.25f}, 40.0f);
+  const std::uint64_t h = Hash("roofs");
+  for (int i = 0; i < 12; ++i) {
+    const float x = i * 56.0f - 10, w = 40.0f + static_cast<float>((h >> (i * 3)) % 30);
+    const float top = 250.0f + static_cast<float>((h >> (i * 2)) % 60);
+    r.FillRect(x, top, x + w, 360, {0.12f, 0.1f, 0.14f, 1});
+  }
+  // The window: a dark frame with a cross of bars.
+  r.FillRect(0, 0, 640, 24, {0.08f, 0.06f, 0.05f, 1});
+  r.FillRect(0, 336, 640, 360, {0.08f, 0.06f, 0.05f, 1});
+  r.FillRect(0, 0, 24, 360, {0.08f, 0.06f, 0.05f, 1});
+  r.FillRect(616, 0, 640, 360, {0.08f, 0.06f, 0.05f, 1});
+  r.FillRect(312, 0, 328, 360, {0.08f, 0.06f, 0.05f, 1});
+  r.FillRect(0, 172, 640, 186, {0.08f, 0.06f, 0.05f, 1});
+  r.AddNoise(h, 0.04f);
+  return r;
+}
+
 Raster SpriteArt::Pattern(std::string_view name) {
   // A stable pattern for any other picture: bands and blobs in a colour taken from the name.
   const std::uint64_t h = Hash(name);
@@ -147,6 +177,7 @@ Raster SpriteArt::Draw(std::string_view name) {
     DrawFace(r, 128, 110, 150, LookFor(who), 0.4f);
     return r;
   }
+  if (name == "Win" || StartsWith(name, "Win/") || StartsWith(name, "Dawn")) return Dawn();
   if (name == "Static") {
     Raster r(256, 144);
     r.Fill({0.5f, 0.5f, 0.5f, 1});

@@ -10,8 +10,8 @@ namespace desktop {
 
 class SpriteArt {
  public:
-  // "Face/<Who>", "Portrait/<Who>", "Kill/<Who>", "Scream/<Who>", "Static", "Gradient", or any other
-  // name (a pattern of its own). Drawn white-balanced: the Image's colour tints it.
+  // "Face/<Who>", "Portrait/<Who>", "Kill/<Who>", "Scream/<Who>", "Win" (dawn through the window),
+  // "Static", "Gradient", or any other name (a pattern of its own). The Image's colour tints it.
   static Raster Draw(std::string_view name);
 
   static void DrawFace(Raster& r, float cx, float cy, float size, const EnemyLook& look, float fury);
@@ -20,6 +20,7 @@ class SpriteArt {
   static Raster KillScreen(const EnemyLook& look);
   static Raster ScreamScreen(const EnemyLook& look);
   static Raster Portrait(const EnemyLook& look);
+  static Raster Dawn();
   static Raster Pattern(std::string_view name);
 };
 

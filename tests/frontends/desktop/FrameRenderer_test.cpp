@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "engine/anim/Animator.h"
 #include "engine/fx/AnalogGlitch.h"
 #include "engine/fx/DigitalGlitch.h"
 #include "frontends/desktop/SoftwareFrame.h"
@@ -152,6 +153,42 @@ TEST_F(FrameRendererTest, GlitchesAndFadesChangeTheFinishedFrame) {
   SoftwareFrame blocks;
   blocks.Render(world);
   EXPECT_GT(frame.Difference(blocks), 0.5);
+}
+
+TEST_F(FrameRendererTest, ASceneTransitionFadesToBlackStaysBlackAndFadesBack) {
+  parts.lampLight->SetActive(true);
+  frame.Render(world);
+  const double lit = frame.Brightness(0, 0, 1280, 720);
+  GameObject& fade = world.scenes().Active()->CreateObject("Transition");
+  auto& animator = fade.AddComponent<engine::Animator>();
+  animator.AddState("Closing", 1.0f, "Closed");
+  animator.AddState("Closed", 0);
+  animator.AddState("Opening", 1.0f);
+  animator.AddTransition("sceneClosing", "Closing");
+  animator.AddTransition("sceneOpening", "Opening");
+  animator.SetTrigger("sceneClosing");
+  world.AdvanceSeconds(0.5);
+  other.Render(world);
+  EXPECT_LT(other.Brightness(0, 0, 1280, 720), lit * 0.7);
+  EXPECT_GT(other.Brightness(0, 0, 1280, 720), lit * 0.2);
+  world.AdvanceSeconds(0.6);
+  ASSERT_EQ(animator.CurrentState(), "Closed");
+  other.Render(world);
+  EXPECT_LT(other.Brightness(0, 0, 1280, 720), 0.5);
+  animator.SetTrigger("sceneOpening");
+  world.AdvanceSeconds(1.1);
+  other.Render(world);
+  EXPECT_NEAR(other.Brightness(0, 0, 1280, 720), lit, lit * 0.1);
+}
+
+TEST_F(FrameRendererTest, ReducedFlashingDimsTheScreamPicture) {
+  GameObject& scream = desktop_test::Panel(*world.scenes().Active(), "Scream", "Scream/ThinBrutan");
+  (void)scream;
+  frame.Render(world);
+  desktop::FrameOptions calm;
+  calm.reduceFlashing = true;
+  other.Render(world, calm);
+  EXPECT_LT(other.Brightness(0, 0, 1280, 720), frame.Brightness(0, 0, 1280, 720) * 0.7);
 }
 
 TEST_F(FrameRendererTest, EveryQualityLevelDrawsTheSameRoom) {
