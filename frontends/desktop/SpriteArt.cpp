@@ -126,6 +126,44 @@ Raster SpriteArt::Portrait(const EnemyLook& look) {
   return r;
 }
 
+Raster SpriteArt::FamilyPhoto() {
+  // The photo the family call brings up: three smiling people in warm light, a white border.
+  Raster r(256, 320);
+  r.Fill({0.95f, 0.93f, 0.88f, 1});
+  Raster inner(224, 260);
+  inner.VerticalGradient({0.9f, 0.75f, 0.5f, 1}, {0.55f, 0.4f, 0.3f, 1});
+  const Rgba skins[] = {{0.95f, 0.8f, 0.65f, 1}, {0.85f, 0.65f, 0.5f, 1}, {0.98f, 0.85f, 0.7f, 1}};
+  const Rgba shirts[] = {{0.3f, 0.4f, 0.7f, 1}, {0.7f, 0.3f, 0.3f, 1}, {0.4f, 0.6f, 0.35f, 1}};
+  const float xs[] = {60, 115, 170}, sizes[] = {1.0f, 1.1f, 0.75f};
+  for (int i = 0; i < 3; ++i) {
+    const float x = xs[i], s = sizes[i], y = 260 - 150 * s;
+    inner.FillEllipse(x, 260, 36 * s, 90 * s, shirts[i], 2);
+    inner.FillEllipse(x, y, 22 * s, 26 * s, skins[i], 2);
+    inner.FillEllipse(x - 8 * s, y - 4 * s, 2.5f * s, 3 * s, {0.1f, 0.08f, 0.05f, 1}, 1);
+    inner.FillEllipse(x + 8 * s, y - 4 * s, 2.5f * s, 3 * s, {0.1f, 0.08f, 0.05f, 1}, 1);
+    inner.FillEllipse(x, y + 10 * s, 9 * s, 4 * s, {0.6f, 0.2f, 0.2f, 1}, 1);
+  }
+  for (int y = 0; y < inner.Height(); ++y)
+    for (int x = 0; x < inner.Width(); ++x) r.Blend(16 + x, 16 + y, inner.Get(x, y));
+  r.AddNoise(Hash("family"), 0.05f);
+  return r;
+}
+
+Raster SpriteArt::Landscape() {
+  // A plain painting: a moon over dark hills, in a gilt frame.
+  Raster r(256, 320);
+  r.Fill({0.45f, 0.35f, 0.12f, 1});
+  Raster inner(216, 280);
+  inner.VerticalGradient({0.08f, 0.1f, 0.22f, 1}, {0.2f, 0.22f, 0.3f, 1});
+  inner.FillEllipse(150, 70, 24, 24, {0.95f, 0.93f, 0.8f, 1}, 3);
+  inner.FillEllipse(60, 300, 160, 110, {0.08f, 0.12f, 0.08f, 1}, 4);
+  inner.FillEllipse(200, 310, 140, 90, {0.05f, 0.08f, 0.06f, 1}, 4);
+  for (int y = 0; y < inner.Height(); ++y)
+    for (int x = 0; x < inner.Width(); ++x) r.Blend(20 + x, 20 + y, inner.Get(x, y));
+  r.AddNoise(Hash("landscape"), 0.05f);
+  return r;
+}
+
 Raster SpriteArt::Dawn() {
   // Six o'clock: the sky pales behind a window frame and the sun comes up over the roofs.
   Raster r(640, 360);
@@ -170,7 +208,11 @@ Raster SpriteArt::Draw(std::string_view name) {
   const std::string_view who = slash == std::string_view::npos ? name : name.substr(slash + 1);
   if (StartsWith(name, "Kill/")) return KillScreen(LookFor(who));
   if (StartsWith(name, "Scream/")) return ScreamScreen(LookFor(who));
-  if (StartsWith(name, "Portrait/")) return Portrait(LookFor(who));
+  if (name == "Portrait/Family") return FamilyPhoto();
+  if (StartsWith(name, "Portrait/")) {
+    const EnemyLook look = LookFor(who);
+    return look.frame && look.eyeCount == 0 ? Landscape() : Portrait(look);
+  }
   if (StartsWith(name, "Face/")) {
     Raster r(256, 256);
     r.Fill({0, 0, 0, 0});

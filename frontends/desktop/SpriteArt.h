@@ -21,6 +21,8 @@ class SpriteArt {
   static Raster ScreamScreen(const EnemyLook& look);
   static Raster Portrait(const EnemyLook& look);
   static Raster Dawn();
+  static Raster FamilyPhoto();
+  static Raster Landscape();
   static Raster Pattern(std::string_view name);
 };
 

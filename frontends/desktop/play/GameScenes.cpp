@@ -2,12 +2,12 @@
 #include "frontends/desktop/play/GameScenes.h"
 
 #include "engine/scene/SceneManager.h"
-#include "scenes/NightScene.h"
+#include "scenes/GameBoot.h"
 
 namespace desktop {
 
 void RegisterGameScenes(engine::SceneManager& scenes) {
-  NightScene::Register(scenes);
+  GameBoot::Register(scenes);
 }
 
 std::string FirstScene(const engine::SceneManager& scenes) {

@@ -26,8 +26,15 @@ const std::vector<Binding>& Table() {
       {SDLK_u, {K::Lucky}},
       {SDLK_r, {K::Reload}},
       {SDLK_m, {K::Menu}},
-      {SDLK_ESCAPE, {K::Resume, K::Pause}},
+      {SDLK_ESCAPE, {K::Close, K::Resume, K::Pause}},
       {SDLK_p, {K::Resume, K::Pause}},
+      {SDLK_LEFT, {K::Previous}},
+      {SDLK_RIGHT, {K::Next}},
+      {SDLK_PAGEUP, {K::Previous}},
+      {SDLK_PAGEDOWN, {K::Next}},
+      {SDLK_y, {K::Supplies}},
+      {SDLK_e, {K::Collect}},
+      {SDLK_i, {K::Link}},
       {SDLK_s, {K::Settings}},
       {SDLK_o, {K::StartOver}},
       {SDLK_x, {K::Extras}},
@@ -44,8 +51,9 @@ bool KeyBindings::Handle(const SDL_Keysym& key, PlayerActions& actions, UiInput&
     input.FocusNext(layout, (key.mod & KMOD_SHIFT) ? -1 : 1);
     return true;
   }
-  if (key.sym == SDLK_LEFT || key.sym == SDLK_RIGHT)
-    return input.NudgeFocus(layout, key.sym == SDLK_LEFT ? -1 : 1);
+  if ((key.sym == SDLK_LEFT || key.sym == SDLK_RIGHT) && input.Focused() &&
+      input.NudgeFocus(layout, key.sym == SDLK_LEFT ? -1 : 1))
+    return true;
   if (key.sym == SDLK_ESCAPE && input.CloseList()) return true;
   // With a widget focused (Tab), Enter presses it; otherwise Enter takes the screen's main action.
   if ((key.sym == SDLK_RETURN || key.sym == SDLK_KP_ENTER) && input.Focused() && input.ActivateFocus(layout))
@@ -73,8 +81,11 @@ const std::vector<std::pair<std::string, std::string>>& KeyBindings::Help() {
       {"U", "try your luck"},
       {"R", "reload the night"},
       {"M", "back to the menu"},
-      {"Esc, P", "pause / resume"},
+      {"Esc, P", "close the settings / pause / resume"},
       {"S, O, X, K", "settings, start over, extras, skip"},
+      {"Left, Right", "previous / next page"},
+      {"Y, E", "order the supplies, collect them"},
+      {"I", "the project's page"},
       {"Tab, arrows", "move between widgets, change sliders and lists"},
       {"F11", "full screen"},
       {"F1, H", "this help"},
