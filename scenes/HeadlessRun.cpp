@@ -5,11 +5,17 @@
 
 #include <fmt/format.h>
 
+#include "engine/anim/Animator.h"
+#include "engine/core/Scheduler.h"
 #include "engine/core/World.h"
+#include "engine/object/GameObject.h"
+#include "engine/object/Scene.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/services/Log.h"
 #include "engine/services/Platform.h"
-#include "scenes/NightScene.h"
+#include "game/menu/SceneTransition.h"
+#include "game/night/KillerManager.h"
+#include "scenes/GameBoot.h"
 #include "scenes/PlayerActions.h"
 #include "scenes/PlayerObserver.h"
 
@@ -18,6 +24,9 @@ namespace {
 // A run with no --until ends here at the latest: far past any night, even one the random event lengthens.
 constexpr double kLongestRun = 4 * 3600;
 constexpr double kBotGivesUpSeconds = 30;
+// Outside a night a run ends once no action is left and nothing has moved (a glitching button, the cut
+// scene, a transition, a scene change) for this long.
+constexpr double kSettledSeconds = 2;
 
 bool ChangesScene(const PlayerAction& action) {
   using K = PlayerAction::Kind;
@@ -40,9 +49,16 @@ class Runner {
   void Emit(engine::Duration t, std::string_view text);
   void OnLog(const engine::LogLine& line);
   void ScheduleActions();
-  // Frame ends: every frame boundary, plus the moment of each action that changes the scene.
-  engine::Duration NextFrameEnd(engine::Duration now, engine::Duration frame, engine::Duration stop) const;
-  bool Finished(engine::Duration now) const;
+  void OnSceneBuilt(const std::string& name);
+  // Frame ends: every frame boundary, plus the moment of each action that changes the scene, plus, while
+  // a transition closes, each game event: the one that ends the closing lets the next scene in, and the
+  // frame must end exactly there for the change to happen at the same moment at any frame rate.
+  engine::Duration NextFrameEnd(engine::Duration now, engine::Duration frame, engine::Duration stop);
+  std::optional<engine::Duration> NextGameEventWhileClosing(engine::Duration now);
+  bool InNight();
+  // Something on the way outside a night: the cut scene playing, a transition closing or opening.
+  bool Stirring();
+  bool Finished(engine::Duration now);
   void SettleSceneChange();
 
   const RunOptions& options_;
@@ -54,6 +70,8 @@ class Runner {
   std::vector<engine::Duration> sceneChanges_;
   std::size_t actionsLeft_ = 0;
   bool changePending_ = false;
+  bool started_ = false;
+  engine::Duration lastStir_{};
   std::optional<engine::Duration> wonAt_;
   std::optional<engine::Duration> killedAt_;
   struct Line {
@@ -92,6 +110,7 @@ void Runner::ScheduleActions() {
     const PlayerAction action = timed.action;
     world_.AtRealTime(at, [this, action] {
       --actionsLeft_;
+      lastStir_ = world_.RealTime();
       const bool done = actions_.Perform(action);
       Emit(world_.RealTime(), "> " + action.Name() + (done ? "" : " (not in reach)"));
       if (done && ChangesScene(action)) changePending_ = true;
@@ -100,9 +119,31 @@ void Runner::ScheduleActions() {
   std::sort(sceneChanges_.begin(), sceneChanges_.end());
 }
 
-engine::Duration Runner::NextFrameEnd(engine::Duration now, engine::Duration frame,
-                                      engine::Duration stop) const {
+// The change is printed as the new scene is built, ahead of its own lines; a night's win or kill stays
+// with that night.
+void Runner::OnSceneBuilt(const std::string& name) {
+  if (!started_) return;
+  Emit(world_.RealTime(), "scene " + name);
+  lastStir_ = world_.RealTime();
+  wonAt_.reset();
+  killedAt_.reset();
+}
+
+std::optional<engine::Duration> Runner::NextGameEventWhileClosing(engine::Duration now) {
+  engine::Scene* scene = world_.scenes().Active();
+  SceneTransition* transition = scene ? scene->FindComponent<SceneTransition>() : nullptr;
+  auto* animator = transition ? transition->gameObject().GetComponent<engine::Animator>() : nullptr;
+  if (!animator || animator->CurrentState() != "Closing" || world_.TimeScale() != 1.0f) return std::nullopt;
+  engine::Scheduler::Head head{};
+  if (!world_.scheduler().Peek(engine::Scheduler::Clock::Game, head)) return std::nullopt;
+  const engine::Duration at = now + (head.due - world_.GameTime());
+  if (at <= now) return std::nullopt;
+  return at;
+}
+
+engine::Duration Runner::NextFrameEnd(engine::Duration now, engine::Duration frame, engine::Duration stop) {
   engine::Duration end = std::min(now + frame, stop);
+  if (const auto event = NextGameEventWhileClosing(now); event && *event < end) end = *event;
   for (engine::Duration change : sceneChanges_) {
     if (change > now && change < end) return change;
   }
@@ -122,9 +163,26 @@ void Runner::SettleSceneChange() {
   changePending_ = false;
 }
 
-bool Runner::Finished(engine::Duration now) const {
+bool Runner::InNight() {
+  const engine::Scene* scene = world_.scenes().Active();
+  return scene && scene->FindComponent<KillerManager>();
+}
+
+bool Runner::Stirring() {
+  if (InNight()) return false;
+  engine::Scene* scene = world_.scenes().Active();
+  if (SceneTransition* transition = scene ? scene->FindComponent<SceneTransition>() : nullptr) {
+    const auto* animator = transition->gameObject().GetComponent<engine::Animator>();
+    const std::string state = animator ? animator->CurrentState() : std::string();
+    if (state == "Closing" || state == "Closed" || state == "Opening") return true;
+  }
+  return observer_.Look().ScreenUp("CutScene");
+}
+
+bool Runner::Finished(engine::Duration now) {
   if (options_.until) return now >= engine::Seconds(*options_.until);
-  if (wonAt_) return true;
+  if (!InNight()) return actionsLeft_ == 0 && now - lastStir_ >= engine::Seconds(kSettledSeconds);
+  if (wonAt_) return actionsLeft_ == 0;
   if (!killedAt_ || actionsLeft_ > 0) return false;
   // A bot player may still take the continue; one that leaves the kill screen up has given up.
   return !options_.player || now - *killedAt_ >= engine::Seconds(kBotGivesUpSeconds);
@@ -134,9 +192,9 @@ RunResult Runner::Run() {
   if (!options_.dataDir.empty()) world_.platform().SetPersistentDataPath(options_.dataDir);
   world_.log().SetKeepLines(false);
   world_.log().SetSink([this](const engine::LogLine& line) { OnLog(line); });
-  NightScene::Register(world_.scenes());
   ScheduleActions();
-  world_.scenes().LoadNow(options_.scene);
+  GameBoot::Start(world_, options_.scene, [this](const std::string& name) { OnSceneBuilt(name); });
+  started_ = true;
   if (options_.player) options_.player(world_);
 
   const double frameSeconds = options_.step > 0 ? options_.step : 1.0 / std::max(options_.fps, 1.0);
@@ -146,15 +204,19 @@ RunResult Runner::Run() {
     const engine::Duration end = NextFrameEnd(world_.RealTime(), frame, stop);
     world_.Advance(end - world_.RealTime());
     if (changePending_) SettleSceneChange();
+    if (Stirring()) lastStir_ = world_.RealTime();
   }
 
   // A run that stops at its win or kill shows nothing that happened after it within the last frame.
   std::optional<engine::Duration> cut;
   if (!options_.until) cut = wonAt_ ? wonAt_ : killedAt_;
   const PlayerView view = observer_.Look();
+  result_.scene = view.scene;
   result_.clock = view.clock;
   result_.killer = view.KilledBy();
-  if (view.ScreenUp("Win")) {
+  if (!InNight()) {
+    result_.outcome = RunResult::Outcome::Elsewhere;
+  } else if (view.ScreenUp("Win")) {
     result_.outcome = RunResult::Outcome::Won;
   } else if (!result_.killer.empty()) {
     result_.outcome = RunResult::Outcome::Killed;
@@ -179,6 +241,8 @@ std::string RunResult::OutcomeLine() const {
       return "won at " + clock;
     case Outcome::Killed:
       return "killed by " + killer + " at " + clock;
+    case Outcome::Elsewhere:
+      return "in " + scene;
     case Outcome::Running:
       break;
   }

@@ -15,14 +15,15 @@ class World;
 }
 
 struct RunOptions {
-  std::string scene = "Night1";
+  // The scene to start in; empty: where the game starts ("BaseMenu"). Every scene change is followed.
+  std::string scene;
   std::uint64_t seed = 1;
   std::vector<TimedAction> actions;
   // Frames of 1/fps seconds, or, when step > 0, advances of `step` seconds.
   double fps = 60;
   double step = 0;
-  // Stop here (seconds of the unscaled clock) whatever happens; otherwise at the win, or at a kill once
-  // no actions are left to apply.
+  // Stop here (seconds of the unscaled clock) whatever happens; otherwise, once no actions are left, at
+  // the win or the kill of a night, or outside a night once nothing has moved for a moment.
   std::optional<double> until;
   std::string dataDir;  // the save folder; empty: the player's own
   // Called once the scene has loaded: a bot player schedules itself here.
@@ -30,9 +31,11 @@ struct RunOptions {
 };
 
 struct RunResult {
-  enum class Outcome { Won, Killed, Running };
+  // Elsewhere: the run ended outside a night (in the menu, say).
+  enum class Outcome { Won, Killed, Running, Elsewhere };
   Outcome outcome = Outcome::Running;
   double endTime = 0;
+  std::string scene;               // the active scene at the end
   std::string clock;               // the clock's text at the end
   std::string killer;              // the kind whose kill screen is up, when killed
   std::vector<std::string> lines;  // "12.345 text", in order, the outcome line last

@@ -27,6 +27,7 @@
 #include "scenes/CameraBuilder.h"
 #include "scenes/EnemyBuilder.h"
 #include "scenes/NightConfig.h"
+#include "scenes/NightFlowBuilder.h"
 #include "scenes/NightParts.h"
 #include "scenes/NightSounds.h"
 #include "scenes/OfficeBuilder.h"
@@ -140,6 +141,7 @@ void NightScene::Build(engine::Scene& scene, const NightConfig& config) {
   ScreensBuilder::BuildControls(parts);
   WireMirrors(parts);
   TransitionBuilder::Build(*parts.canvas, kTransitionLayer);
+  NightFlowBuilder::Build(parts);
 }
 
 void NightScene::BuildRefused(engine::Scene& scene, const std::string& name) {

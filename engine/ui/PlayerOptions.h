@@ -1,4 +1,4 @@
-// The player's comfort options that frontends honour: captions, fewer flashes, vibration.
+// The player's comfort options that frontends and scenes honour: captions, fewer flashes, vibration, handedness.
 #pragma once
 
 namespace engine {
@@ -9,6 +9,7 @@ struct PlayerOptions {
   bool captions = false;        // show a short caption for every sound that matters to the player
   bool reduceFlashing = false;  // screams and glitches keep their sound but lose full-screen flashes
   bool vibration = true;        // a kill and a scream shake the device where it has a rumble motor
+  bool leftHanded = false;      // the night scenes mirror the office controls and camera buttons
 };
 
 }  // namespace engine

@@ -27,14 +27,20 @@ struct RunArgs {
 
 void RunCommand::Register(CLI::App& app) {
   auto args = std::make_shared<RunArgs>();
-  CLI::App* run = app.add_subcommand(
-      "run",
-      "Play a scene headless: apply timed actions, print every log line with its time and the outcome");
-  run->add_option("--scene", args->options.scene, "Scene to load (Night1 .. Night5)")->required();
+  CLI::App* run = app.add_subcommand("run",
+                                     "Play the game headless from the menu (or a scene): apply timed "
+                                     "actions, print every log line and scene "
+                                     "change with its time, and the outcome");
+  run->add_option("--scene", args->options.scene,
+                  "Scene to start in (default: the menu, BaseMenu; Night1 .. Night5, Test)");
   run->add_option("--seed", args->options.seed, "Seed of the world's random numbers")->default_val(1);
-  run->add_option("--actions", args->actions,
-                  "Comma-separated actions: monitor, armchair, camera N, generator, lamp, dog, call, buy, "
-                  "continue, lucky, reload, menu, pause, resume; 'wait S' between them");
+  run->add_option(
+      "--actions", args->actions,
+      "Comma-separated actions; 'wait S' between them. In a night: monitor, armchair, camera N, "
+      "generator, lamp, dog, call, buy, continue, lucky, reload, menu, pause, resume. In the menu: "
+      "play, skip, start over, settings, close, extras, supplies, collect, pause, resume, link, "
+      "fps N, quality N, volume master|music|effects V (0 to 1), toggle effect human|captions|"
+      "reduce flashing|vibration off|left-handed. In the extras: next, previous, menu");
   auto* fps = run->add_option("--fps", args->options.fps, "Frames per second of real time")
                   ->default_val(60)
                   ->check(CLI::PositiveNumber);

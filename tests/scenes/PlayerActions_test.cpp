@@ -52,7 +52,8 @@ TEST(PlayerActions, PauseFreezesTheNightUntilResume) {
   NightWorld night;
   night.Load("Night1");
   ASSERT_TRUE(night.actions.Pause());
-  EXPECT_EQ(InReach(night), (Names{"menu", "resume"}));
+  // The pause screen also holds the volume sliders.
+  EXPECT_EQ(InReach(night), (Names{"menu", "resume", "volume music 0.5"}));
   const std::string clock = night.Look().clock;
   night.Advance(30);
   EXPECT_EQ(night.Look().clock, clock);

@@ -1,0 +1,62 @@
+// The cut scene's screen, its animator with the story's events, and the skip button.
+#include "scenes/CutSceneBuilder.h"
+
+#include <array>
+#include <string>
+
+#include "engine/anim/Animator.h"
+#include "engine/core/Multicast.h"
+#include "engine/object/GameObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "game/menu/PlayNight.h"
+#include "scenes/MenuParts.h"
+#include "scenes/SceneControls.h"
+#include "scenes/ScreenMark.h"
+#include "scenes/UiKit.h"
+
+namespace {
+
+constexpr int kCutSceneLayer = 60;
+
+constexpr std::array<const char*, 3> kStory{
+    "The night guard before you left in a hurry. Nobody says why.",
+    "Watch the cameras. Keep the lamp on. Listen when your back is turned.",
+    "From midnight to six. The office is yours.",
+};
+
+}  // namespace
+
+void CutSceneBuilder::Build(MenuParts& parts) {
+  engine::GameObject& cut =
+      UiKit::Panel(*parts.canvas, "CutScene", {}, "Gradient", {0.04f, 0.03f, 0.03f, 1}, kCutSceneLayer);
+  cut.AddComponent<ScreenMark>("CutScene");
+  engine::Text& line =
+      UiKit::Label(cut, "StoryLine", kStory[0], {{0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {1000, 160}}, 34);
+
+  // Each third of the story shows its line; the end launches the night.
+  auto& animator = cut.AddComponent<engine::Animator>();
+  animator.AddState("Story", kSeconds);
+  const float third = kSeconds / 3.0f;
+  animator.AddEvent("Story", third, "ShowSecondLine");
+  animator.AddEvent("Story", 2 * third, "ShowThirdLine");
+  animator.AddEvent("Story", kSeconds, "OnCutSceneOver");
+  animator.SetDefaultState("Story");
+  animator.BindEvent("ShowSecondLine", engine::Callback<>::Weak(&line, [&line] { line.text = kStory[1]; }));
+  animator.BindEvent("ShowThirdLine", engine::Callback<>::Weak(&line, [&line] { line.text = kStory[2]; }));
+  animator.BindEvent("OnCutSceneOver", engine::Callback<>::Bind(parts.playNight, &PlayNight::OnPlayNight));
+
+  // Skipping ends the story where it is, so its last event cannot launch the night a second time.
+  engine::Button& skip = UiKit::MakeButton(cut, "SkipButton", "Skip", {{1, 1}, {1, 1}, {-30, -30}, {200, 64}},
+                                           kCutSceneLayer + 1);
+  PlayNight* launch = parts.playNight;
+  skip.onClick.AddListener(animator, [&animator, &skip, launch] {
+    animator.SetEnabled(false);
+    skip.interactable = false;
+    launch->OnPlayNight();
+  });
+  parts.controls->AddOverlayButton("skip", skip);
+  parts.controls->AddOverlay(cut);
+  parts.playNight->CutScene = &cut;
+  cut.SetActive(false);
+}

@@ -1,0 +1,29 @@
+// Turns the gallery's pages: one active at a time.
+#include "scenes/GalleryPages.h"
+
+#include <fmt/format.h>
+
+#include "engine/object/GameObject.h"
+#include "engine/ui/Text.h"
+
+void GalleryPages::Start() {
+  Show(0);
+}
+
+void GalleryPages::Next() {
+  Show(current_ + 1);
+}
+
+void GalleryPages::Previous() {
+  Show(current_ - 1);
+}
+
+void GalleryPages::Show(int page) {
+  const int count = static_cast<int>(pages.size());
+  if (count == 0) return;
+  current_ = ((page % count) + count) % count;
+  for (int i = 0; i < count; ++i) {
+    if (engine::GameObject* p = pages[static_cast<std::size_t>(i)]) p->SetActive(i == current_);
+  }
+  if (pageNumber) pageNumber->text = fmt::format("{} / {}", current_ + 1, count);
+}

@@ -1,0 +1,24 @@
+// The menu scene "BaseMenu": the stored night, play, start over, settings, extras, supplies and its mood.
+#pragma once
+
+namespace engine {
+class Scene;
+class SceneManager;
+}  // namespace engine
+
+struct MenuParts;
+
+class MenuScene {
+ public:
+  static constexpr const char* kName = "BaseMenu";
+
+  static void Register(engine::SceneManager& scenes);
+  static void Build(engine::Scene& scene);
+
+ private:
+  // The scripts others reach through their static slots, in the order they rely on.
+  static void MakeManagers(MenuParts& parts);
+  static void MakeTitle(MenuParts& parts);
+  static void MakeButtons(MenuParts& parts);
+  static void MakePause(MenuParts& parts);
+};

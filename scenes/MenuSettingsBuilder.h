@@ -1,0 +1,24 @@
+// Builds the menu's settings panel: frame rate, quality, volumes, on/off options, resolution and a link.
+#pragma once
+
+namespace engine {
+class GameObject;
+}
+
+struct MenuParts;
+
+class MenuSettingsBuilder {
+ public:
+  // The project's page the settings link to.
+  static constexpr const char* kProjectPage = "https://example.com/nightdesk";
+
+  // The panel opens with "settings" and closes with "close"; every remembered value is applied when the
+  // menu starts (through parts.onStart), whether the panel is ever opened or not.
+  static void Build(MenuParts& parts);
+
+ private:
+  static void FrameRate(MenuParts& parts, engine::GameObject& box);
+  static void Quality(MenuParts& parts, engine::GameObject& box);
+  static void Options(MenuParts& parts, engine::GameObject& box);
+  static void ScreenAndLink(MenuParts& parts, engine::GameObject& box);
+};

@@ -1,0 +1,22 @@
+// Flips the listed rects in x when the left-handed option is on.
+#include "scenes/MirroredLayout.h"
+
+#include "engine/core/WorldLocal.h"
+#include "engine/ui/PlayerOptions.h"
+#include "engine/ui/UiRect.h"
+
+void MirroredLayout::Awake() {
+  Apply(engine::WorldLocal<engine::PlayerOptions>().leftHanded);
+}
+
+void MirroredLayout::Apply(bool mirrored) {
+  if (mirrored == mirrored_) return;
+  mirrored_ = mirrored;
+  for (const auto& handle : rects) {
+    engine::UiRect* rect = handle.Get();
+    if (!rect) continue;
+    rect->anchor.x = 1.0f - rect->anchor.x;
+    rect->pivot.x = 1.0f - rect->pivot.x;
+    rect->position.x = -rect->position.x;
+  }
+}

@@ -1,0 +1,79 @@
+// The night's links to the menu side: what the settings chose, what the supply drop brought, the beat.
+#include "scenes/NightFlowBuilder.h"
+
+#include "engine/audio/AudioMixer.h"
+#include "engine/fx/Jitter.h"
+#include "engine/object/GameObject.h"
+#include "engine/object/Scene.h"
+#include "engine/render/ViewCamera.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/UiRect.h"
+#include "game/menu/ActionsForStart.h"
+#include "game/menu/ActivateHumanEffect.h"
+#include "game/menu/ContinueOffer.h"
+#include "game/timers/TimeSystemManager.h"
+#include "scenes/GameBoot.h"
+#include "scenes/MirroredLayout.h"
+#include "scenes/NightParts.h"
+#include "scenes/SceneControls.h"
+#include "scenes/SpareContinue.h"
+#include "scenes/VolumeSettings.h"
+#include "scenes/WidgetControls.h"
+
+namespace {
+
+constexpr int kPauseWidgetLayer = 41;
+
+// Every rect under `group` that is a control of its own (a button), at any depth.
+void CollectButtons(engine::GameObject& group, MirroredLayout& layout) {
+  for (engine::GameObject* child : group.children()) {
+    if (auto* rect = child->GetComponent<engine::UiRect>(); rect && child->GetComponent<engine::Button>()) {
+      layout.rects.emplace_back(rect);
+    }
+    CollectButtons(*child, layout);
+  }
+}
+
+}  // namespace
+
+void NightFlowBuilder::Build(NightParts& parts) {
+  // The countdowns of the menu (the supply drop) tick on through the night.
+  parts.scene.CreateObject("TimeSystemManager").AddComponent<TimeSystemManager>();
+  Volumes(parts);
+  Comfort(parts);
+  Spare(parts);
+  GameBoot::AddProcessStart(parts.scene);
+}
+
+// The frontends take the volumes from the scene's mixer; the pause screen holds the sliders.
+void NightFlowBuilder::Volumes(NightParts& parts) {
+  engine::GameObject* pausePanel = parts.scene.Find("PausePanel");
+  if (!pausePanel) return;
+  auto& mixer = parts.scene.CreateObject("AudioMixer").AddComponent<engine::AudioMixer>();
+  auto& widgets = parts.controls->gameObject().AddComponent<WidgetControls>();
+  auto& apply = parts.scene.CreateObject("ApplySettings").AddComponent<ActionsForStart>();
+  VolumeSettings::Build(*pausePanel, 60, kPauseWidgetLayer, mixer, widgets, apply);
+}
+
+// Shaky nerves shake the player's view; a left-handed player gets the controls mirrored.
+void NightFlowBuilder::Comfort(NightParts& parts) {
+  if (auto* view = parts.scene.FindComponent<engine::ViewCamera>()) {
+    auto& jitter = view->gameObject().AddComponent<engine::Jitter>();
+    jitter.amplitude = 0.004f;
+    jitter.frequency = 10.0f;
+    jitter.SetEnabled(false);
+    view->gameObject().AddComponent<ActivateHumanEffect>().EffectHuman = &jitter;
+  }
+  auto& layout = parts.canvas->AddComponent<MirroredLayout>();
+  for (const char* group : {"OfficeControls", "CameraControls"}) {
+    if (engine::GameObject* found = parts.scene.Find(group)) CollectButtons(*found, layout);
+  }
+}
+
+void NightFlowBuilder::Spare(NightParts& parts) {
+  auto* offer = parts.scene.FindComponent<ContinueOffer>();
+  if (!offer) return;
+  auto& spare = offer->gameObject().AddComponent<SpareContinue>();
+  spare.offer = offer;
+  offer->Activate.AddListener(&spare, &SpareContinue::Granted);
+}

@@ -1,0 +1,19 @@
+// Raises the night's continue allowance by one while a spare continue waits, and spends it when used.
+#include "scenes/SpareContinue.h"
+
+#include "game/menu/ContinueOffer.h"
+#include "scenes/SupplyDrop.h"
+
+void SpareContinue::Start() {
+  if (!offer) return;
+  allowance_ = offer->CountContinueMax;
+  spare_ = SupplyDrop::HasSpare();
+  if (spare_) offer->CountContinueMax = allowance_ + 1;
+}
+
+void SpareContinue::Granted() {
+  ++granted_;
+  if (!spare_ || granted_ <= allowance_) return;
+  spare_ = false;
+  SupplyDrop::UseSpare();
+}
