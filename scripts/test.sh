@@ -11,12 +11,19 @@ export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 
 run_suite() {
   local dir=$1; shift
-  cmake -S . -B "$dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@" >/dev/null
+  # A folder configured earlier with another generator cannot be reused by Ninja.
+  if [ -f "$dir/CMakeCache.txt" ] && ! grep -q '^CMAKE_GENERATOR:INTERNAL=Ninja$' "$dir/CMakeCache.txt"; then
+    rm -rf "$dir"
+  fi
+  cmake -S . -B "$dir" -G Ninja "$@" >/dev/null
   cmake --build "$dir" -j "$jobs"
   ctest --test-dir "$dir" -j "$jobs" --output-on-failure --timeout 300
 }
 
+# The optimised build keeps assertions on; the sanitizer build is unoptimised with line tables only,
+# which halves its compile time and still gives reports with file and line.
 echo "== optimised build =="
-run_suite build/release -DNIGHTDESK_SANITIZE=OFF
+run_suite build/release -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_FLAGS_RELEASE=-O2 -DNIGHTDESK_SANITIZE=OFF
 echo "== sanitizer build (ASan + UBSan) =="
-run_suite build/sanitize -DNIGHTDESK_SANITIZE=ON -DNIGHTDESK_BENCH=OFF
+run_suite build/sanitize -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-O0 -g1" \
+  -DNIGHTDESK_SANITIZE=ON -DNIGHTDESK_BENCH=OFF
