@@ -29,7 +29,7 @@ constexpr std::array<const char*, 3> kStory{
 
 void CutSceneBuilder::Build(MenuParts& parts) {
   engine::GameObject& cut =
-      UiKit::Panel(*parts.canvas, "CutScene", {}, "Gradient", {0.04f, 0.03f, 0.03f, 1}, kCutSceneLayer);
+      UiKit::Panel(*parts.canvas, "CutScene", {}, "", {0.02f, 0.015f, 0.015f, 1}, kCutSceneLayer);
   cut.AddComponent<ScreenMark>("CutScene");
   engine::Text& line =
       UiKit::Label(cut, "StoryLine", kStory[0], {{0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {1000, 160}}, 34);

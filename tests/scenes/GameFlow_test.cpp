@@ -1,0 +1,222 @@
+// A player's whole game through the action interface: first start, cut scene, a won night, a restart,
+// kills and continues, a reload, starting over, and a pause that freezes everything.
+#include <filesystem>
+#include <memory>
+
+#include <gtest/gtest.h>
+
+#include "engine/anim/Animator.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/core/WorldLocal.h"
+#include "engine/fx/AnalogGlitch.h"
+#include "engine/fx/DigitalGlitch.h"
+#include "engine/tween/Tweens.h"
+#include "game/menu/ContinueOffer.h"
+#include "game/menu/SceneTransition.h"
+#include "game/night/KillerManager.h"
+#include "game/save/JSONController.h"
+#include "game/save/PlayerPrefsSafeX.h"
+#include "scenes/CutSceneBuilder.h"
+#include "scenes/ScriptedPlayer.h"
+#include "tests/scenes/GameWorld.h"
+
+namespace {
+
+// The longest night 1 can take, with a little to spare.
+constexpr double kNightOne = 359 * 1.4 + 30;
+
+const engine::Animator& TransitionOf(GameWorld& game) {
+  return *game.Find<SceneTransition>()->gameObject().GetComponent<engine::Animator>();
+}
+
+bool Triggered(const engine::Animator& animator, const std::string& trigger) {
+  const auto& history = animator.TriggerHistory();
+  return std::find(history.begin(), history.end(), trigger) != history.end();
+}
+
+// From the menu to the stored night, skipping the cut scene if it comes.
+void PlayStoredNight(GameWorld& game, const std::string& night) {
+  ASSERT_TRUE(game.actions.Play());
+  game.Advance(0.5);
+  if (game.Look().ScreenUp("CutScene")) {
+    ASSERT_TRUE(game.actions.Skip());
+  }
+  ASSERT_TRUE(game.AdvanceToScene(night, 5)) << game.Scene();
+}
+
+void Kill(GameWorld& game) {
+  KillerManager::singleton()->Kill(Enemies::Enemy::Varnok);
+  ASSERT_EQ(game.Look().KilledBy(), "Varnok");
+}
+
+TEST(GameFlow, AFirstStartShowsNightOneAndPlayRunsTheCutSceneThenOpensNightOneBehindTheTransition) {
+  const auto dir = GameWorld::FreshDataDir();
+  ASSERT_FALSE(std::filesystem::exists(dir / "data.json"));
+  GameWorld game(dir);
+  EXPECT_EQ(game.Scene(), "BaseMenu");
+  EXPECT_TRUE(game.Logged("LoadFromFile -> File not found!"));
+  EXPECT_EQ(game.TextOf("NightLabel"), "Night 1");
+
+  ASSERT_TRUE(game.actions.Play());
+  // The button glitches first and acts at the glitch's peak.
+  EXPECT_FALSE(game.Look().ScreenUp("CutScene"));
+  game.Advance(0.5);
+  ASSERT_TRUE(game.Look().ScreenUp("CutScene"));
+  EXPECT_FALSE(game.Object("MenuMusic")->GetComponent<engine::AudioSource>()->enabled()) << "the music stops";
+  EXPECT_EQ(game.actions.CanPerform(PlayerAction{PlayerAction::Kind::Play}), false);
+
+  // The story plays to its end, then the transition closes; only then does night 1 take over.
+  game.Advance(CutSceneBuilder::kSeconds - 0.2);
+  EXPECT_EQ(game.Scene(), "BaseMenu");
+  EXPECT_FALSE(Triggered(TransitionOf(game), "sceneClosing"));
+  game.Advance(0.4);
+  EXPECT_TRUE(Triggered(TransitionOf(game), "sceneClosing"));
+  EXPECT_EQ(game.Scene(), "BaseMenu") << "the night waits for the closing animation";
+  ASSERT_TRUE(game.AdvanceToScene("Night1", 1.5));
+  EXPECT_TRUE(Triggered(TransitionOf(game), "sceneOpening"));
+  EXPECT_TRUE(std::filesystem::exists(dir / "data.json")) << "the menu's unloading saves";
+}
+
+TEST(GameFlow, AWonNightIsSavedOnTheWayToTheMenuAndReadBackAfterARestart) {
+  const auto dir = GameWorld::FreshDataDir();
+  auto game = std::make_unique<GameWorld>(dir, 11);
+  PlayStoredNight(*game, "Night1");
+  ScriptedPlayer::Settings settings;
+  settings.continueOnKill = true;
+  ScriptedPlayer::Attach(game->world, settings);
+  ASSERT_TRUE(game->AdvanceUntil([&] { return game->Look().ScreenUp("Win"); }, kNightOne, 1.0 / 30))
+      << game->Look().Summary();
+
+  ASSERT_TRUE(game->actions.Menu());
+  // The save is written before the menu loads: a fresh start would read night 2 from the file now.
+  EXPECT_EQ(game->Scene(), "Night1");
+  EXPECT_EQ(game->SavedInt("currentNight", 1), 2);
+  ASSERT_TRUE(game->AdvanceToScene("BaseMenu", 1));
+  EXPECT_EQ(game->TextOf("NightLabel"), "Night 2");
+
+  // Closing the game and starting it again.
+  game.reset();
+  game = std::make_unique<GameWorld>(dir, 12);
+  EXPECT_TRUE(game->Logged("Laod Json"));
+  EXPECT_EQ(game->TextOf("NightLabel"), "Night 2");
+  ASSERT_TRUE(game->actions.Play());
+  game->Advance(0.5);
+  EXPECT_FALSE(game->Look().ScreenUp("CutScene")) << "the story is told before night 1 only";
+  ASSERT_TRUE(game->AdvanceToScene("Night2", 2));
+}
+
+TEST(GameFlow, KillsAreContinuedUntilTheOfferIsSpentAndAReloadRestoresTheAllowance) {
+  GameWorld game(GameWorld::FreshDataDir());
+  PlayStoredNight(game, "Night1");
+  const int allowance = game.Find<ContinueOffer>()->CountContinueMax;
+  ASSERT_EQ(allowance, 3) << "night 1's allowance in nights.json";
+
+  for (int i = 0; i < allowance; ++i) {
+    Kill(game);
+    ASSERT_TRUE(game.actions.Continue()) << "continue " << i + 1;
+    EXPECT_EQ(game.Look().KilledBy(), "");
+    game.Advance(6);  // past the five seconds of safe mode
+  }
+  Kill(game);
+  // The press past the allowance hides the button and grants nothing.
+  EXPECT_TRUE(game.actions.Continue());
+  EXPECT_EQ(game.Look().KilledBy(), "Varnok");
+  EXPECT_FALSE(game.actions.CanPerform(PlayerAction{PlayerAction::Kind::Continue}));
+
+  ASSERT_TRUE(game.actions.Reload());
+  ASSERT_TRUE(game.AdvanceUntil([&] { return game.Look().KilledBy().empty(); }, 1));
+  EXPECT_EQ(game.Scene(), "Night1");
+  Kill(game);
+  EXPECT_TRUE(game.actions.CanPerform(PlayerAction{PlayerAction::Kind::Continue}));
+  ASSERT_TRUE(game.actions.Continue());
+  EXPECT_EQ(game.Look().KilledBy(), "");
+}
+
+TEST(GameFlow, StartingOverGoesBackToNightOneAndKeepsTheGameWonWithItsExtras) {
+  const auto dir = GameWorld::FreshDataDir();
+  {
+    GameWorld first(dir);
+    PlayerPrefsSafe::SetInt("currentNight", 5);
+    PlayerPrefsSafeX::SetBool("GameWin", true);
+  }
+  GameWorld game(dir);
+  EXPECT_EQ(game.TextOf("NightLabel"), "Night 5");
+  ASSERT_TRUE(game.actions.CanPerform(PlayerAction{PlayerAction::Kind::Extras}))
+      << "shown once the game is won";
+
+  ASSERT_TRUE(game.actions.StartOver());
+  game.Advance(0.5);
+  EXPECT_EQ(game.TextOf("NightLabel"), "Night 1");
+  EXPECT_EQ(PlayerPrefsSafe::GetInt("currentNight", 0), 1);
+  EXPECT_EQ(PlayerPrefsSafe::GetInt("GameWin", 0), 1);
+
+  // The extras and back: the element is still there in the next visit to the menu.
+  ASSERT_TRUE(game.actions.Extras());
+  ASSERT_TRUE(game.AdvanceToScene("Test", 2));
+  ASSERT_TRUE(game.actions.Menu());
+  ASSERT_TRUE(game.AdvanceToScene("BaseMenu", 1));
+  EXPECT_EQ(game.TextOf("NightLabel"), "Night 1");
+  EXPECT_TRUE(game.actions.CanPerform(PlayerAction{PlayerAction::Kind::Extras}));
+  EXPECT_EQ(game.SavedInt("GameWin", 0), 1);
+  EXPECT_EQ(game.SavedInt("currentNight", 0), 1);
+}
+
+TEST(GameFlow, PauseFreezesEveryTimerTweenAndSoundOfTheMenuAndResumeLetsThemGoOn) {
+  GameWorld game(GameWorld::FreshDataDir());
+  ASSERT_TRUE(game.actions.Supplies());
+  game.Advance(2.2);
+  ASSERT_TRUE(game.actions.StartOver());  // a glitch sequence in the middle of its rise when paused
+  game.Advance(0.25);
+  auto* music = game.Object("MenuMusic")->GetComponent<engine::AudioSource>();
+  auto* digital = game.Find<engine::DigitalGlitch>();
+  const std::string clock = game.TextOf("SupplyClock");
+  const float intensity = digital->intensity;
+  const float musicTime = music->time();
+  ASSERT_TRUE(music->isPlaying());
+  ASSERT_GT(intensity, 0.01f);
+
+  ASSERT_TRUE(game.actions.Pause());
+  EXPECT_TRUE(game.Look().ScreenUp("Pause"));
+  EXPECT_EQ(game.world.TimeScale(), 0.0f);
+  EXPECT_EQ(game.world.tweens().TimeScale(), 0.0f);
+  EXPECT_TRUE(game.world.platform().AudioPaused());
+  EXPECT_FALSE(game.actions.CanPerform(PlayerAction{PlayerAction::Kind::Settings}));
+  game.Advance(30);
+  EXPECT_EQ(game.TextOf("SupplyClock"), clock);
+  EXPECT_EQ(digital->intensity, intensity);
+  EXPECT_EQ(music->time(), musicTime);
+  EXPECT_TRUE(music->isPlaying()) << "paused sound stands still, it does not end";
+
+  ASSERT_TRUE(game.actions.Resume());
+  EXPECT_FALSE(game.Look().ScreenUp("Pause"));
+  EXPECT_EQ(game.world.TimeScale(), 1.0f);
+  EXPECT_EQ(game.world.tweens().TimeScale(), 1.0f);
+  EXPECT_FALSE(game.world.platform().AudioPaused());
+  game.Advance(1.5);
+  EXPECT_NE(game.TextOf("SupplyClock"), clock);
+  EXPECT_GT(music->time(), musicTime);
+  EXPECT_FLOAT_EQ(digital->intensity, 0.01f) << "the glitch ran to its end";
+}
+
+TEST(GameFlow, TheSystemsPauseSavesAndFreezesTheGameUntilThePlayerResumes) {
+  const auto dir = GameWorld::FreshDataDir();
+  GameWorld game(dir);
+  PlayStoredNight(game, "Night1");
+  game.Advance(3);
+  const std::string clock = game.Look().clock;
+  std::filesystem::remove(dir / "data.json");
+  game.world.SendApplicationPause(true);
+  EXPECT_TRUE(std::filesystem::exists(dir / "data.json"));
+  EXPECT_TRUE(game.Look().ScreenUp("Pause"));
+  game.world.SendApplicationPause(false);
+  game.Advance(20);
+  EXPECT_EQ(game.Look().clock, clock) << "a resume from the system leaves the game frozen";
+  std::filesystem::remove(dir / "data.json");
+  game.world.SendApplicationFocus(false);
+  EXPECT_TRUE(std::filesystem::exists(dir / "data.json")) << "losing focus saves";
+  ASSERT_TRUE(game.actions.Resume());
+  game.Advance(3);
+  EXPECT_NE(game.Look().clock, clock);
+}
+
+}  // namespace
