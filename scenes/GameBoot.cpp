@@ -5,7 +5,6 @@
 #include "engine/object/GameObject.h"
 #include "engine/object/Scene.h"
 #include "engine/scene/SceneManager.h"
-#include "engine/services/Platform.h"
 #include "game/menu/PlayNight.h"
 #include "scenes/ExtrasScene.h"
 #include "scenes/MenuScene.h"
@@ -35,7 +34,6 @@ void GameBoot::Register(engine::SceneManager& scenes, BuildHook beforeBuild) {
 
 engine::Scene* GameBoot::Start(engine::World& world, const std::string& scene, BuildHook beforeBuild) {
   Register(world.scenes(), std::move(beforeBuild));
-  if (world.platform().QualityNames().empty()) world.platform().SetQualityNames({"Low", "Medium", "High"});
   return world.scenes().LoadNow(scene.empty() ? kFirstScene : scene);
 }
 

@@ -22,8 +22,7 @@ class GameBoot {
   // "BaseMenu", "Night1".."Night5" and "Test".
   static void Register(engine::SceneManager& scenes, BuildHook beforeBuild = {});
   // Registers every scene and loads `scene` (the menu when empty): its save controller loads the store,
-  // then its ProcessStart takes the time the game was closed. A world with no quality levels of its own
-  // (a headless one) gets the desktop's three, so the settings can offer them. Null for an unknown scene.
+  // then its ProcessStart takes the time the game was closed. Null for an unknown scene.
   static engine::Scene* Start(engine::World& world, const std::string& scene = {},
                               BuildHook beforeBuild = {});
   // Every scene builder ends with this: the ProcessStart object, made after everything else.

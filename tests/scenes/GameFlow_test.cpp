@@ -134,11 +134,10 @@ TEST(GameFlow, KillsAreContinuedUntilTheOfferIsSpentAndAReloadRestoresTheAllowan
 
 TEST(GameFlow, StartingOverGoesBackToNightOneAndKeepsTheGameWonWithItsExtras) {
   const auto dir = GameWorld::FreshDataDir();
-  {
-    GameWorld first(dir);
+  GameWorld::EditSave(dir, [] {
     PlayerPrefsSafe::SetInt("currentNight", 5);
     PlayerPrefsSafeX::SetBool("GameWin", true);
-  }
+  });
   GameWorld game(dir);
   EXPECT_EQ(game.TextOf("NightLabel"), "Night 5");
   ASSERT_TRUE(game.actions.CanPerform(PlayerAction{PlayerAction::Kind::Extras}))

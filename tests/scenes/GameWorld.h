@@ -125,6 +125,16 @@ class GameWorld {
     return object && object->activeInHierarchy();
   }
 
+  // Changes the save file in `dataDir` the way a tool would: loaded into a world of its own, changed by
+  // `edit` through the preferences, written back. No scene runs, so no pre-save callback joins in.
+  static void EditSave(const std::filesystem::path& dataDir, const std::function<void()>& edit) {
+    engine::World editor;
+    const std::string path = (dataDir / "data.json").string();
+    Core::SaveFileStore::Load(path);
+    edit();
+    Core::SaveFileStore::Write(path);
+  }
+
   // What a fresh start would read from the save file now: the file loaded into a world of its own.
   int SavedInt(const std::string& name, int fallback) const {
     engine::World reader;
