@@ -30,6 +30,9 @@ constexpr std::array<const char*, 3> kStory{
 void CutSceneBuilder::Build(MenuParts& parts) {
   engine::GameObject& cut =
       UiKit::Panel(*parts.canvas, "CutScene", {}, "", {0.02f, 0.015f, 0.015f, 1}, kCutSceneLayer);
+  // Hidden before its animator exists: an animator given its default state on an active object starts
+  // it there and then, even in a scene still being built, and the story would run unseen.
+  cut.SetActive(false);
   cut.AddComponent<ScreenMark>("CutScene");
   engine::Text& line =
       UiKit::Label(cut, "StoryLine", kStory[0], {{0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {1000, 160}}, 34);
@@ -58,5 +61,4 @@ void CutSceneBuilder::Build(MenuParts& parts) {
   parts.controls->AddOverlayButton("skip", skip);
   parts.controls->AddOverlay(cut);
   parts.playNight->CutScene = &cut;
-  cut.SetActive(false);
 }

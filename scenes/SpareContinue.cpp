@@ -4,7 +4,7 @@
 #include "game/menu/ContinueOffer.h"
 #include "scenes/SupplyDrop.h"
 
-void SpareContinue::Start() {
+void SpareContinue::Awake() {
   if (!offer) return;
   allowance_ = offer->CountContinueMax;
   spare_ = SupplyDrop::HasSpare();

@@ -11,7 +11,8 @@ class SpareContinue : public engine::Component {
  public:
   ContinueOffer* offer = nullptr;
 
-  void Start() override;
+  // When the continue button first comes up, before any press.
+  void Awake() override;
   // Bound to the offer's Activate: one continue granted.
   void Granted();
 

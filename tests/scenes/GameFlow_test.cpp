@@ -77,6 +77,14 @@ TEST(GameFlow, AFirstStartShowsNightOneAndPlayRunsTheCutSceneThenOpensNightOneBe
   EXPECT_TRUE(std::filesystem::exists(dir / "data.json")) << "the menu's unloading saves";
 }
 
+TEST(GameFlow, TheMenuWaitsForThePlayerWithItsMoodRunning) {
+  GameWorld game(GameWorld::FreshDataDir());
+  game.Advance(120, 0.25);
+  EXPECT_EQ(game.Scene(), "BaseMenu");
+  EXPECT_FALSE(game.Look().ScreenUp("CutScene"));
+  EXPECT_TRUE(game.actions.CanPerform(PlayerAction{PlayerAction::Kind::Play}));
+}
+
 TEST(GameFlow, AWonNightIsSavedOnTheWayToTheMenuAndReadBackAfterARestart) {
   const auto dir = GameWorld::FreshDataDir();
   auto game = std::make_unique<GameWorld>(dir, 11);

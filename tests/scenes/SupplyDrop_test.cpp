@@ -1,0 +1,180 @@
+// The menu's supply drop: a kept countdown that runs on across closing the game, less the time it was
+// closed, ticks on through the nights, and delivers one spare continue for the next night.
+#include <memory>
+
+#include <gtest/gtest.h>
+
+#include "engine/ui/Image.h"
+#include "game/menu/ContinueOffer.h"
+#include "game/night/KillerManager.h"
+#include "game/timers/TimeSystemManager.h"
+#include "scenes/SupplyDrop.h"
+#include "scenes/SupplyDropBuilder.h"
+#include "tests/scenes/GameWorld.h"
+
+namespace {
+
+constexpr double kDrop = SupplyDropBuilder::kMinutes * 60.0;
+
+std::string Clock(GameWorld& game) {
+  return game.TextOf("SupplyClock");
+}
+
+float Bar(GameWorld& game) {
+  return game.Object("SupplyBar")->GetComponent<engine::Image>()->fillAmount;
+}
+
+void ToNightOne(GameWorld& game) {
+  ASSERT_TRUE(game.actions.Play());
+  game.Advance(0.5);
+  ASSERT_TRUE(game.actions.Skip());
+  ASSERT_TRUE(game.AdvanceToScene("Night1", 3));
+}
+
+void ToMenu(GameWorld& game) {
+  ASSERT_TRUE(game.actions.Pause());
+  ASSERT_TRUE(game.actions.Menu());
+  ASSERT_TRUE(game.AdvanceToScene("BaseMenu", 1));
+}
+
+TEST(SupplyDrop, AnOrderCountsDownTheTimeAndDrainsTheBarFromFull) {
+  GameWorld game(GameWorld::FreshDataDir());
+  EXPECT_TRUE(game.Shown("OrderSuppliesButton"));
+  EXPECT_FALSE(game.Shown("SupplyCountdown"));
+  ASSERT_TRUE(game.actions.Supplies());
+  EXPECT_EQ(Clock(game), "00 : 10 : 00");
+  EXPECT_EQ(Bar(game), 1.0f);
+  EXPECT_FALSE(game.Shown("OrderSuppliesButton"));
+  EXPECT_TRUE(game.Shown("SupplyCountdown"));
+  EXPECT_FALSE(game.actions.Supplies()) << "one order at a time";
+  game.Advance(kDrop / 2, 0.5);
+  EXPECT_EQ(Clock(game), "00 : 05 : 00");
+  EXPECT_FLOAT_EQ(Bar(game), 0.5f);
+}
+
+TEST(SupplyDrop, ClosingWithTwoMinutesLeftAndReopeningThirtySecondsLaterLeavesOneAndAHalf) {
+  const auto dir = GameWorld::FreshDataDir();
+  TestWallClock wall;
+  auto game = std::make_unique<GameWorld>(dir, 1, &wall);
+  ASSERT_TRUE(game->actions.Supplies());
+  game->Advance(kDrop - 120, 0.5);
+  ASSERT_EQ(Clock(*game), "00 : 02 : 00");
+  // The wall clock has gone on as the game ran; it goes on 30 s more while the game is closed.
+  const engine::Duration closedAt = game->world.RealTime();
+  game.reset();
+  wall.offset = closedAt + engine::Seconds(30);
+  game = std::make_unique<GameWorld>(dir, 2, &wall);
+  EXPECT_EQ(TimeSystemManager::offline_time(), engine::Duration{0}) << "taken off once, by the menu's start";
+  EXPECT_EQ(Clock(*game), "00 : 01 : 30");
+  EXPECT_TRUE(game->Shown("SupplyCountdown"));
+  game->Advance(10, 0.5);
+  EXPECT_EQ(Clock(*game), "00 : 01 : 20");
+}
+
+TEST(SupplyDrop, TheClosedTimeIsTakenOffOnceNotAgainAtEachVisitOfTheMenu) {
+  const auto dir = GameWorld::FreshDataDir();
+  TestWallClock wall;
+  auto game = std::make_unique<GameWorld>(dir, 1, &wall);
+  ASSERT_TRUE(game->actions.Supplies());
+  game->Advance(kDrop - 120, 0.5);
+  const engine::Duration closedAt = game->world.RealTime();
+  game.reset();
+  wall.offset = closedAt + engine::Seconds(30);
+  game = std::make_unique<GameWorld>(dir, 2, &wall);
+  ASSERT_EQ(Clock(*game), "00 : 01 : 30");
+
+  // The night's heartbeat ticks the kept countdown on while the menu is gone.
+  ToNightOne(*game);
+  game->Advance(20, 0.5);
+  ToMenu(*game);
+  const double away = game->Now();
+  EXPECT_EQ(Clock(*game), fmt::format("00 : 01 : {:02}", 90 - static_cast<int>(away) - 60)) << away;
+}
+
+TEST(SupplyDrop, ADropThatArrivesWhileTheGameIsClosedWaitsToBeCollected) {
+  const auto dir = GameWorld::FreshDataDir();
+  TestWallClock wall;
+  auto game = std::make_unique<GameWorld>(dir, 1, &wall);
+  ASSERT_TRUE(game->actions.Supplies());
+  game->Advance(kDrop - 120, 0.5);
+  const engine::Duration closedAt = game->world.RealTime();
+  game.reset();
+  wall.offset = closedAt + engine::Seconds(300);
+  game = std::make_unique<GameWorld>(dir, 2, &wall);
+  EXPECT_FALSE(game->Shown("SupplyCountdown"));
+  EXPECT_TRUE(game->Shown("CollectSuppliesButton"));
+  EXPECT_EQ(PlayerPrefsSafe::GetInt("TurnOnTimeSystem" + std::string(SupplyDropBuilder::kCountdownName), 9),
+            0);
+  ASSERT_TRUE(game->actions.Collect());
+  EXPECT_TRUE(SupplyDrop::HasSpare());
+  EXPECT_TRUE(game->Shown("SpareLabel"));
+  EXPECT_TRUE(game->Shown("OrderSuppliesButton"));
+  EXPECT_FALSE(game->actions.Collect()) << "one drop, collected once";
+}
+
+TEST(SupplyDrop, ADropThatArrivesDuringANightIsThereBackInTheMenu) {
+  GameWorld game(GameWorld::FreshDataDir());
+  ASSERT_TRUE(game.actions.Supplies());
+  game.Advance(kDrop - 30, 0.5);
+  ToNightOne(game);
+  game.Advance(40, 0.5);
+  KillerManager::singleton()->Kill(Enemies::Enemy::Varnok);
+  ASSERT_TRUE(game.actions.Menu());
+  ASSERT_TRUE(game.AdvanceToScene("BaseMenu", 1));
+  EXPECT_TRUE(game.Shown("CollectSuppliesButton"));
+  EXPECT_FALSE(game.Shown("SupplyCountdown"));
+}
+
+TEST(SupplyDrop, ADropThatRunsOutInTheMenuDeliversOnceAndAnotherOrderStartsAfresh) {
+  const auto dir = GameWorld::FreshDataDir();
+  auto game = std::make_unique<GameWorld>(dir);
+  ASSERT_TRUE(game->actions.Supplies());
+  game->Advance(60, 0.5);
+  game.reset();
+  game = std::make_unique<GameWorld>(dir);  // runs on from the kept time
+  ASSERT_TRUE(game->Shown("SupplyCountdown"));
+  game->Advance(kDrop, 0.5);
+  ASSERT_TRUE(game->Shown("CollectSuppliesButton"));
+  ASSERT_TRUE(game->actions.Collect());
+  // The countdown that ran on still holds its spent time; the order starts it afresh all the same.
+  ASSERT_TRUE(game->actions.Supplies());
+  EXPECT_EQ(Clock(*game), "00 : 10 : 00");
+  EXPECT_TRUE(game->Shown("SupplyCountdown"));
+  EXPECT_FALSE(game->Shown("CollectSuppliesButton"));
+}
+
+TEST(SupplyDrop, TheSpareContinueIsOneMoreThanTheNightsAllowanceAndIsUsedUpByIt) {
+  const auto dir = GameWorld::FreshDataDir();
+  GameWorld::EditSave(dir, [] { PlayerPrefsSafe::SetInt(SupplyDrop::kSpare, 1); });
+  GameWorld game(dir);
+  EXPECT_TRUE(game.Shown("SpareLabel"));
+  ToNightOne(game);
+  for (int i = 0; i < 4; ++i) {
+    KillerManager::singleton()->Kill(Enemies::Enemy::Varnok);
+    ASSERT_TRUE(game.actions.Continue());
+    EXPECT_EQ(game.Look().KilledBy(), "") << "continue " << i + 1;
+    EXPECT_EQ(SupplyDrop::HasSpare(), i < 3) << "continue " << i + 1;
+    game.Advance(6);
+  }
+  KillerManager::singleton()->Kill(Enemies::Enemy::Varnok);
+  ASSERT_TRUE(game.actions.Continue());
+  EXPECT_EQ(game.Look().KilledBy(), "Varnok") << "the spare is spent";
+
+  // A reload gives the night's own allowance back, without the spare.
+  ASSERT_TRUE(game.actions.Reload());
+  game.Advance(0.1);
+  KillerManager::singleton()->Kill(Enemies::Enemy::Varnok);
+  ASSERT_TRUE(game.actions.Continue());
+  EXPECT_EQ(game.Find<ContinueOffer>()->CountContinueMax, 3);
+}
+
+TEST(SupplyDrop, PausingTheMenuHoldsTheCountdown) {
+  GameWorld game(GameWorld::FreshDataDir());
+  ASSERT_TRUE(game.actions.Supplies());
+  game.Advance(5);
+  ASSERT_TRUE(game.actions.Pause());
+  game.Advance(60, 0.5);
+  EXPECT_EQ(Clock(game), "00 : 09 : 55");
+}
+
+}  // namespace
