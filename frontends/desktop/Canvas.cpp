@@ -1,4 +1,4 @@
-// The 2D primitives every screen pass shares: fills, frames, text, sprites by name and TV snow.
+// The 2D primitives every screen pass shares: fills, frames, text and pictures by name.
 #include "frontends/desktop/Canvas.h"
 
 #include <algorithm>
@@ -13,27 +13,28 @@ Uint8 ToByte(float v) {
   return static_cast<Uint8>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f);
 }
 
-}  // namespace
-
-Canvas::Canvas(SDL_Renderer* renderer, FontCache& fonts) : renderer_(renderer), fonts_(fonts) {}
-
-Canvas::~Canvas() {
-  for (auto& [name, texture] : sprites_) SDL_DestroyTexture(texture);
+Tint ToTint(engine::Color c) {
+  return {ToByte(c.r), ToByte(c.g), ToByte(c.b), ToByte(c.a)};
 }
 
+}  // namespace
+
+Canvas::Canvas(SDL_Renderer* renderer, FontCache& fonts, SDL_Surface* target)
+    : renderer_(renderer), fonts_(fonts), target_(PixelBuffer::Of(target)) {}
+
+Canvas::~Canvas() = default;
+
 SDL_Rect Canvas::ToPixels(const Box& box) const {
-  const float x0 = std::floor((box.x + offsetX_) * scale_), y0 = std::floor((box.y + offsetY_) * scale_);
-  const float x1 = std::floor((box.x + offsetX_ + box.w) * scale_),
-              y1 = std::floor((box.y + offsetY_ + box.h) * scale_);
+  const float x0 = std::floor(box.x * scale_), y0 = std::floor(box.y * scale_);
+  const float x1 = std::floor((box.x + box.w) * scale_), y1 = std::floor((box.y + box.h) * scale_);
   return {static_cast<int>(x0), static_cast<int>(y0), static_cast<int>(x1 - x0), static_cast<int>(y1 - y0)};
 }
 
 void Canvas::Fill(const Box& box, engine::Color color) {
   if (color.a <= 0.003f) return;
   const SDL_Rect r = ToPixels(box);
-  SDL_SetRenderDrawBlendMode(renderer_, color.a >= 0.997f ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-  SDL_SetRenderDrawColor(renderer_, ToByte(color.r), ToByte(color.g), ToByte(color.b), ToByte(color.a));
-  SDL_RenderFillRect(renderer_, &r);
+  Flush();
+  FillRect(target_, r.x, r.y, r.w, r.h, ToTint(color));
 }
 
 void Canvas::Frame(const Box& box, engine::Color color, float t) {
@@ -59,37 +60,37 @@ void Canvas::Text(const std::string& text, const Box& box, engine::Color color, 
   SDL_RenderCopy(renderer_, line.texture, nullptr, &dst);
 }
 
-SDL_Texture* Canvas::Upload(const Raster& raster) {
-  SDL_Texture* texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
-                                           raster.Width(), raster.Height());
-  if (!texture) return nullptr;
-  SDL_UpdateTexture(texture, nullptr, raster.Pixels().data(), raster.Width() * 4);
-  SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
-  return texture;
-}
-
-SDL_Texture* Canvas::SpriteTexture(const std::string& name) {
-  if (auto it = sprites_.find(name); it != sprites_.end()) return it->second;
-  SDL_Texture* texture = Upload(SpriteArt::Draw(name));
-  sprites_[name] = texture;
-  return texture;
+const ScaledPicture& Canvas::Picture(const std::string& name, int width, int height) {
+  constexpr std::size_t kBudget = 48u << 20;
+  const std::string key = name + "|" + std::to_string(width) + "x" + std::to_string(height);
+  for (auto it = scaled_.begin(); it != scaled_.end(); ++it) {
+    if (it->key != key) continue;
+    scaled_.splice(scaled_.begin(), scaled_, it);
+    return scaled_.front().picture;
+  }
+  auto raster = rasters_.find(name);
+  if (raster == rasters_.end()) raster = rasters_.emplace(name, SpriteArt::Draw(name)).first;
+  scaled_.push_front({key, ScaledPicture::From(raster->second, width, height)});
+  scaledBytes_ += scaled_.front().picture.pixels.size() * 4;
+  while (scaledBytes_ > kBudget && scaled_.size() > 1) {
+    scaledBytes_ -= scaled_.back().picture.pixels.size() * 4;
+    scaled_.pop_back();
+  }
+  return scaled_.front().picture;
 }
 
 void Canvas::Sprite(const std::string& name, const Box& box, engine::Color color, float fill) {
   if (color.a <= 0.003f || fill <= 0) return;
-  SDL_Texture* texture = SpriteTexture(name);
-  if (!texture) return;
-  int w = 0, h = 0;
-  SDL_QueryTexture(texture, nullptr, nullptr, &w, &h);
-  fill = std::min(fill, 1.0f);
-  const SDL_Rect src{0, 0, std::max(1, static_cast<int>(w * fill)), h};
-  const SDL_Rect dst = ToPixels({box.x, box.y, box.w * fill, box.h});
-  // Sprites with transparent parts (faces, gradients) and faded ones blend; the rest copy opaque.
-  const bool opaque = color.a >= 0.997f && name.rfind("Face/", 0) != 0 && name != "Gradient";
-  SDL_SetTextureBlendMode(texture, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-  SDL_SetTextureColorMod(texture, ToByte(color.r), ToByte(color.g), ToByte(color.b));
-  SDL_SetTextureAlphaMod(texture, ToByte(color.a));
-  SDL_RenderCopy(renderer_, texture, &src, &dst);
+  const SDL_Rect r = ToPixels(box);
+  if (r.w <= 0 || r.h <= 0) return;
+  Flush();
+  if (name == "Gradient") {
+    FillFade(target_, r.x, r.y, r.w, r.h, ToTint(color));
+    return;
+  }
+  const ScaledPicture& picture = Picture(name, r.w, r.h);
+  BlitPicture(target_, r.x, r.y, picture, static_cast<int>(std::lround(r.w * std::min(fill, 1.0f))),
+              ToTint(color));
 }
 
 }  // namespace desktop

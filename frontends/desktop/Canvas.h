@@ -1,14 +1,18 @@
-// 2D drawing on the current render target in canvas units (the 1280 x 720 logical picture).
+// 2D drawing on a surface in canvas units (the 1280 x 720 logical picture): fills and pictures straight
+// into its pixels, text through SDL's software renderer on the same surface.
 #pragma once
 
 #include <SDL.h>
 
 #include <cstdint>
+#include <list>
 #include <string>
 #include <unordered_map>
 
 #include "engine/math/Color.h"
 #include "frontends/desktop/FontCache.h"
+#include "frontends/desktop/PixelBlit.h"
+#include "frontends/desktop/PixelBuffer.h"
 #include "frontends/desktop/Raster.h"
 
 namespace desktop {
@@ -22,7 +26,8 @@ enum class TextAlign { Left, Center, Right };
 
 class Canvas {
  public:
-  Canvas(SDL_Renderer* renderer, FontCache& fonts);
+  // `renderer` is a software renderer that draws on `target`.
+  Canvas(SDL_Renderer* renderer, FontCache& fonts, SDL_Surface* target);
   ~Canvas();
   Canvas(const Canvas&) = delete;
   Canvas& operator=(const Canvas&) = delete;
@@ -32,9 +37,6 @@ class Canvas {
   // Canvas units to target pixels (a lower quality draws to a smaller target).
   void SetScale(float scale) { scale_ = scale; }
   float Scale() const { return scale_; }
-  // Moves everything drawn afterwards by this many canvas units (screen shake, jitter).
-  void SetOffset(float dx, float dy) { offsetX_ = dx, offsetY_ = dy; }
-
   // Opaque colours draw without blending; only colours with alpha < 1 blend.
   void Fill(const Box& box, engine::Color color);
   void Frame(const Box& box, engine::Color color, float thickness = 2.0f);
@@ -43,17 +45,25 @@ class Canvas {
             bool mono = false, bool wrap = true);
   // A code-drawn picture by name; `fill` in [0, 1] shows only its left part.
   void Sprite(const std::string& name, const Box& box, engine::Color color, float fill = 1.0f);
-  SDL_Texture* SpriteTexture(const std::string& name);
   SDL_Rect ToPixels(const Box& box) const;
+  // Runs SDL's queued drawing, so that what the CPU draws next lands on top of it.
+  void Flush() { SDL_RenderFlush(renderer_); }
 
  private:
-  SDL_Texture* Upload(const Raster& raster);
+  const ScaledPicture& Picture(const std::string& name, int width, int height);
 
   SDL_Renderer* renderer_;
   FontCache& fonts_;
+  PixelBuffer target_;
   float scale_ = 1.0f;
-  float offsetX_ = 0, offsetY_ = 0;
-  std::unordered_map<std::string, SDL_Texture*> sprites_;
+  std::unordered_map<std::string, Raster> rasters_;
+  // Pictures at the sizes they are drawn, most recently used first; dropped beyond a memory budget.
+  struct Scaled {
+    std::string key;
+    ScaledPicture picture;
+  };
+  std::list<Scaled> scaled_;
+  std::size_t scaledBytes_ = 0;
 };
 
 }  // namespace desktop

@@ -31,7 +31,7 @@ std::uint32_t Hash(std::uint32_t x) {
 }
 
 // The feeds are night-vision green: every colour goes through this tint.
-Color Tint(float brightness) {
+Color NightVision(float brightness) {
   return {brightness * 0.55f, brightness, brightness * 0.62f, 1};
 }
 
@@ -112,7 +112,7 @@ bool FeedPainter::Resize(int width, int height) {
   renderer_ = SDL_CreateSoftwareRenderer(surface_);
   if (!renderer_) return false;
   fonts_ = std::make_unique<FontCache>(renderer_);
-  canvas_ = std::make_unique<Canvas>(renderer_, *fonts_);
+  canvas_ = std::make_unique<Canvas>(renderer_, *fonts_, surface_);
   canvas_->SetScale(static_cast<float>(width) / W);
   return true;
 }
@@ -122,39 +122,39 @@ void FeedPainter::DrawRoom(int place) {
   const std::uint32_t h = Hash(static_cast<std::uint32_t>(place) * 31u + 7u);
   const RoomFrame b = FrameOf(place);
   const float wall = 0.22f + static_cast<float>(h % 10) * 0.012f;
-  const Color dark = Tint(0.03f);
+  const Color dark = NightVision(0.03f);
   Polygon(*canvas_, {{0, 0}, {W, 0}, {b.right, b.top}, {b.left, b.top}},
-          {Tint(0.05f), Tint(0.05f), Tint(wall * 0.6f), Tint(wall * 0.6f)});
+          {NightVision(0.05f), NightVision(0.05f), NightVision(wall * 0.6f), NightVision(wall * 0.6f)});
   Polygon(*canvas_, {{0, H}, {b.left, b.bottom}, {b.right, b.bottom}, {W, H}},
-          {Tint(0.12f), Tint(wall * 0.7f), Tint(wall * 0.7f), Tint(0.12f)});
+          {NightVision(0.12f), NightVision(wall * 0.7f), NightVision(wall * 0.7f), NightVision(0.12f)});
   Polygon(*canvas_, {{0, 0}, {b.left, b.top}, {b.left, b.bottom}, {0, H}},
-          {dark, Tint(wall * 0.8f), Tint(wall * 0.7f), dark});
+          {dark, NightVision(wall * 0.8f), NightVision(wall * 0.7f), dark});
   Polygon(*canvas_, {{W, 0}, {W, H}, {b.right, b.bottom}, {b.right, b.top}},
-          {dark, dark, Tint(wall * 0.7f), Tint(wall * 0.8f)});
+          {dark, dark, NightVision(wall * 0.7f), NightVision(wall * 0.8f)});
   Polygon(*canvas_, {{b.left, b.top}, {b.right, b.top}, {b.right, b.bottom}, {b.left, b.bottom}},
-          {Tint(wall), Tint(wall), Tint(wall * 0.8f), Tint(wall * 0.8f)});
+          {NightVision(wall), NightVision(wall), NightVision(wall * 0.8f), NightVision(wall * 0.8f)});
   // Floor tiles: lines converging on the back wall.
   for (int i = 1; i < 8; ++i) {
     const float t = i / 8.0f;
     const float x = b.left + (b.right - b.left) * t;
     Polygon(*canvas_, {{x - 1, b.bottom}, {x + 1, b.bottom}, {W * t + 3, H}, {W * t - 3, H}},
-            {Tint(wall * 0.45f)});
+            {NightVision(wall * 0.45f)});
   }
   // A door in the back wall (always), a window or shelves depending on the place.
   const float bw = b.right - b.left, bh = b.bottom - b.top;
   const float doorX = b.left + bw * (0.15f + static_cast<float>((h >> 4) % 50) / 100.0f);
-  canvas_->Fill({doorX, b.bottom - bh * 0.78f, bw * 0.2f, bh * 0.78f}, Tint(0.015f));
-  canvas_->Frame({doorX, b.bottom - bh * 0.78f, bw * 0.2f, bh * 0.78f}, Tint(wall * 1.4f), 4);
+  canvas_->Fill({doorX, b.bottom - bh * 0.78f, bw * 0.2f, bh * 0.78f}, NightVision(0.015f));
+  canvas_->Frame({doorX, b.bottom - bh * 0.78f, bw * 0.2f, bh * 0.78f}, NightVision(wall * 1.4f), 4);
   if ((h >> 12) % 2 == 0) {
     const float wx = doorX > b.left + bw * 0.5f ? b.left + bw * 0.1f : b.right - bw * 0.35f;
-    canvas_->Fill({wx, b.top + bh * 0.15f, bw * 0.25f, bh * 0.3f}, Tint(0.08f));
-    canvas_->Fill({wx + bw * 0.12f, b.top + bh * 0.15f, 4, bh * 0.3f}, Tint(wall * 1.2f));
+    canvas_->Fill({wx, b.top + bh * 0.15f, bw * 0.25f, bh * 0.3f}, NightVision(0.08f));
+    canvas_->Fill({wx + bw * 0.12f, b.top + bh * 0.15f, 4, bh * 0.3f}, NightVision(wall * 1.2f));
   } else {
     for (int k = 0; k < 3; ++k)
-      canvas_->Fill({b.left + 10, b.top + bh * (0.3f + k * 0.18f), bw * 0.18f, 8}, Tint(wall * 1.3f));
+      canvas_->Fill({b.left + 10, b.top + bh * (0.3f + k * 0.18f), bw * 0.18f, 8}, NightVision(wall * 1.3f));
   }
   // A ceiling light that pools on the floor.
-  Ellipse(*canvas_, (b.left + b.right) * 0.5f, b.bottom + 60, bw * 0.5f, 40, Tint(wall * 1.25f));
+  Ellipse(*canvas_, (b.left + b.right) * 0.5f, b.bottom + 60, bw * 0.5f, 40, NightVision(wall * 1.25f));
 }
 
 SDL_Surface* FeedPainter::Room(int place) {
@@ -184,8 +184,8 @@ void FeedPainter::DrawFigures(engine::Scene& scene, int place) {
     const float w = size * 0.26f * look.width * std::max(0.0f, scale.x);
     const float h = size * std::max(0.0f, scale.y);
     if (w < 0.5f || h < 0.5f) continue;
-    const Color skin = Tint(0.1f + (look.skin.r + look.skin.g + look.skin.b) * 0.08f);
-    const Color body = Tint(0.06f + (look.body.r + look.body.g + look.body.b) * 0.06f);
+    const Color skin = NightVision(0.1f + (look.skin.r + look.skin.g + look.skin.b) * 0.08f);
+    const Color body = NightVision(0.06f + (look.body.r + look.body.g + look.body.b) * 0.06f);
     if (look.frame) {
       canvas_->Fill({x - w * 0.8f, b.top + (b.bottom - b.top) * 0.2f, w * 1.6f, w * 1.2f}, body);
       canvas_->Fill({x - w * 0.65f, b.top + (b.bottom - b.top) * 0.2f + w * 0.15f, w * 1.3f, w * 0.9f}, skin);
@@ -223,7 +223,7 @@ void FeedPainter::DrawFigures(engine::Scene& scene, int place) {
 void FeedPainter::DrawOverlay(const MonitorPicture& picture, std::uint64_t frame) {
   std::string label = picture.feed && !picture.feed->label.empty() ? picture.feed->label
                                                                    : "CAM " + std::to_string(picture.place);
-  canvas_->Text(label, {40, 30, 400, 60}, Tint(0.9f), 44, TextAlign::Left, true, false);
+  canvas_->Text(label, {40, 30, 400, 60}, NightVision(0.9f), 44, TextAlign::Left, true, false);
   if ((frame / 30) % 2 == 0) {
     Ellipse(*canvas_, W - 150, 60, 14, 14, {0.9f, 0.1f, 0.1f, 1});
     canvas_->Text("REC", {W - 130, 30, 120, 60}, {0.9f, 0.9f, 0.9f, 1}, 36, TextAlign::Left, true, false);
@@ -233,7 +233,7 @@ void FeedPainter::DrawOverlay(const MonitorPicture& picture, std::uint64_t frame
 void FeedPainter::DrawIdle(engine::Scene& scene, std::uint64_t frame) {
   // Feed 0: the camera system waiting for a choice, with a map of the camera places.
   canvas_->Fill({0, 0, W, H}, {0.02f, 0.05f, 0.05f, 1});
-  canvas_->Text("CAMERA SYSTEM", {0, 60, W, 80}, Tint(0.8f), 56, TextAlign::Center, true, false);
+  canvas_->Text("CAMERA SYSTEM", {0, 60, W, 80}, NightVision(0.8f), 56, TextAlign::Center, true, false);
   int count = 0;
   for (engine::FeedView* feed : scene.FindComponents<engine::FeedView>()) count += feed->place > 0 ? 1 : 0;
   const int columns = std::max(1, std::min(count, 4));
@@ -241,13 +241,14 @@ void FeedPainter::DrawIdle(engine::Scene& scene, std::uint64_t frame) {
   for (engine::FeedView* feed : scene.FindComponents<engine::FeedView>()) {
     if (feed->place <= 0) continue;
     const float x = 180 + (i % columns) * 240.0f, y = 220 + (i / columns) * 160.0f;
-    canvas_->Frame({x, y, 200, 120}, Tint(0.5f), 4);
+    canvas_->Frame({x, y, 200, 120}, NightVision(0.5f), 4);
     canvas_->Text(feed->label.empty() ? "CAM " + std::to_string(feed->place) : feed->label, {x, y, 200, 120},
-                  Tint(0.6f), 32, TextAlign::Center, true, false);
+                  NightVision(0.6f), 32, TextAlign::Center, true, false);
     ++i;
   }
   if ((frame / 40) % 2 == 0)
-    canvas_->Text("SELECT A CAMERA", {0, H - 130, W, 80}, Tint(0.7f), 40, TextAlign::Center, true, false);
+    canvas_->Text("SELECT A CAMERA", {0, H - 130, W, 80}, NightVision(0.7f), 40, TextAlign::Center, true,
+                  false);
 }
 
 void FeedPainter::DrawLostSignal(const char* title, const MonitorPicture& picture) {

@@ -36,7 +36,7 @@ bool FrameRenderer::Resize(int width, int height) {
   frameRenderer_ = SDL_CreateSoftwareRenderer(frame_);
   if (!frameRenderer_) return false;
   fonts_ = std::make_unique<FontCache>(frameRenderer_);
-  canvas_ = std::make_unique<Canvas>(frameRenderer_, *fonts_);
+  canvas_ = std::make_unique<Canvas>(frameRenderer_, *fonts_, frame_);
   canvas_->SetScale(static_cast<float>(width) / engine::UiRect::kCanvasWidth);
   return true;
 }

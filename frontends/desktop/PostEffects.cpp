@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -99,16 +100,21 @@ void PostEffects::ComposeAnalog(const PixelBuffer& frame, PixelBuffer out, const
     const int sy = ((y + jump) % out.height) * frame.height / out.height;
     const std::uint32_t* in = frame.Row(sy);
     std::uint32_t* row = out.Row(y);
-    for (int x = 0; x < out.width; ++x) {
-      const int ox = x - shift;
-      if (ox < 0 || ox >= out.width) {
-        row[x] = 0xff000000u;
-        continue;
-      }
+    // A shifted band wraps round, as a picture whose line sync slipped does.
+    const int w = out.width;
+    const int start = ((-shift) % w + w) % w;  // the input column the row begins with
+    if (drift == 0 && frame.width == w) {
+      std::memcpy(row, in + start, static_cast<std::size_t>(w - start) * 4);
+      std::memcpy(row + (w - start), in, static_cast<std::size_t>(start) * 4);
+      continue;
+    }
+    for (int x = 0; x < w; ++x) {
+      int ox = x + start;
+      if (ox >= w) ox -= w;
       std::uint32_t p = in[columns[static_cast<std::size_t>(ox)]];
       if (drift != 0) {
         // The red channel comes loose and slides apart from green and blue.
-        const int rx = std::clamp(ox - drift, 0, out.width - 1);
+        const int rx = std::clamp(ox - drift, 0, w - 1);
         p = (p & 0xff00ffffu) | (in[columns[static_cast<std::size_t>(rx)]] & 0x00ff0000u);
       }
       row[x] = p;

@@ -191,10 +191,8 @@ bool Session::Open() {
     if (audio_) audio_->Prepare(scene);
     killShown_ = false;
   });
-  RegisterGameScenes(world_->scenes());
-  const std::string first = options_.scene.empty() ? FirstScene(world_->scenes()) : options_.scene;
-  if (!world_->scenes().LoadNow(first)) {
-    std::cerr << "nightdesk: there is no scene called " << first << "\n";
+  if (!StartGame(*world_, options_.scene)) {
+    std::cerr << "nightdesk: there is no scene called " << options_.scene << "\n";
     return false;
   }
   if (options_.quality) platform.SetQualityLevel(*options_.quality);

@@ -47,11 +47,6 @@ int Screenshot::Take(const ScreenshotOptions& options) {
   if (!options.dataDir.empty()) world.platform().SetPersistentDataPath(options.dataDir);
   world.platform().SetQualityNames(QualityLevels::Names());
   world.platform().SetQualityLevel(options.quality);
-  RegisterGameScenes(world.scenes());
-  if (!world.scenes().IsRegistered(options.scene)) {
-    std::cerr << "nightdesk screenshot: there is no scene called " << options.scene << "\n";
-    return 2;
-  }
   PlayerActions player(world);
   for (const TimedAction& timed : *actions) {
     const PlayerAction action = timed.action;
@@ -60,7 +55,10 @@ int Screenshot::Take(const ScreenshotOptions& options) {
         std::cerr << "nightdesk screenshot: " << action.Name() << " was not in reach\n";
     });
   }
-  world.scenes().LoadNow(options.scene);
+  if (!StartGame(world, options.scene)) {
+    std::cerr << "nightdesk screenshot: there is no scene called " << options.scene << "\n";
+    return 2;
+  }
   double end = ScriptLength(options.actions);
   for (const TimedAction& timed : *actions) end = std::max(end, timed.at);
   // Two frames past the end, so what the last action started is on screen.

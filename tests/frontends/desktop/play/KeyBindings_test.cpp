@@ -1,0 +1,84 @@
+// Keyboard shortcuts work the same controls a tap reaches, on the shipped night.
+#include "frontends/desktop/play/KeyBindings.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+#include "engine/core/World.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/services/Log.h"
+#include "engine/services/Platform.h"
+#include "frontends/desktop/play/GameScenes.h"
+#include "scenes/PlayerObserver.h"
+
+namespace {
+
+class KeyBindingsTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    const char* base = std::getenv("NIGHTDESK_TEST_TMP");
+    const auto dir = std::filesystem::path(base ? base : std::filesystem::temp_directory_path().string()) /
+                     "desktop" / "keys";
+    std::filesystem::create_directories(dir);
+    world.log().SetKeepLines(false);
+    world.platform().SetPersistentDataPath(dir.string());
+    desktop::RegisterGameScenes(world.scenes());
+    world.scenes().LoadNow("Night1");
+    Wait(1.2);  // the opening fade
+  }
+  void Wait(double seconds) {
+    for (int i = 0; i < static_cast<int>(seconds * 60); ++i) world.AdvanceSeconds(1.0 / 60.0);
+  }
+  bool Press(SDL_Keycode key, Uint16 mod = KMOD_NONE) {
+    SDL_Keysym sym{};
+    sym.sym = key;
+    sym.mod = mod;
+    desktop::UiLayout layout;
+    layout.Build(*world.scenes().Active(), 0);
+    return desktop::KeyBindings::Handle(sym, actions, input, layout);
+  }
+
+  engine::World world{4};
+  PlayerActions actions{world};
+  PlayerObserver observer{world};
+  desktop::UiInput input;
+};
+
+TEST_F(KeyBindingsTest, SpaceTurnsToTheMonitorAndBackAndDigitsChooseCameras) {
+  EXPECT_TRUE(Press(SDLK_SPACE));
+  Wait(2.0);
+  EXPECT_TRUE(observer.Look().atMonitor);
+  EXPECT_TRUE(Press(SDLK_3));
+  Wait(0.5);
+  EXPECT_EQ(observer.Look().feed, 3);
+  EXPECT_TRUE(Press(SDLK_SPACE));
+  Wait(2.0);
+  EXPECT_FALSE(observer.Look().atMonitor);
+}
+
+TEST_F(KeyBindingsTest, TheLampKeySwitchesTheLampAndUnboundKeysDoNothing) {
+  const bool lit = observer.Look().lampLit;
+  EXPECT_TRUE(Press(SDLK_l));
+  EXPECT_NE(observer.Look().lampLit, lit);
+  EXPECT_FALSE(Press(SDLK_F7));
+}
+
+TEST_F(KeyBindingsTest, EscapePausesAndResumes) {
+  EXPECT_TRUE(Press(SDLK_ESCAPE));
+  EXPECT_TRUE(observer.Look().ScreenUp("Pause"));
+  EXPECT_TRUE(Press(SDLK_ESCAPE));
+  Wait(0.1);
+  EXPECT_FALSE(observer.Look().ScreenUp("Pause"));
+}
+
+TEST_F(KeyBindingsTest, EveryShortcutIsListedInTheHelp) {
+  EXPECT_GE(desktop::KeyBindings::Help().size(), 12u);
+  for (const auto& [key, what] : desktop::KeyBindings::Help()) {
+    EXPECT_FALSE(key.empty());
+    EXPECT_FALSE(what.empty());
+  }
+}
+
+}  // namespace
