@@ -52,7 +52,9 @@ void Canvas::Text(const std::string& text, const Box& box, engine::Color color, 
   const FontCache::Line line = fonts_.Get(text, pixelSize, mono, wrapWidth);
   if (!line.texture) return;
   const SDL_Rect area = ToPixels(box);
-  SDL_Rect dst{area.x, area.y + (area.h - line.height) / 2, line.width, line.height};
+  // Centred in its box; text taller than its box starts at the top and runs on below it.
+  SDL_Rect dst{area.x, line.height > area.h ? area.y : area.y + (area.h - line.height) / 2, line.width,
+               line.height};
   if (align == TextAlign::Center) dst.x = area.x + (area.w - line.width) / 2;
   if (align == TextAlign::Right) dst.x = area.x + area.w - line.width;
   SDL_SetTextureColorMod(line.texture, ToByte(color.r), ToByte(color.g), ToByte(color.b));
