@@ -24,8 +24,8 @@ namespace {
 // A run with no --until ends here at the latest: far past any night, even one the random event lengthens.
 constexpr double kLongestRun = 4 * 3600;
 constexpr double kBotGivesUpSeconds = 30;
-// Outside a night a run ends once no action is left and nothing has moved (a glitching button, the cut
-// scene, a transition, a scene change) for this long.
+// Outside a night a run ends this long after its last action or scene change, once nothing is on its
+// way (the cut scene, a transition).
 constexpr double kSettledSeconds = 2;
 
 bool ChangesScene(const PlayerAction& action) {
@@ -58,6 +58,8 @@ class Runner {
   bool InNight();
   // Something on the way outside a night: the cut scene playing, a transition closing or opening.
   bool Stirring();
+  // The moment a run outside a night may end, if nothing is on its way then.
+  engine::Duration SettledAt() const { return lastEvent_ + engine::Seconds(kSettledSeconds); }
   bool Finished(engine::Duration now);
   void SettleSceneChange();
 
@@ -71,7 +73,7 @@ class Runner {
   std::size_t actionsLeft_ = 0;
   bool changePending_ = false;
   bool started_ = false;
-  engine::Duration lastStir_{};
+  engine::Duration lastEvent_{};
   std::optional<engine::Duration> wonAt_;
   std::optional<engine::Duration> killedAt_;
   struct Line {
@@ -110,7 +112,7 @@ void Runner::ScheduleActions() {
     const PlayerAction action = timed.action;
     world_.AtRealTime(at, [this, action] {
       --actionsLeft_;
-      lastStir_ = world_.RealTime();
+      lastEvent_ = world_.RealTime();
       const bool done = actions_.Perform(action);
       Emit(world_.RealTime(), "> " + action.Name() + (done ? "" : " (not in reach)"));
       if (done && ChangesScene(action)) changePending_ = true;
@@ -124,7 +126,7 @@ void Runner::ScheduleActions() {
 void Runner::OnSceneBuilt(const std::string& name) {
   if (!started_) return;
   Emit(world_.RealTime(), "scene " + name);
-  lastStir_ = world_.RealTime();
+  lastEvent_ = world_.RealTime();
   wonAt_.reset();
   killedAt_.reset();
 }
@@ -144,6 +146,7 @@ std::optional<engine::Duration> Runner::NextGameEventWhileClosing(engine::Durati
 engine::Duration Runner::NextFrameEnd(engine::Duration now, engine::Duration frame, engine::Duration stop) {
   engine::Duration end = std::min(now + frame, stop);
   if (const auto event = NextGameEventWhileClosing(now); event && *event < end) end = *event;
+  if (!InNight() && SettledAt() > now && SettledAt() < end) end = SettledAt();
   for (engine::Duration change : sceneChanges_) {
     if (change > now && change < end) return change;
   }
@@ -181,7 +184,9 @@ bool Runner::Stirring() {
 
 bool Runner::Finished(engine::Duration now) {
   if (options_.until) return now >= engine::Seconds(*options_.until);
-  if (!InNight()) return actionsLeft_ == 0 && now - lastStir_ >= engine::Seconds(kSettledSeconds);
+  // A game paused with nothing left to resume it stands still for good.
+  if (actionsLeft_ == 0 && !options_.player && world_.TimeScale() == 0.0f) return true;
+  if (!InNight()) return actionsLeft_ == 0 && now >= SettledAt() && !Stirring();
   if (wonAt_) return actionsLeft_ == 0;
   if (!killedAt_ || actionsLeft_ > 0) return false;
   // A bot player may still take the continue; one that leaves the kill screen up has given up.
@@ -196,6 +201,9 @@ RunResult Runner::Run() {
   GameBoot::Start(world_, options_.scene, [this](const std::string& name) { OnSceneBuilt(name); });
   started_ = true;
   if (options_.player) options_.player(world_);
+  // The actions at the very start run at the start, and a scene change they make happens there too.
+  world_.Advance(engine::Duration{0});
+  if (changePending_) SettleSceneChange();
 
   const double frameSeconds = options_.step > 0 ? options_.step : 1.0 / std::max(options_.fps, 1.0);
   const engine::Duration frame = std::max(engine::Seconds(frameSeconds), engine::Duration{1});
@@ -204,7 +212,6 @@ RunResult Runner::Run() {
     const engine::Duration end = NextFrameEnd(world_.RealTime(), frame, stop);
     world_.Advance(end - world_.RealTime());
     if (changePending_) SettleSceneChange();
-    if (Stirring()) lastStir_ = world_.RealTime();
   }
 
   // A run that stops at its win or kill shows nothing that happened after it within the last frame.
