@@ -184,8 +184,9 @@ void FeedPainter::DrawFigures(engine::Scene& scene, int place) {
     const float w = size * 0.26f * look.width * std::max(0.0f, scale.x);
     const float h = size * std::max(0.0f, scale.y);
     if (w < 0.5f || h < 0.5f) continue;
-    const Color skin = NightVision(0.1f + (look.skin.r + look.skin.g + look.skin.b) * 0.08f);
-    const Color body = NightVision(0.06f + (look.body.r + look.body.g + look.body.b) * 0.06f);
+    // Figures are dark shapes against the lit rooms; only their eyes catch the light.
+    const Color skin = NightVision(0.05f + (look.skin.r + look.skin.g + look.skin.b) * 0.025f);
+    const Color body = NightVision(0.025f + (look.body.r + look.body.g + look.body.b) * 0.015f);
     if (look.frame) {
       canvas_->Fill({x - w * 0.8f, b.top + (b.bottom - b.top) * 0.2f, w * 1.6f, w * 1.2f}, body);
       canvas_->Fill({x - w * 0.65f, b.top + (b.bottom - b.top) * 0.2f + w * 0.15f, w * 1.3f, w * 0.9f}, skin);
