@@ -38,6 +38,9 @@ class Scheduler {
   bool Peek(Clock clock, Head& head);
   // Takes the earliest event of a clock out of the queue and returns its function; call after Peek.
   std::function<void()> Pop(Clock clock);
+  // The next place in the booking order, for an event its caller keeps outside the queues (the world's
+  // fixed step): compared by (due, order) with Peek's head, it sorts exactly as a queued event would.
+  std::uint64_t TakeOrder() { return nextOrder_++; }
 
   void CancelOwned(Object& owner);
   void Clear();

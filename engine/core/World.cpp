@@ -65,6 +65,7 @@ World::~World() {
   random_.reset();
   routines_.reset();
   scheduler_->Clear();
+  fixedStep_.booked = false;
   scheduler_.reset();
   log_.reset();
   current = outer == this ? previous_ : outer;
@@ -99,6 +100,11 @@ Duration Unscale(Duration game, float scale) {
   return Duration{std::llround(static_cast<double>(game.count()) / static_cast<double>(scale))};
 }
 
+// The scheduler's order of events: by due time, then by booking order.
+bool Before(Duration due, std::uint64_t order, const Scheduler::Head& head) {
+  return due != head.due ? due < head.due : order < head.order;
+}
+
 }  // namespace
 
 void World::SetTimeScale(float scale) {
@@ -129,9 +135,14 @@ void World::Advance(Duration realDt) {
 
 void World::RunDueEvents(Duration realEnd) {
   for (;;) {
-    Scheduler::Head game{}, real{};
-    const bool hasGame = scheduler_->Peek(Clock::Game, game);
+    Scheduler::Head queuedGame{}, real{};
+    const bool hasQueuedGame = scheduler_->Peek(Clock::Game, queuedGame);
     const bool hasReal = scheduler_->Peek(Clock::Real, real);
+    // The fixed step stands in for the game queue's head when it comes first.
+    const bool fixedFirst =
+        fixedStep_.booked && (!hasQueuedGame || Before(fixedStep_.due, fixedStep_.order, queuedGame));
+    const bool hasGame = fixedFirst || hasQueuedGame;
+    const Scheduler::Head game = fixedFirst ? Scheduler::Head{fixedStep_.due, fixedStep_.order} : queuedGame;
     const Duration gameEnd = gameNow_ + Scale(realEnd - realNow_, timeScale_);
     const bool gameDue = hasGame && game.due <= gameEnd;
     const bool realDue = hasReal && real.due <= realEnd;
@@ -155,10 +166,16 @@ void World::RunDueEvents(Duration realEnd) {
       gameNow_ = std::max(gameNow_, g);
       realNow_ = realAt;
     }
-    std::function<void()> fn = scheduler_->Pop(runGame ? Clock::Game : Clock::Real);
+    const bool fixed = runGame && fixedFirst;
+    std::function<void()> fn = fixed ? nullptr : scheduler_->Pop(runGame ? Clock::Game : Clock::Real);
+    if (fixed) fixedStep_.booked = false;
     {
       Dispatch dispatch(*this);
-      fn();
+      if (fixed) {
+        RunFixedStep();
+      } else {
+        fn();
+      }
     }
     FlushStarts();
   }
@@ -190,7 +207,7 @@ bool World::IsPending(EventId id) const {
   return scheduler_->IsPending(id);
 }
 std::size_t World::PendingEventCount() const {
-  return scheduler_->PendingCount();
+  return scheduler_->PendingCount() + (fixedStep_.booked ? 1 : 0);
 }
 
 // ---- Frame phase ----
@@ -261,28 +278,33 @@ void World::RegisterUpdate(Component& component) {
 
 void World::RegisterFixedUpdate(Component& component) {
   fixedUpdaters_.push_back(&component);
-  if (fixedStepEvent_ == kNoEvent) {
+  // One added by a FixedUpdate joins the running step's chain, which books the next step when it ends.
+  if (!fixedStep_.booked && !fixedStep_.running) {
     // Steps sit on multiples of the step length, so when a component appears does not shift them.
-    fixedDue_ = Duration{(gameNow_.count() / kFixedStep.count() + 1) * kFixedStep.count()};
-    ScheduleFixedStep();
+    BookFixedStep(Duration{(gameNow_.count() / kFixedStep.count() + 1) * kFixedStep.count()});
   }
 }
 
-void World::ScheduleFixedStep() {
-  fixedStepEvent_ = AtGameTime(fixedDue_, [this] { RunFixedStep(); });
+void World::BookFixedStep(Duration due) {
+  fixedStep_.booked = true;
+  fixedStep_.due = due;
+  fixedStep_.order = scheduler_->TakeOrder();
 }
 
 void World::RunFixedStep() {
-  fixedStepEvent_ = kNoEvent;
-  std::erase(fixedUpdaters_, nullptr);
+  if (fixedDirty_) {
+    std::erase(fixedUpdaters_, nullptr);
+    fixedDirty_ = false;
+  }
+  fixedStep_.running = true;
   const std::size_t count = fixedUpdaters_.size();
   for (std::size_t i = 0; i < count; ++i) {
     Component* c = fixedUpdaters_[i];
     if (c && c->started_ && c->enabled_ && c->gameObject_->activeInHierarchy()) c->FixedUpdate();
   }
+  fixedStep_.running = false;
   if (std::any_of(fixedUpdaters_.begin(), fixedUpdaters_.end(), [](Component* c) { return c != nullptr; })) {
-    fixedDue_ += kFixedStep;
-    ScheduleFixedStep();
+    BookFixedStep(fixedStep_.due + kFixedStep);
   }
 }
 
@@ -293,6 +315,7 @@ void World::ForgetComponent(Component& component) {
   }
   if (component.fixedUpdates_) {
     std::replace(fixedUpdaters_.begin(), fixedUpdaters_.end(), &component, static_cast<Component*>(nullptr));
+    fixedDirty_ = true;
   }
   if (component.startQueued_) {
     std::replace(pendingStarts_.begin(), pendingStarts_.end(), &component, static_cast<Component*>(nullptr));

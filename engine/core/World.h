@@ -169,7 +169,7 @@ class World {
   void ResumeFrameWaiters();
   void RunFrameHooks();
   void RunFixedStep();
-  void ScheduleFixedStep();
+  void BookFixedStep(Duration due);
   void CompactUpdaters();
   void FlushDeferred();
   void FlushDestroys();
@@ -199,8 +199,16 @@ class World {
   bool flushing_ = false;
   bool updatersDirty_ = false;
   bool fixedDirty_ = false;
-  EventId fixedStepEvent_ = kNoEvent;
-  Duration fixedDue_{};
+  // The fixed step comes due fifty times a second, more often than everything else together, so it
+  // is kept here rather than in the scheduler's queue. Its booking order comes from the scheduler:
+  // among events due at the same time it runs exactly where a queued event booked then would.
+  struct FixedStep {
+    bool booked = false;
+    bool running = false;
+    Duration due{};
+    std::uint64_t order = 0;
+  };
+  FixedStep fixedStep_;
 
   std::vector<RoutineId> nextFrameWaiters_;
   std::vector<RoutineId> untilWaiters_;
