@@ -39,82 +39,46 @@ struct Element<double> {
   static double Read(TypedBlock& b) { return b.TakeDouble(); }
 };
 
-template <>
-struct Element<engine::Vec2> {
-  static constexpr PrefsArrayType type = PrefsArrayType::Vector2;
-  static constexpr int components = 2, width = 4;
-  static void Write(TypedBlock& b, engine::Vec2 v) {
-    b.PutFloat(v.x);
-    b.PutFloat(v.y);
-  }
-  static engine::Vec2 Read(TypedBlock& b) {
-    engine::Vec2 v;
-    v.x = b.TakeFloat();
-    v.y = b.TakeFloat();
+// A struct stored as its float members, one after another in the order given.
+template <class T, PrefsArrayType Type, float T::*... Members>
+struct FloatMembers {
+  static constexpr PrefsArrayType type = Type;
+  static constexpr int components = sizeof...(Members), width = 4;
+  static void Write(TypedBlock& b, const T& v) { (b.PutFloat(v.*Members), ...); }
+  static T Read(TypedBlock& b) {
+    T v;
+    ((v.*Members = b.TakeFloat()), ...);
     return v;
   }
 };
 
 template <>
-struct Element<engine::Vec3> {
-  static constexpr PrefsArrayType type = PrefsArrayType::Vector3;
-  static constexpr int components = 3, width = 4;
-  static void Write(TypedBlock& b, engine::Vec3 v) {
-    b.PutFloat(v.x);
-    b.PutFloat(v.y);
-    b.PutFloat(v.z);
-  }
-  static engine::Vec3 Read(TypedBlock& b) {
-    engine::Vec3 v;
-    v.x = b.TakeFloat();
-    v.y = b.TakeFloat();
-    v.z = b.TakeFloat();
-    return v;
-  }
-};
+struct Element<engine::Vec2>
+    : FloatMembers<engine::Vec2, PrefsArrayType::Vector2, &engine::Vec2::x, &engine::Vec2::y> {};
 
 template <>
-struct Element<engine::Quaternion> {
-  static constexpr PrefsArrayType type = PrefsArrayType::Quaternion;
-  static constexpr int components = 4, width = 4;
-  static void Write(TypedBlock& b, engine::Quaternion q) {
-    b.PutFloat(q.x);
-    b.PutFloat(q.y);
-    b.PutFloat(q.z);
-    b.PutFloat(q.w);
-  }
-  static engine::Quaternion Read(TypedBlock& b) {
-    engine::Quaternion q;
-    q.x = b.TakeFloat();
-    q.y = b.TakeFloat();
-    q.z = b.TakeFloat();
-    q.w = b.TakeFloat();
-    return q;
-  }
-};
+struct Element<engine::Vec3> : FloatMembers<engine::Vec3, PrefsArrayType::Vector3, &engine::Vec3::x,
+                                            &engine::Vec3::y, &engine::Vec3::z> {};
 
 template <>
-struct Element<engine::Color> {
-  static constexpr PrefsArrayType type = PrefsArrayType::Color;
-  static constexpr int components = 4, width = 4;
-  static void Write(TypedBlock& b, engine::Color c) {
-    b.PutFloat(c.r);
-    b.PutFloat(c.g);
-    b.PutFloat(c.b);
-    b.PutFloat(c.a);
-  }
-  static engine::Color Read(TypedBlock& b) {
-    engine::Color c;
-    c.r = b.TakeFloat();
-    c.g = b.TakeFloat();
-    c.b = b.TakeFloat();
-    c.a = b.TakeFloat();
-    return c;
-  }
-};
+struct Element<engine::Quaternion>
+    : FloatMembers<engine::Quaternion, PrefsArrayType::Quaternion, &engine::Quaternion::x,
+                   &engine::Quaternion::y, &engine::Quaternion::z, &engine::Quaternion::w> {};
+
+template <>
+struct Element<engine::Color> : FloatMembers<engine::Color, PrefsArrayType::Color, &engine::Color::r,
+                                             &engine::Color::g, &engine::Color::b, &engine::Color::a> {};
 
 constexpr std::uint8_t Byte(PrefsArrayType type) {
   return static_cast<std::uint8_t>(type);
+}
+
+// Corrupt when the block is missing or its size does not fit, WrongType when byte 0 names another type.
+ArrayCodec::Problem BlockProblem(const std::optional<std::vector<std::uint8_t>>& bytes, bool sizeFits,
+                                 PrefsArrayType type) {
+  if (!bytes || !sizeFits) return ArrayCodec::Problem::Corrupt;
+  if ((*bytes)[0] != Byte(type)) return ArrayCodec::Problem::WrongType;
+  return ArrayCodec::Problem::None;
 }
 
 }  // namespace
@@ -138,14 +102,9 @@ ArrayCodec::Decoded<T> ArrayCodec::DecodeNumeric(std::string_view text) {
   constexpr std::size_t elementSize = E::components * E::width;
   Decoded<T> result;
   std::optional<std::vector<std::uint8_t>> bytes = Base64::Decode(text);
-  if (!bytes || bytes->empty() || (bytes->size() - 1) % elementSize != 0) {
-    result.problem = Problem::Corrupt;
-    return result;
-  }
-  if ((*bytes)[0] != Byte(E::type)) {
-    result.problem = Problem::WrongType;
-    return result;
-  }
+  const bool sizeFits = bytes && !bytes->empty() && (bytes->size() - 1) % elementSize == 0;
+  result.problem = BlockProblem(bytes, sizeFits, E::type);
+  if (result.problem != Problem::None) return result;
   TypedBlock block(std::move(*bytes));
   result.values.reserve(block.Remaining() / elementSize);
   while (block.Remaining() > 0) result.values.push_back(E::Read(block));
@@ -177,14 +136,8 @@ std::string ArrayCodec::EncodeBools(const std::vector<bool>& values) {
 ArrayCodec::Decoded<bool> ArrayCodec::DecodeBools(std::string_view text) {
   Decoded<bool> result;
   std::optional<std::vector<std::uint8_t>> bytes = Base64::Decode(text);
-  if (!bytes || bytes->size() < 5) {
-    result.problem = Problem::Corrupt;
-    return result;
-  }
-  if ((*bytes)[0] != Byte(PrefsArrayType::Bool)) {
-    result.problem = Problem::WrongType;
-    return result;
-  }
+  result.problem = BlockProblem(bytes, bytes && bytes->size() >= 5, PrefsArrayType::Bool);
+  if (result.problem != Problem::None) return result;
   TypedBlock block(std::move(*bytes));
   const std::int32_t count = block.TakeInt32();
   if (count < 0 || count > kMaxBoolCount) {
@@ -227,14 +180,8 @@ ArrayCodec::Decoded<std::string> ArrayCodec::DecodeStrings(std::string_view text
   const std::size_t bar = text.find('|');
   std::optional<std::vector<std::uint8_t>> header;
   if (bar != std::string_view::npos && bar >= 4) header = Base64::Decode(text.substr(0, bar));
-  if (!header || header->empty()) {
-    result.problem = Problem::Corrupt;
-    return result;
-  }
-  if ((*header)[0] != Byte(PrefsArrayType::String)) {
-    result.problem = Problem::WrongType;
-    return result;
-  }
+  result.problem = BlockProblem(header, header && !header->empty(), PrefsArrayType::String);
+  if (result.problem != Problem::None) return result;
   const std::u16string units = Utf16::FromUtf8(text);
   std::size_t start = bar + 1;
   for (std::size_t i = 1; i < header->size(); ++i) {
