@@ -1,8 +1,10 @@
 // The looks of the nine enemies and the random event, and a stable look for any other name.
 #include "frontends/desktop/EnemyLook.h"
 
-#include <array>
+#include <algorithm>
 #include <cctype>
+#include <utility>
+#include <vector>
 
 namespace desktop {
 namespace {
@@ -14,13 +16,31 @@ std::string Lower(std::string_view s) {
 }
 
 struct Entry {
-  std::string_view word;
+  std::vector<std::string_view> words;  // any of them in the name picks the look
   EnemyLook look;
 };
 
-const std::array<Entry, 12>& Table() {
-  static const std::array<Entry, 12> table{{
-      {"varnok",
+// ThinBrutan and ScaryBrutan are the same pale figure under two names.
+EnemyLook PaleFigure(std::string name) {
+  return {std::move(name),
+          {0.92f, 0.92f, 0.9f},
+          {0.05f, 0.0f, 0.0f},
+          {0.8f, 0.8f, 0.78f},
+          0.6f,
+          1.25f,
+          2,
+          0.15f,
+          0.35f,
+          0.45f,
+          false,
+          false,
+          false,
+          false};
+}
+
+const std::vector<Entry>& Table() {
+  static const std::vector<Entry> table{
+      {{"varnok"},
        {"Varnok",
         {0.34f, 0.37f, 0.32f},
         {1.0f, 0.35f, 0.05f},
@@ -35,7 +55,7 @@ const std::array<Entry, 12>& Table() {
         false,
         false,
         false}},
-      {"dominik",
+      {{"dominik"},
        {"Dominik",
         {0.86f, 0.83f, 0.76f},
         {0.9f, 0.9f, 1.0f},
@@ -50,7 +70,7 @@ const std::array<Entry, 12>& Table() {
         false,
         false,
         false}},
-      {"john",
+      {{"john"},
        {"John",
         {0.16f, 0.19f, 0.3f},
         {0.3f, 1.0f, 0.4f},
@@ -65,7 +85,7 @@ const std::array<Entry, 12>& Table() {
         true,
         false,
         false}},
-      {"fat",
+      {{"fat"},
        {"FatBrutan",
         {0.62f, 0.5f, 0.3f},
         {1.0f, 0.15f, 0.1f},
@@ -80,7 +100,7 @@ const std::array<Entry, 12>& Table() {
         false,
         false,
         false}},
-      {"quor",
+      {{"quor", "vexlo"},
        {"Quorrin",
         {0.45f, 0.2f, 0.56f},
         {1.0f, 0.9f, 0.2f},
@@ -95,22 +115,7 @@ const std::array<Entry, 12>& Table() {
         false,
         false,
         false}},
-      {"vexlo",
-       {"Quorrin",
-        {0.45f, 0.2f, 0.56f},
-        {1.0f, 0.9f, 0.2f},
-        {0.25f, 0.1f, 0.3f},
-        1.0f,
-        1.05f,
-        4,
-        0.09f,
-        0.5f,
-        0.15f,
-        false,
-        false,
-        false,
-        false}},
-      {"entity",
+      {{"entity", "god"},
        {"Entity",
         {0.03f, 0.03f, 0.04f},
         {1.0f, 1.0f, 1.0f},
@@ -125,52 +130,9 @@ const std::array<Entry, 12>& Table() {
         false,
         false,
         false}},
-      {"god",
-       {"Entity",
-        {0.03f, 0.03f, 0.04f},
-        {1.0f, 1.0f, 1.0f},
-        {0.02f, 0.02f, 0.03f},
-        1.2f,
-        1.2f,
-        2,
-        0.22f,
-        0.3f,
-        0.3f,
-        false,
-        false,
-        false,
-        false}},
-      {"thin",
-       {"ThinBrutan",
-        {0.92f, 0.92f, 0.9f},
-        {0.05f, 0.0f, 0.0f},
-        {0.8f, 0.8f, 0.78f},
-        0.6f,
-        1.25f,
-        2,
-        0.15f,
-        0.35f,
-        0.45f,
-        false,
-        false,
-        false,
-        false}},
-      {"scary",
-       {"ScaryBrutan",
-        {0.92f, 0.92f, 0.9f},
-        {0.05f, 0.0f, 0.0f},
-        {0.8f, 0.8f, 0.78f},
-        0.6f,
-        1.25f,
-        2,
-        0.15f,
-        0.35f,
-        0.45f,
-        false,
-        false,
-        false,
-        false}},
-      {"important",
+      {{"thin"}, PaleFigure("ThinBrutan")},
+      {{"scary"}, PaleFigure("ScaryBrutan")},
+      {{"important"},
        {"ImportantBrutan",
         {0.5f, 0.5f, 0.52f},
         {1.0f, 0.1f, 0.1f},
@@ -185,7 +147,7 @@ const std::array<Entry, 12>& Table() {
         false,
         true,
         false}},
-      {"picture",
+      {{"picture"},
        {"PictureBrutan",
         {0.55f, 0.45f, 0.3f},
         {1.0f, 1.0f, 0.9f},
@@ -200,7 +162,7 @@ const std::array<Entry, 12>& Table() {
         false,
         false,
         true}},
-  }};
+  };
   return table;
 }
 
@@ -224,7 +186,8 @@ EnemyLook LookFor(std::string_view who) {
     return plain;
   }
   for (const Entry& e : Table()) {
-    if (lower.find(e.word) == std::string::npos) continue;
+    const auto named = [&](std::string_view word) { return lower.find(word) != std::string::npos; };
+    if (std::none_of(e.words.begin(), e.words.end(), named)) continue;
     EnemyLook look = e.look;
     look.hollowEyes = look.name == "Dominik";
     return look;
