@@ -22,6 +22,16 @@ Rgba Scale(Rgba c, float k) {
   return {c.r * k, c.g * k, c.b * k, c.a};
 }
 
+// A picture for the wall: `inner` laid `border` pixels in on a frame of one colour, with a little grain.
+Raster Framed(Rgba frame, const Raster& inner, int border, std::string_view grain) {
+  Raster r(256, 320);
+  r.Fill(frame);
+  for (int y = 0; y < inner.Height(); ++y)
+    for (int x = 0; x < inner.Width(); ++x) r.Blend(border + x, border + y, inner.Get(x, y));
+  r.AddNoise(Hash(grain), 0.05f);
+  return r;
+}
+
 // A glowing eye: a soft halo, the iris and a dark pupil.
 void DrawEye(Raster& r, float x, float y, float size, Rgba glow, float fury, float skinLight) {
   // A glow reads on a dark face; on a pale one it would only grey the skin.
@@ -128,8 +138,6 @@ Raster SpriteArt::Portrait(const EnemyLook& look) {
 
 Raster SpriteArt::FamilyPhoto() {
   // The photo the family call brings up: three smiling people in warm light, a white border.
-  Raster r(256, 320);
-  r.Fill({0.95f, 0.93f, 0.88f, 1});
   Raster inner(224, 260);
   inner.VerticalGradient({0.9f, 0.75f, 0.5f, 1}, {0.55f, 0.4f, 0.3f, 1});
   const Rgba skins[] = {{0.95f, 0.8f, 0.65f, 1}, {0.85f, 0.65f, 0.5f, 1}, {0.98f, 0.85f, 0.7f, 1}};
@@ -143,25 +151,17 @@ Raster SpriteArt::FamilyPhoto() {
     inner.FillEllipse(x + 8 * s, y - 4 * s, 2.5f * s, 3 * s, {0.1f, 0.08f, 0.05f, 1}, 1);
     inner.FillEllipse(x, y + 10 * s, 9 * s, 4 * s, {0.6f, 0.2f, 0.2f, 1}, 1);
   }
-  for (int y = 0; y < inner.Height(); ++y)
-    for (int x = 0; x < inner.Width(); ++x) r.Blend(16 + x, 16 + y, inner.Get(x, y));
-  r.AddNoise(Hash("family"), 0.05f);
-  return r;
+  return Framed({0.95f, 0.93f, 0.88f, 1}, inner, 16, "family");
 }
 
 Raster SpriteArt::Landscape() {
   // A plain painting: a moon over dark hills, in a gilt frame.
-  Raster r(256, 320);
-  r.Fill({0.45f, 0.35f, 0.12f, 1});
   Raster inner(216, 280);
   inner.VerticalGradient({0.08f, 0.1f, 0.22f, 1}, {0.2f, 0.22f, 0.3f, 1});
   inner.FillEllipse(150, 70, 24, 24, {0.95f, 0.93f, 0.8f, 1}, 3);
   inner.FillEllipse(60, 300, 160, 110, {0.08f, 0.12f, 0.08f, 1}, 4);
   inner.FillEllipse(200, 310, 140, 90, {0.05f, 0.08f, 0.06f, 1}, 4);
-  for (int y = 0; y < inner.Height(); ++y)
-    for (int x = 0; x < inner.Width(); ++x) r.Blend(20 + x, 20 + y, inner.Get(x, y));
-  r.AddNoise(Hash("landscape"), 0.05f);
-  return r;
+  return Framed({0.45f, 0.35f, 0.12f, 1}, inner, 20, "landscape");
 }
 
 Raster SpriteArt::Dawn() {
