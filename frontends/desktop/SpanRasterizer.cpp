@@ -44,32 +44,36 @@ bool SpanRasterizer::SpanAt(std::span<const RasterVertex> p, float y, Span& span
   return found && span.x1 > span.x0;
 }
 
-void SpanRasterizer::Fill(std::span<const RasterVertex> polygon) {
-  if (polygon.size() < 3) return;
+template <class RowFill>
+void SpanRasterizer::ForEachRow(std::span<const RasterVertex> polygon, RowFill&& fill) {
   float top = polygon[0].y, bottom = polygon[0].y;
-  bool flat = true;
-  for (const RasterVertex& v : polygon) {
-    top = std::min(top, v.y);
-    bottom = std::max(bottom, v.y);
-    flat &= std::lround(v.r) == std::lround(polygon[0].r) && std::lround(v.g) == std::lround(polygon[0].g) &&
-            std::lround(v.b) == std::lround(polygon[0].b);
-  }
+  for (const RasterVertex& v : polygon) top = std::min(top, v.y), bottom = std::max(bottom, v.y);
   const int y0 = std::max(0, static_cast<int>(std::ceil(top - 0.5f)));
   const int y1 = std::min(target_.height, static_cast<int>(std::ceil(bottom - 0.5f)));
-  const std::uint32_t flatColor =
-      Rgb(static_cast<std::uint32_t>(std::clamp(std::lround(polygon[0].r), 0l, 255l)),
-          static_cast<std::uint32_t>(std::clamp(std::lround(polygon[0].g), 0l, 255l)),
-          static_cast<std::uint32_t>(std::clamp(std::lround(polygon[0].b), 0l, 255l)));
   Span span;
   for (int y = y0; y < y1; ++y) {
     if (!SpanAt(polygon, y + 0.5f, span)) continue;
     const int x0 = std::max(0, static_cast<int>(std::ceil(span.x0 - 0.5f)));
     const int x1 = std::min(target_.width, static_cast<int>(std::ceil(span.x1 - 0.5f)));
-    if (x1 <= x0) continue;
+    if (x1 > x0) fill(y, span, x0, x1);
+  }
+}
+
+void SpanRasterizer::Fill(std::span<const RasterVertex> polygon) {
+  if (polygon.size() < 3) return;
+  const RasterVertex& first = polygon[0];
+  const bool flat = std::all_of(polygon.begin(), polygon.end(), [&](const RasterVertex& v) {
+    return std::lround(v.r) == std::lround(first.r) && std::lround(v.g) == std::lround(first.g) &&
+           std::lround(v.b) == std::lround(first.b);
+  });
+  const std::uint32_t flatColor = Rgb(static_cast<std::uint32_t>(std::clamp(std::lround(first.r), 0l, 255l)),
+                                      static_cast<std::uint32_t>(std::clamp(std::lround(first.g), 0l, 255l)),
+                                      static_cast<std::uint32_t>(std::clamp(std::lround(first.b), 0l, 255l)));
+  ForEachRow(polygon, [&](int y, const Span& span, int x0, int x1) {
     std::uint32_t* row = target_.Row(y);
     if (flat) {
       std::fill(row + x0, row + x1, flatColor);
-      continue;
+      return;
     }
     // Colours in 16.16 fixed point with 4 extra bits for the dither.
     const float inv = 1.0f / (span.x1 - span.x0);
@@ -98,22 +102,13 @@ void SpanRasterizer::Fill(std::span<const RasterVertex> polygon) {
       row[x] = 0xff000000u | r << 16 | g << 8 | b;
       c[0] += dc[0], c[1] += dc[1], c[2] += dc[2];
     }
-  }
+  });
 }
 
 void SpanRasterizer::FillPicture(std::span<const RasterVertex> polygon, const PixelBuffer& picture) {
   if (polygon.size() < 3 || !picture.Valid()) return;
-  float top = polygon[0].y, bottom = polygon[0].y;
-  for (const RasterVertex& v : polygon) top = std::min(top, v.y), bottom = std::max(bottom, v.y);
-  const int y0 = std::max(0, static_cast<int>(std::ceil(top - 0.5f)));
-  const int y1 = std::min(target_.height, static_cast<int>(std::ceil(bottom - 0.5f)));
   const float pw = static_cast<float>(picture.width), ph = static_cast<float>(picture.height);
-  Span span;
-  for (int y = y0; y < y1; ++y) {
-    if (!SpanAt(polygon, y + 0.5f, span)) continue;
-    const int x0 = std::max(0, static_cast<int>(std::ceil(span.x0 - 0.5f)));
-    const int x1 = std::min(target_.width, static_cast<int>(std::ceil(span.x1 - 0.5f)));
-    if (x1 <= x0) continue;
+  ForEachRow(polygon, [&](int y, const Span& span, int x0, int x1) {
     const float inv = 1.0f / (span.x1 - span.x0);
     const float start = (x0 + 0.5f - span.x0) * inv;
     // Texel coordinates in 16.16 fixed point.
@@ -128,7 +123,7 @@ void SpanRasterizer::FillPicture(std::span<const RasterVertex> polygon, const Pi
       row[x] = picture.At(tx, ty) | 0xff000000u;
       u += du, v += dv;
     }
-  }
+  });
 }
 
 }  // namespace desktop

@@ -33,6 +33,10 @@ class SpanRasterizer {
   };
   // The span of the polygon on row y (pixel centre y + 0.5); false when the row misses it.
   static bool SpanAt(std::span<const RasterVertex> polygon, float y, Span& span);
+  // Calls `fill(y, span, x0, x1)` for every target row the polygon covers, with the pixel columns
+  // [x0, x1) its span fills there.
+  template <class RowFill>
+  void ForEachRow(std::span<const RasterVertex> polygon, RowFill&& fill);
 
   PixelBuffer target_;
 };
