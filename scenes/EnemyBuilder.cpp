@@ -51,6 +51,19 @@ GameObject& EnemyObject(NightParts& parts, const std::string& name) {
   return parts.Group("Enemies").CreateChild(name);
 }
 
+// A pair of markers under `figure` that `mirror` shows in turn: enabling the first starts the enemy's
+// look countdown, enabling the second its unlook countdown. The look marker starts active when
+// `lookActive` (the other one the opposite) and is the one the mirror shows when on if `lookWhenOn`.
+void LookMarkers(NightParts& parts, GameObject& figure, Enemy& enemy, const char* lookName,
+                 const char* unlookName, bool lookActive, Mirror& mirror, bool lookWhenOn) {
+  ActivationEvents& look = parts.MakeMarker(figure, lookName, lookActive);
+  look.onEnable.AddListener(&enemy, &Enemy::StartLook);
+  ActivationEvents& unlook = parts.MakeMarker(figure, unlookName, !lookActive);
+  unlook.onEnable.AddListener(&enemy, &Enemy::StartUnLook);
+  (lookWhenOn ? mirror.shownWhenOn : mirror.shownWhenOff).push_back(&look.gameObject());
+  (lookWhenOn ? mirror.shownWhenOff : mirror.shownWhenOn).push_back(&unlook.gameObject());
+}
+
 }  // namespace
 
 void EnemyBuilder::Build(NightParts& parts) {
@@ -83,13 +96,8 @@ void EnemyBuilder::Figures(NightParts& parts, CameraBrutan& enemy, const char* w
 void EnemyBuilder::WatchedOnCameras(NightParts& parts, CameraBrutan& enemy) {
   const int places = static_cast<int>(enemy.BrutOnCameras.size());
   for (int i = 1; i < places && i < static_cast<int>(parts.cameraChosen.size()); ++i) {
-    GameObject& figure = *enemy.BrutOnCameras[i];
-    ActivationEvents& watched = parts.MakeMarker(figure, "Watched", false);
-    watched.onEnable.AddListener(&enemy, &Enemy::StartLook);
-    ActivationEvents& unwatched = parts.MakeMarker(figure, "Unwatched", true);
-    unwatched.onEnable.AddListener(&enemy, &Enemy::StartUnLook);
-    parts.cameraChosen[i].shownWhenOn.push_back(&watched.gameObject());
-    parts.cameraChosen[i].shownWhenOff.push_back(&unwatched.gameObject());
+    LookMarkers(parts, *enemy.BrutOnCameras[i], enemy, "Watched", "Unwatched", false, parts.cameraChosen[i],
+                true);
   }
 }
 
@@ -155,13 +163,8 @@ void EnemyBuilder::FatBrutan(NightParts& parts) {
   Figures(parts, enemy, "FatBrutan", c.Places);
   WatchedOnCameras(parts, enemy);
   // In the office doorway light drives him back out; in the dark he stays.
-  GameObject& office = *enemy.BrutOnCameras[0];
-  ActivationEvents& lit = parts.MakeMarker(office, "InLight", parts.config.lampActive);
-  lit.onEnable.AddListener(&enemy, &Enemy::StartLook);
-  ActivationEvents& dark = parts.MakeMarker(office, "InDark", !parts.config.lampActive);
-  dark.onEnable.AddListener(&enemy, &Enemy::StartUnLook);
-  parts.lampOn.shownWhenOn.push_back(&lit.gameObject());
-  parts.lampOn.shownWhenOff.push_back(&dark.gameObject());
+  LookMarkers(parts, *enemy.BrutOnCameras[0], enemy, "InLight", "InDark", parts.config.lampActive,
+              parts.lampOn, true);
 }
 
 void EnemyBuilder::PictureBrutan(NightParts& parts) {
@@ -197,12 +200,7 @@ void EnemyBuilder::ThinBrutan(NightParts& parts) {
   GameObject& figure = parts.MakeFigure("ThinBrutan", 0, {}, {2.0f, 0, 3.0f});
   enemy.ThinBrutanFigure = &figure;
   // He only comes in the dark; switching the lamp on while he is there drives him off.
-  ActivationEvents& lit = parts.MakeMarker(figure, "InLight", parts.config.lampActive);
-  lit.onEnable.AddListener(&enemy, &Enemy::StartLook);
-  ActivationEvents& dark = parts.MakeMarker(figure, "InDark", !parts.config.lampActive);
-  dark.onEnable.AddListener(&enemy, &Enemy::StartUnLook);
-  parts.lampOn.shownWhenOn.push_back(&lit.gameObject());
-  parts.lampOn.shownWhenOff.push_back(&dark.gameObject());
+  LookMarkers(parts, figure, enemy, "InLight", "InDark", parts.config.lampActive, parts.lampOn, true);
 }
 
 void EnemyBuilder::ImportantBrutan(NightParts& parts) {
@@ -216,12 +214,7 @@ void EnemyBuilder::ImportantBrutan(NightParts& parts) {
   auto& knock = NightSounds::Make(figure, "Night/ImportantKnock");
   figure.AddComponent<ActivationEvents>().onEnable.AddListener(&knock, &engine::AudioSource::Play);
   // Facing him from the armchair stares him down; every turn to the monitor lets him get to work.
-  ActivationEvents& faced = parts.MakeMarker(figure, "Faced", true);
-  faced.onEnable.AddListener(&enemy, &Enemy::StartLook);
-  ActivationEvents& unfaced = parts.MakeMarker(figure, "Unfaced", false);
-  unfaced.onEnable.AddListener(&enemy, &Enemy::StartUnLook);
-  parts.atMonitor.shownWhenOn.push_back(&unfaced.gameObject());
-  parts.atMonitor.shownWhenOff.push_back(&faced.gameObject());
+  LookMarkers(parts, figure, enemy, "Faced", "Unfaced", true, parts.atMonitor, false);
 }
 
 void EnemyBuilder::Quorrin(NightParts& parts) {
