@@ -113,6 +113,14 @@ void CameraBrutan::LogSpawn(std::string_view line) const {
   log().Info(fmt::format("{}{}", line, randpos));
 }
 
+void CameraBrutan::Arrive(bool EnemyPlace::*flag, std::string_view spawnLine) {
+  ShowFigure(randpos, true);
+  if (flag) MarkPlace(flag, randpos, true);
+  lastPosBrut = randpos;
+  if (randpos == 0) CheckSoon();
+  LogSpawn(spawnLine);
+}
+
 void CameraBrutan::Check() {
   CheckTriggersEnemys::CheckIfRunning();
 }

@@ -59,6 +59,9 @@ class CameraBrutan : public Enemy {
   void KillPlayer(Enemies::Enemy kind) const;
   void TurnDoor(engine::AudioSource* sound, engine::Transform* door, engine::Vec3 angles);
   void LogSpawn(std::string_view line) const;
+  // Showing up at randpos: the figure there, the threat check's flag (when given), lastPosBrut, a check
+  // soon after reaching the office, and the spawn line.
+  void Arrive(bool EnemyPlace::*flag, std::string_view spawnLine);
   // The threat check, run through the delayed invocation "Check" after an arrival.
   void Check();
   void CheckSoon();

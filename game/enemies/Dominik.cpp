@@ -21,11 +21,7 @@ void Dominik::SpawnBrut() {
     randpos = 0;
     MoveOfficeFigure(0, -0.243f);
   }
-  ShowFigure(randpos, true);
-  MarkPlace(&EnemyPlace::Active_Dominik, randpos, true);
-  lastPosBrut = randpos;
-  if (randpos == 0) CheckSoon();
-  LogSpawn("Spawn Dominik on ");
+  Arrive(&EnemyPlace::Active_Dominik, "Spawn Dominik on ");
   StartUnLook();
 }
 

@@ -14,10 +14,7 @@ void FatBrutan::SpawnBrut() {
     randpos = 0;
     StartCoroutine(DoorRotate());
   }
-  ShowFigure(randpos, true);
-  lastPosBrut = randpos;
-  if (randpos == 0) CheckSoon();
-  LogSpawn("Spawn fatBrut on ");
+  Arrive(nullptr, "Spawn fatBrut on ");
 }
 
 void FatBrutan::MoveBrut() {

@@ -15,11 +15,7 @@ void Varnok::SpawnBrut() {
   SpawnStep();
   // He strikes on arriving at his last place, and still shows up there.
   if (lastMoves == CountMoves) KillPlayer(Enemies::Enemy::Varnok);
-  ShowFigure(randpos, true);
-  MarkPlace(&EnemyPlace::Active_Varnok, randpos, true);
-  lastPosBrut = randpos;
-  if (randpos == 0) CheckSoon();
-  LogSpawn("Spawn Varnok on ");
+  Arrive(&EnemyPlace::Active_Varnok, "Spawn Varnok on ");
   StartUnLook();
 }
 
