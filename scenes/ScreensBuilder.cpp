@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include <fmt/format.h>
+
 #include "engine/audio/AudioSource.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Scene.h"
@@ -98,8 +100,9 @@ void ScreensBuilder::BuildCanvas(NightParts& parts) {
       Panel(canvas, "NightLabel", {{0.5f, 0}, {0.5f, 0}, {0, 20}, {240, 40}}, "", Color::Clear(), kHudLayer);
   night.GetComponent<engine::UiRect>()->blocksTaps = false;
   Label(night, "", 24);
-  night.AddComponent<engine::LocalizedText>("Menu/NightLabel");
-  parts.playNight->NightText = &night;
+  // The night being played, not the stored one: a night started directly (or replayed) names itself.
+  night.AddComponent<engine::LocalizedText>("Menu/NightLabel")
+      .SetParameter("Index", fmt::format("{}", parts.config.number), false);
 
   // The monitor picture: hidden while a camera lag blanks it, and with it every monitor control.
   parts.screenBackGround = &Group(canvas, "ScreenBackGround");

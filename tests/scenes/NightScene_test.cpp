@@ -10,6 +10,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/object/Scene.h"
 #include "engine/ui/LocalizedText.h"
+#include "engine/ui/Text.h"
 #include "game/enemies/CameraBrutan.h"
 #include "game/enemies/GodBrutan.h"
 #include "game/menu/ContinueOffer.h"
@@ -45,6 +46,16 @@ TEST_P(EveryNight, HoldsTheScriptsOfANightWithItsNumber) {
   EXPECT_EQ(night.Look().clock, "00 : 01 AM");
   EXPECT_EQ(scene.FindComponent<ContinueOffer>()->CountContinueMax,
             NightWorld::Shipped(Name()).CountContinueMax);
+}
+
+TEST_P(EveryNight, NamesTheNightBeingPlayedOnItsHudWhateverNightIsStored) {
+  NightWorld night;  // a fresh save: the stored night is night 1
+  night.Load(Name());
+  night.Advance(0.1);
+  engine::GameObject* label = night.world.scenes().Active()->Find("NightLabel");
+  ASSERT_NE(label, nullptr);
+  EXPECT_EQ(label->GetComponent<engine::Text>()->text, "Night " + std::to_string(GetParam()));
+  EXPECT_EQ(PlayNight::currentNight(), 1) << "the stored night itself is left as it was";
 }
 
 TEST_P(EveryNight, LaysOutTheKillScreensInScreenOrderAndHasAWinScreen) {
