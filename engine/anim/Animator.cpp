@@ -35,8 +35,10 @@ void Animator::BindEvent(std::string function, Callback<> callback) {
   receivers_[std::move(function)].Add(std::move(callback));
 }
 
+// Live only between OnEnable and OnDisable: an animator set up while its scene is still being built, or
+// on an object hidden before the scene starts, must not run its events yet.
 bool Animator::Running() const {
-  return enabled() && gameObject().activeInHierarchy();
+  return live_;
 }
 
 void Animator::SetTrigger(std::string_view trigger) {
@@ -93,6 +95,7 @@ void Animator::CancelEvents() {
 }
 
 void Animator::OnEnable() {
+  live_ = true;
   if (!defaultState_.empty()) Play(defaultState_);
   if (!heldTrigger_.empty()) {
     const std::string trigger = std::exchange(heldTrigger_, std::string());
@@ -102,6 +105,7 @@ void Animator::OnEnable() {
 
 // A disabled animator stands in no state; enabling it starts again from the default state.
 void Animator::OnDisable() {
+  live_ = false;
   CancelEvents();
   current_.clear();
 }

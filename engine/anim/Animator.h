@@ -77,6 +77,7 @@ class Animator : public Component {
   std::string heldTrigger_;
   Duration enteredAt_{};
   std::uint64_t serial_ = 0;
+  bool live_ = false;
 };
 
 }  // namespace engine

@@ -126,5 +126,29 @@ TEST_F(AnimatorTest, EventsAtTheSameTimeRunInTheOrderAdded) {
   EXPECT_EQ(calls, (std::vector<std::string>{"A", "B", "C@" + std::to_string(0.2f)}));
 }
 
+// An animator set up by a scene builder starts with the scene, and one on an object the builder hides
+// never runs its events: the scene is not live while it is being built.
+TEST(AnimatorInABuiltScene, StartsWithTheSceneAndStaysStillOnAHiddenObject) {
+  World world;
+  std::vector<std::string> fired;
+  world.scenes().Register("Built", [&fired](Scene& scene) {
+    for (const char* name : {"shown", "hidden"}) {
+      GameObject& object = scene.CreateObject(name);
+      auto& animator = object.AddComponent<Animator>();
+      animator.AddState("story", 1.0f);
+      animator.AddEvent("story", 1.0f, "End");
+      animator.BindEvent("End", Callback<>::Shared([&fired, name] { fired.emplace_back(name); }));
+      animator.SetDefaultState("story");
+      if (std::string(name) == "hidden") object.SetActive(false);
+    }
+  });
+  world.AdvanceSeconds(5.0);
+  world.scenes().LoadNow("Built");
+  world.AdvanceSeconds(0.5);
+  EXPECT_TRUE(fired.empty());
+  world.AdvanceSeconds(1.0);
+  EXPECT_EQ(fired, std::vector<std::string>{"shown"});
+}
+
 }  // namespace
 }  // namespace engine
