@@ -1,5 +1,7 @@
-// Helpers for engine tests: a world with one loaded scene, and a component that records its lifecycle.
+// Helpers for engine tests: a world with one loaded scene, and components that record their lifecycle.
 #pragma once
+
+#include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
@@ -19,40 +21,45 @@ inline Scene& LoadScene(
   return *world.scenes().LoadNow(name);
 }
 
-// Writes "<name>.<Call>" into a shared journal for every lifecycle call it gets.
-class Recorder : public Component {
- public:
-  explicit Recorder(std::vector<std::string>& journal) : journal_(&journal) {}
+// What recorders write: "<name>.<Call>" lines in the order the calls came.
+using Journal = std::vector<std::string>;
 
+// Writes "<name>.<Call>" into a shared journal for every lifecycle call but Update, for tests that only
+// look at the other calls.
+class QuietRecorder : public Component {
+ public:
+  explicit QuietRecorder(Journal& journal) : journal_(&journal) {}
   void Awake() override { Note("Awake"); }
   void OnEnable() override { Note("OnEnable"); }
   void Start() override { Note("Start"); }
-  void Update() override { Note("Update"); }
   void OnDisable() override { Note("OnDisable"); }
   void OnDestroy() override { Note("OnDestroy"); }
+  void Note(const std::string& call) { journal_->push_back(name + "." + call); }
+
+ private:
+  Journal* journal_;
+};
+
+// The same for Update too, and for pause, focus and taps.
+class Recorder : public QuietRecorder {
+ public:
+  using QuietRecorder::QuietRecorder;
+
+  void Update() override { Note("Update"); }
   void OnApplicationPause(bool paused) override { Note(paused ? "Pause(true)" : "Pause(false)"); }
   void OnApplicationFocus(bool focused) override { Note(focused ? "Focus(true)" : "Focus(false)"); }
   void OnMouseDown() override { Note("OnMouseDown"); }
-
-  void Note(const std::string& call) { journal_->push_back(name + "." + call); }
-
- private:
-  std::vector<std::string>* journal_;
 };
 
-// The same without Update, for tests that only look at the other calls.
-class QuietRecorder : public Component {
- public:
-  explicit QuietRecorder(std::vector<std::string>& journal) : journal_(&journal) {}
-  void Awake() override { Note("Awake"); }
-  void OnEnable() override { Note("OnEnable"); }
-  void Start() override { Note("Start"); }
-  void OnDisable() override { Note("OnDisable"); }
-  void OnDestroy() override { Note("OnDestroy"); }
-  void Note(const std::string& call) { journal_->push_back(name + "." + call); }
+// A world and a journal for recorders; a test that builds a scene of its own loads it itself.
+struct JournalWorld : ::testing::Test {
+  Journal journal;
+  World world;
+};
 
- private:
-  std::vector<std::string>* journal_;
+// The same with the plain test scene loaded.
+struct SceneWorld : JournalWorld {
+  Scene& scene = LoadScene(world);
 };
 
 }  // namespace engine::testing

@@ -13,14 +13,13 @@
 namespace engine {
 namespace {
 
+using testing::Journal;
 using testing::LoadScene;
 using testing::QuietRecorder;
 using testing::Recorder;
-using Journal = std::vector<std::string>;
+using ComponentLifecycle = testing::JournalWorld;
 
-TEST(ComponentLifecycle, SceneActivationGivesAwakeAndOnEnableInCreationOrderThenEveryStartBeforeAnyUpdate) {
-  Journal journal;
-  World world;
+TEST_F(ComponentLifecycle, SceneActivationGivesAwakeAndOnEnableInCreationOrderThenEveryStartBeforeAnyUpdate) {
   LoadScene(world, "Test", [&](Scene& scene) {
     GameObject& a = scene.CreateObject("A");
     a.AddComponent<Recorder>(journal).name = "A1";
@@ -37,9 +36,7 @@ TEST(ComponentLifecycle, SceneActivationGivesAwakeAndOnEnableInCreationOrderThen
   EXPECT_EQ(journal, (Journal{"A1.Update", "A2.Update", "C.Update", "B.Update"}));
 }
 
-TEST(ComponentLifecycle, AComponentAddedLaterGetsAwakeAndOnEnableAtOnceAndStartBeforeItsFirstUpdate) {
-  Journal journal;
-  World world;
+TEST_F(ComponentLifecycle, AComponentAddedLaterGetsAwakeAndOnEnableAtOnceAndStartBeforeItsFirstUpdate) {
   Scene& scene = LoadScene(world);
   GameObject& go = scene.CreateObject("Late");
   go.AddComponent<Recorder>(journal);
@@ -48,9 +45,7 @@ TEST(ComponentLifecycle, AComponentAddedLaterGetsAwakeAndOnEnableAtOnceAndStartB
   EXPECT_EQ(journal, (Journal{"Late.Awake", "Late.OnEnable", "Late.Start", "Late.Update"}));
 }
 
-TEST(ComponentLifecycle, StartOfAComponentAddedInAnEventRunsRightAfterThatEvent) {
-  Journal journal;
-  World world;
+TEST_F(ComponentLifecycle, StartOfAComponentAddedInAnEventRunsRightAfterThatEvent) {
   Scene& scene = LoadScene(world);
   world.AtGameTime(Seconds(0.2), [&] { scene.CreateObject("X").AddComponent<QuietRecorder>(journal); });
   world.AtGameTime(Seconds(0.3), [&] { journal.push_back("later event"); });
@@ -58,9 +53,7 @@ TEST(ComponentLifecycle, StartOfAComponentAddedInAnEventRunsRightAfterThatEvent)
   EXPECT_EQ(journal, (Journal{"X.Awake", "X.OnEnable", "X.Start", "later event"}));
 }
 
-TEST(ComponentLifecycle, StartRunsOnceEvenWhenTheObjectIsActivatedAgain) {
-  Journal journal;
-  World world;
+TEST_F(ComponentLifecycle, StartRunsOnceEvenWhenTheObjectIsActivatedAgain) {
   Scene& scene = LoadScene(world);
   GameObject& go = scene.CreateObject("O");
   go.AddComponent<QuietRecorder>(journal);
@@ -71,9 +64,7 @@ TEST(ComponentLifecycle, StartRunsOnceEvenWhenTheObjectIsActivatedAgain) {
   EXPECT_EQ(journal, (Journal{"O.Awake", "O.OnEnable", "O.Start", "O.OnDisable", "O.OnEnable"}));
 }
 
-TEST(ComponentLifecycle, ADisabledComponentGetsAwakeButNoOnEnableOrStartUntilEnabled) {
-  Journal journal;
-  World world;
+TEST_F(ComponentLifecycle, ADisabledComponentGetsAwakeButNoOnEnableOrStartUntilEnabled) {
   QuietRecorder* rec = nullptr;
   LoadScene(world, "Test", [&](Scene& scene) {
     rec = &scene.CreateObject("D").AddComponent<QuietRecorder>(journal);
@@ -86,9 +77,7 @@ TEST(ComponentLifecycle, ADisabledComponentGetsAwakeButNoOnEnableOrStartUntilEna
   EXPECT_EQ(journal, (Journal{"D.Awake", "D.OnEnable", "D.Start"}));
 }
 
-TEST(ComponentLifecycle, AnObjectThatStartsInactiveGetsAwakeWhenFirstActivated) {
-  Journal journal;
-  World world;
+TEST_F(ComponentLifecycle, AnObjectThatStartsInactiveGetsAwakeWhenFirstActivated) {
   GameObject* panel = nullptr;
   LoadScene(world, "Test", [&](Scene& scene) {
     panel = &scene.CreateObject("Panel");
@@ -103,9 +92,7 @@ TEST(ComponentLifecycle, AnObjectThatStartsInactiveGetsAwakeWhenFirstActivated) 
   EXPECT_EQ(journal.back(), "Panel.Start");
 }
 
-TEST(ComponentLifecycle, DestroyGivesOnDisableThenOnDestroyAndTurnsHandlesNull) {
-  Journal journal;
-  World world;
+TEST_F(ComponentLifecycle, DestroyGivesOnDisableThenOnDestroyAndTurnsHandlesNull) {
   Scene& scene = LoadScene(world);
   GameObject& go = scene.CreateObject("Gone");
   auto& rec = go.AddComponent<QuietRecorder>(journal);
@@ -117,9 +104,7 @@ TEST(ComponentLifecycle, DestroyGivesOnDisableThenOnDestroyAndTurnsHandlesNull) 
   EXPECT_EQ(go.GetComponent<QuietRecorder>(), nullptr);
 }
 
-TEST(ComponentLifecycle, DestroyingADisabledComponentGivesOnlyOnDestroy) {
-  Journal journal;
-  World world;
+TEST_F(ComponentLifecycle, DestroyingADisabledComponentGivesOnlyOnDestroy) {
   Scene& scene = LoadScene(world);
   auto& rec = scene.CreateObject("Off").AddComponent<QuietRecorder>(journal);
   rec.SetEnabled(false);
@@ -128,9 +113,7 @@ TEST(ComponentLifecycle, DestroyingADisabledComponentGivesOnlyOnDestroy) {
   EXPECT_EQ(journal, (Journal{"Off.OnDestroy"}));
 }
 
-TEST(ComponentLifecycle, DisablingGivesOnDisableAndEnablingGivesOnEnable) {
-  Journal journal;
-  World world;
+TEST_F(ComponentLifecycle, DisablingGivesOnDisableAndEnablingGivesOnEnable) {
   Scene& scene = LoadScene(world);
   auto& rec = scene.CreateObject("T").AddComponent<QuietRecorder>(journal);
   journal.clear();
@@ -141,9 +124,7 @@ TEST(ComponentLifecycle, DisablingGivesOnDisableAndEnablingGivesOnEnable) {
   EXPECT_TRUE(rec.isActiveAndEnabled());
 }
 
-TEST(ComponentLifecycle, ADisabledComponentGetsNoUpdate) {
-  Journal journal;
-  World world;
+TEST_F(ComponentLifecycle, ADisabledComponentGetsNoUpdate) {
   Scene& scene = LoadScene(world);
   auto& rec = scene.CreateObject("U").AddComponent<Recorder>(journal);
   world.Advance(Seconds(0.1));
@@ -171,9 +152,7 @@ class Invoker : public Component {
   }
 };
 
-struct InvokeFixture : ::testing::Test {
-  World world;
-  Scene& scene = LoadScene(world);
+struct InvokeFixture : testing::SceneWorld {
   Invoker& invoker = scene.CreateObject("Invoker").AddComponent<Invoker>();
 };
 

@@ -12,15 +12,14 @@
 namespace engine {
 namespace {
 
-using testing::LoadScene;
+using testing::Journal;
 using testing::QuietRecorder;
 using testing::Recorder;
-using Journal = std::vector<std::string>;
+using GameObjectActivation = testing::SceneWorld;
+using GameObjectDestroy = testing::SceneWorld;
+using GameObjectComponents = testing::SceneWorld;
 
-TEST(GameObjectActivation, ChildrenFollowTheirParentsActivation) {
-  Journal journal;
-  World world;
-  Scene& scene = LoadScene(world);
+TEST_F(GameObjectActivation, ChildrenFollowTheirParentsActivation) {
   GameObject& parent = scene.CreateObject("P");
   GameObject& child = parent.CreateChild("C");
   GameObject& grandchild = child.CreateChild("G");
@@ -40,10 +39,7 @@ TEST(GameObjectActivation, ChildrenFollowTheirParentsActivation) {
   EXPECT_EQ(journal, (Journal{"P.OnEnable", "C.OnEnable", "G.OnEnable"}));
 }
 
-TEST(GameObjectActivation, AChildSwitchedOffItselfStaysOffWhenItsParentComesBack) {
-  Journal journal;
-  World world;
-  Scene& scene = LoadScene(world);
+TEST_F(GameObjectActivation, AChildSwitchedOffItselfStaysOffWhenItsParentComesBack) {
   GameObject& parent = scene.CreateObject("P");
   GameObject& child = parent.CreateChild("C");
   child.AddComponent<QuietRecorder>(journal);
@@ -55,10 +51,7 @@ TEST(GameObjectActivation, AChildSwitchedOffItselfStaysOffWhenItsParentComesBack
   EXPECT_TRUE(journal.empty());
 }
 
-TEST(GameObjectActivation, AChildMadeUnderAnInactiveParentIsInactiveInTheHierarchy) {
-  Journal journal;
-  World world;
-  Scene& scene = LoadScene(world);
+TEST_F(GameObjectActivation, AChildMadeUnderAnInactiveParentIsInactiveInTheHierarchy) {
   GameObject& parent = scene.CreateObject("P");
   parent.SetActive(false);
   GameObject& child = parent.CreateChild("C");
@@ -69,10 +62,7 @@ TEST(GameObjectActivation, AChildMadeUnderAnInactiveParentIsInactiveInTheHierarc
   EXPECT_EQ(journal, (Journal{"C.Awake", "C.OnEnable"}));
 }
 
-TEST(GameObjectActivation, SettingTheSameStateAgainDoesNothing) {
-  Journal journal;
-  World world;
-  Scene& scene = LoadScene(world);
+TEST_F(GameObjectActivation, SettingTheSameStateAgainDoesNothing) {
   GameObject& go = scene.CreateObject("O");
   go.AddComponent<QuietRecorder>(journal);
   journal.clear();
@@ -91,10 +81,7 @@ class SwitchOff : public Component {
   }
 };
 
-TEST(GameObjectActivation, AnOnEnableThatSwitchesTheParentOffAgainIsRespected) {
-  Journal journal;
-  World world;
-  Scene& scene = LoadScene(world);
+TEST_F(GameObjectActivation, AnOnEnableThatSwitchesTheParentOffAgainIsRespected) {
   GameObject& parent = scene.CreateObject("P");
   GameObject& first = parent.CreateChild("First");
   GameObject& second = parent.CreateChild("Second");
@@ -120,10 +107,7 @@ class Killer : public Component {
   }
 };
 
-TEST(GameObjectDestroy, DestroyingDuringUpdateIsDeferredToTheEndOfTheFrame) {
-  Journal journal;
-  World world;
-  Scene& scene = LoadScene(world);
+TEST_F(GameObjectDestroy, DestroyingDuringUpdateIsDeferredToTheEndOfTheFrame) {
   auto& killer = scene.CreateObject("K").AddComponent<Killer>();
   GameObject& victim = scene.CreateObject("V");
   victim.AddComponent<Recorder>(journal);
@@ -141,10 +125,7 @@ TEST(GameObjectDestroy, DestroyingDuringUpdateIsDeferredToTheEndOfTheFrame) {
   EXPECT_EQ(scene.ObjectCount(), 1u);
 }
 
-TEST(GameObjectDestroy, DestroyingAParentDestroysItsChildrenWithTheirComponents) {
-  Journal journal;
-  World world;
-  Scene& scene = LoadScene(world);
+TEST_F(GameObjectDestroy, DestroyingAParentDestroysItsChildrenWithTheirComponents) {
   GameObject& parent = scene.CreateObject("P");
   GameObject& child = parent.CreateChild("C");
   child.AddComponent<QuietRecorder>(journal);
@@ -157,9 +138,7 @@ TEST(GameObjectDestroy, DestroyingAParentDestroysItsChildrenWithTheirComponents)
   EXPECT_EQ(scene.ObjectCount(), 0u);
 }
 
-TEST(GameObjectDestroy, DestroyingAChildAlsoQueuedWithItsParentIsSafe) {
-  World world;
-  Scene& scene = LoadScene(world);
+TEST_F(GameObjectDestroy, DestroyingAChildAlsoQueuedWithItsParentIsSafe) {
   GameObject& parent = scene.CreateObject("P");
   GameObject& child = parent.CreateChild("C");
   world.AtGameTime(Seconds(0.1), [&] {
@@ -176,9 +155,7 @@ class Chain : public Component {
   void OnDestroy() override { Destroy(next); }
 };
 
-TEST(GameObjectDestroy, ADestroyAskedForInOnDestroyIsCarriedOutInTheSameFlush) {
-  World world;
-  Scene& scene = LoadScene(world);
+TEST_F(GameObjectDestroy, ADestroyAskedForInOnDestroyIsCarriedOutInTheSameFlush) {
   GameObject& first = scene.CreateObject("First");
   GameObject& second = scene.CreateObject("Second");
   first.AddComponent<Chain>().next = &second;
@@ -186,10 +163,7 @@ TEST(GameObjectDestroy, ADestroyAskedForInOnDestroyIsCarriedOutInTheSameFlush) {
   EXPECT_EQ(scene.ObjectCount(), 0u);
 }
 
-TEST(GameObjectDestroy, ADestroyQueuedObjectIsNoLongerFoundButStillAlive) {
-  Journal journal;
-  World world;
-  Scene& scene = LoadScene(world);
+TEST_F(GameObjectDestroy, ADestroyQueuedObjectIsNoLongerFoundButStillAlive) {
   GameObject& go = scene.CreateObject("Doomed");
   go.AddComponent<QuietRecorder>(journal);
   world.AtGameTime(Seconds(0.1), [&] {
@@ -200,9 +174,7 @@ TEST(GameObjectDestroy, ADestroyQueuedObjectIsNoLongerFoundButStillAlive) {
   world.Advance(Seconds(1));
 }
 
-TEST(GameObjectDestroy, DestroyOfNullOrOfAnAlreadyDestroyedObjectDoesNothing) {
-  World world;
-  Scene& scene = LoadScene(world);
+TEST_F(GameObjectDestroy, DestroyOfNullOrOfAnAlreadyDestroyedObjectDoesNothing) {
   Destroy(static_cast<Object*>(nullptr));
   GameObject& go = scene.CreateObject("Once");
   world.AtGameTime(Seconds(0.1), [&] {
@@ -217,10 +189,7 @@ TEST(GameObjectDestroy, DestroyOfNullOrOfAnAlreadyDestroyedObjectDoesNothing) {
 
 class Other : public Component {};
 
-TEST(GameObjectComponents, GetComponentFindsByTypeAndGetComponentsFindsAllInOrder) {
-  Journal journal;
-  World world;
-  Scene& scene = LoadScene(world);
+TEST_F(GameObjectComponents, GetComponentFindsByTypeAndGetComponentsFindsAllInOrder) {
   GameObject& go = scene.CreateObject("O");
   auto& first = go.AddComponent<QuietRecorder>(journal);
   auto& other = go.AddComponent<Other>();
@@ -233,9 +202,7 @@ TEST(GameObjectComponents, GetComponentFindsByTypeAndGetComponentsFindsAllInOrde
   EXPECT_EQ(&first.gameObject(), &go);
 }
 
-TEST(GameObjectComponents, GetComponentInChildrenLooksAtTheObjectFirstThenDepthFirst) {
-  World world;
-  Scene& scene = LoadScene(world);
+TEST_F(GameObjectComponents, GetComponentInChildrenLooksAtTheObjectFirstThenDepthFirst) {
   GameObject& root = scene.CreateObject("R");
   GameObject& a = root.CreateChild("A");
   GameObject& deep = a.CreateChild("Deep");
@@ -258,10 +225,7 @@ class Spawner : public Component {
   }
 };
 
-TEST(GameObjectComponents, AComponentAddedDuringUpdateStartsBeforeItsFirstUpdateNextFrame) {
-  Journal journal;
-  World world;
-  Scene& scene = LoadScene(world);
+TEST_F(GameObjectComponents, AComponentAddedDuringUpdateStartsBeforeItsFirstUpdateNextFrame) {
   scene.CreateObject("S").AddComponent<Spawner>().journal = &journal;
   world.Advance(Seconds(0.1));
   EXPECT_EQ(journal, (Journal{"S.Awake", "S.OnEnable"}));
