@@ -12,9 +12,7 @@ class DominikTest : public OfficeFixture {
  public:
   void LoadDominik(int countMoves) {
     Load([&](engine::Scene& scene) {
-      figures = Objects(scene, "Dominik figure", kPlaces);
-      dominik = &AddEnemy<Dominik>(scene, "Dominik");
-      dominik->BrutOnCameras = figures;
+      dominik = &AddCameraEnemy<Dominik>(scene, "Dominik", "Dominik figure", figures);
       dominik->CountMoves = countMoves;
     });
   }

@@ -13,9 +13,7 @@ class FatBrutanTest : public OfficeFixture {
  public:
   void LoadFat(int countMoves) {
     Load([&](engine::Scene& scene) {
-      figures = Objects(scene, "Fat figure", kPlaces);
-      fat = &AddEnemy<FatBrutan>(scene, "FatBrutan");
-      fat->BrutOnCameras = figures;
+      fat = &AddCameraEnemy<FatBrutan>(scene, "FatBrutan", "Fat figure", figures);
       fat->CountMoves = countMoves;
       fat->Door = &scene.CreateObject("Door").transform();
       fat->DoorSound = doorSound = Sound(scene, "Door sound");

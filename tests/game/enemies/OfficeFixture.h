@@ -86,6 +86,16 @@ class OfficeFixture : public ::testing::Test {
     return enemy;
   }
 
+  // A camera enemy of type T after its hidden figures, one at each of the kPlaces places, kept in `figures`.
+  template <class T>
+  T& AddCameraEnemy(engine::Scene& scene, std::string name, const std::string& figureName,
+                    std::vector<engine::GameObject*>& figures, Timing timing = {}) {
+    figures = Objects(scene, figureName, kPlaces);
+    T& enemy = AddEnemy<T>(scene, std::move(name), timing);
+    enemy.BrutOnCameras = figures;
+    return enemy;
+  }
+
   // `count` objects, one per place, hidden unless told otherwise.
   std::vector<engine::GameObject*> Objects(engine::Scene& scene, const std::string& name, int count,
                                            bool active = false) {

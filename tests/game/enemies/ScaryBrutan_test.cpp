@@ -12,9 +12,7 @@ class ScaryBrutanTest : public OfficeFixture {
  public:
   void LoadScary() {
     Load([&](engine::Scene& scene) {
-      figures = Objects(scene, "Scary figure", kPlaces);
-      scary = &AddEnemy<ScaryBrutan>(scene, "ScaryBrutan");
-      scary->BrutOnCameras = figures;
+      scary = &AddCameraEnemy<ScaryBrutan>(scene, "ScaryBrutan", "Scary figure", figures);
     });
   }
 

@@ -14,9 +14,7 @@ class VarnokTest : public OfficeFixture {
  public:
   void LoadVarnok(int countMoves, Timing timing = {}) {
     Load([&](engine::Scene& scene) {
-      figures = Objects(scene, "Varnok figure", kPlaces);
-      varnok = &AddEnemy<Varnok>(scene, "Varnok", timing);
-      varnok->BrutOnCameras = figures;
+      varnok = &AddCameraEnemy<Varnok>(scene, "Varnok", "Varnok figure", figures, timing);
       varnok->CountMoves = countMoves;
       varnok->Door = &scene.CreateObject("Door").transform();
       varnok->DoorSound = Sound(scene, "Door sound");
