@@ -2,6 +2,7 @@
 #include "scenes/HeadlessRun.h"
 
 #include <algorithm>
+#include <memory>
 
 #include <fmt/format.h>
 
@@ -18,6 +19,7 @@
 #include "scenes/GameBoot.h"
 #include "scenes/PlayerActions.h"
 #include "scenes/PlayerObserver.h"
+#include "scenes/TemporaryDataDir.h"
 
 namespace {
 
@@ -41,7 +43,12 @@ std::string Stamp(engine::Duration t, std::string_view text) {
 class Runner {
  public:
   Runner(const RunOptions& options, const std::function<void(const std::string&)>& onLine)
-      : options_(options), onLine_(onLine), world_(options.seed), actions_(world_), observer_(world_) {}
+      : options_(options),
+        onLine_(onLine),
+        scratch_(options.dataDir.empty() ? std::make_unique<TemporaryDataDir>("nightdesk-run") : nullptr),
+        world_(options.seed),
+        actions_(world_),
+        observer_(world_) {}
 
   RunResult Run();
 
@@ -65,6 +72,9 @@ class Runner {
 
   const RunOptions& options_;
   const std::function<void(const std::string&)>& onLine_;
+  // Without a save folder of its own the run saves into a throwaway one: it outlives the world, whose
+  // unloading night still saves.
+  std::unique_ptr<TemporaryDataDir> scratch_;
   engine::World world_;
   PlayerActions actions_;
   PlayerObserver observer_;
@@ -194,7 +204,7 @@ bool Runner::Finished(engine::Duration now) {
 }
 
 RunResult Runner::Run() {
-  if (!options_.dataDir.empty()) world_.platform().SetPersistentDataPath(options_.dataDir);
+  world_.platform().SetPersistentDataPath(scratch_ ? scratch_->Path() : options_.dataDir);
   world_.log().SetKeepLines(false);
   world_.log().SetSink([this](const engine::LogLine& line) { OnLog(line); });
   ScheduleActions();

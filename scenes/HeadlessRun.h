@@ -25,7 +25,9 @@ struct RunOptions {
   // Stop here (seconds of the unscaled clock) whatever happens; otherwise, once no actions are left, at
   // the win or the kill of a night, or outside a night once nothing has moved for a moment.
   std::optional<double> until;
-  std::string dataDir;  // the save folder; empty: the player's own
+  // The save folder; empty: a fresh temporary one, removed at the end, so a run never touches the
+  // player's own progress.
+  std::string dataDir;
   // Called once the scene has loaded: a bot player schedules itself here.
   std::function<void(engine::World&)> player;
 };
@@ -47,5 +49,6 @@ class HeadlessRun {
  public:
   // Lines go into the result and, at the end, to `onLine`. The same options give the same lines
   // whatever the frame rate or step: every action and every timed thing happens at its exact time.
+  // Throws std::runtime_error when a temporary save folder is needed and cannot be made.
   static RunResult Run(const RunOptions& options, const std::function<void(const std::string&)>& onLine = {});
 };

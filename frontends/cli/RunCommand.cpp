@@ -5,6 +5,7 @@
 
 #include <iostream>
 #include <memory>
+#include <stdexcept>
 #include <string>
 
 #include "scenes/ActionScript.h"
@@ -60,7 +61,9 @@ void RunCommand::Register(CLI::App& app) {
                   "Seconds at the monitor before the scripted player looks round at the office")
       ->default_val(6.0)
       ->check(CLI::PositiveNumber);
-  run->add_option("--data-dir", args->options.dataDir, "Folder of the save file (default: the game's own)");
+  run->add_option("--data-dir", args->options.dataDir,
+                  "Folder of the save file (default: a fresh temporary folder, removed at the end, so a "
+                  "run never touches your own save)");
 
   run->callback([args, until] {
     std::string error;
@@ -77,6 +80,11 @@ void RunCommand::Register(CLI::App& app) {
       settings.trace = args->botTrace;
       args->options.player = [settings](engine::World& world) { ScriptedPlayer::Attach(world, settings); };
     }
-    HeadlessRun::Run(args->options, [](const std::string& line) { std::cout << line << "\n"; });
+    try {
+      HeadlessRun::Run(args->options, [](const std::string& line) { std::cout << line << "\n"; });
+    } catch (const std::runtime_error& error) {
+      std::cerr << "nightdesk run: " << error.what() << "\n";
+      throw CLI::RuntimeError(2);
+    }
   });
 }

@@ -1,11 +1,18 @@
 // Headless runs: the action list, the outcome line, and the same lines at any frame rate or step.
 #include "scenes/HeadlessRun.h"
 
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
+#include "engine/core/World.h"
+#include "engine/services/Platform.h"
 #include "scenes/ScriptedPlayer.h"
 #include "tests/scenes/NightWorld.h"
 
@@ -126,6 +133,63 @@ TEST(HeadlessRun, APlayerWhoLeavesTheKillScreenUpEndsTheRunAtTheKill) {
   const RunResult result = HeadlessRun::Run(options);
   EXPECT_EQ(result.outcome, RunResult::Outcome::Killed);
   EXPECT_EQ(result.lines.back(), "killed by " + result.killer + " at " + result.clock);
+}
+
+// The player's own save folder and the system's temporary folder, pointed at test folders for one test.
+class ScopedFolders {
+ public:
+  ScopedFolders(const std::filesystem::path& own, const std::filesystem::path& tmp) {
+    Set("NIGHTDESK_DATA_DIR", own.string());
+    Set("TMPDIR", tmp.string());
+  }
+  ~ScopedFolders() {
+    for (const auto& [name, old] : saved_) {
+      if (old) {
+        setenv(name.c_str(), old->c_str(), 1);
+      } else {
+        unsetenv(name.c_str());
+      }
+    }
+  }
+
+ private:
+  void Set(const char* name, const std::string& value) {
+    const char* old = std::getenv(name);
+    saved_.emplace_back(name, old ? std::optional<std::string>(old) : std::nullopt);
+    setenv(name, value.c_str(), 1);
+  }
+  std::vector<std::pair<std::string, std::optional<std::string>>> saved_;
+};
+
+TEST(HeadlessRun, WithoutASaveFolderOfItsOwnARunSavesIntoAThrowawayOneAndLeavesThePlayersSaveAlone) {
+  RunOptions options = Options("Night1", 5, "lamp, wait 2, pause, menu");
+  const std::filesystem::path root = options.dataDir;
+  options.dataDir.clear();
+  const std::filesystem::path own = root / "own", tmp = root / "tmp";
+  std::filesystem::create_directories(own);
+  std::filesystem::create_directories(tmp);
+  std::ofstream(own / "data.json") << "the player's progress";
+  ScopedFolders folders(own, tmp);
+
+  std::string savedIn;
+  options.player = [&savedIn](engine::World& world) { savedIn = world.platform().PersistentDataPath(); };
+  const RunResult result = HeadlessRun::Run(options);
+  EXPECT_EQ(result.outcome, RunResult::Outcome::Elsewhere) << "the menu action saved and left the night";
+
+  EXPECT_EQ(std::filesystem::path(savedIn).parent_path(), tmp) << savedIn;
+  EXPECT_FALSE(std::filesystem::exists(savedIn)) << "the throwaway folder is removed at the end";
+  EXPECT_TRUE(std::filesystem::is_empty(tmp));
+  std::ifstream file(own / "data.json");
+  const std::string kept((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+  EXPECT_EQ(kept, "the player's progress");
+  EXPECT_FALSE(std::filesystem::exists(own / "data.json.bak"));
+}
+
+TEST(HeadlessRun, AGivenSaveFolderIsTheOneTheRunSavesInto) {
+  RunOptions options = Options("Night1", 5, "lamp, wait 2, pause, menu");
+  const std::filesystem::path dir = options.dataDir;
+  HeadlessRun::Run(options);
+  EXPECT_TRUE(std::filesystem::exists(dir / "data.json"));
 }
 
 struct ScriptCase {

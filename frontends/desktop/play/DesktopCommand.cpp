@@ -45,7 +45,9 @@ void DesktopCommand::Register(CLI::App& app) {
       "--actions", shot->actions,
       "Timed actions before the picture, as for `nightdesk run` (\"wait 3,monitor,wait 1\")");
   screenshot->add_option("--seed", shot->seed, "Seed of the world's random numbers")->default_val(1);
-  screenshot->add_option("--data-dir", shot->dataDir, "Folder of the save file (default: the game's own)");
+  screenshot->add_option("--data-dir", shot->dataDir,
+                         "Folder of the save file (default: a fresh temporary folder, removed at the end, "
+                         "so a picture never touches your own save)");
   screenshot->add_option("--quality", shot->quality, "Graphics quality, 0 (Low) to 2 (High)")
       ->default_val(highest)
       ->check(CLI::Range(0, highest));

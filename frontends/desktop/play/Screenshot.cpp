@@ -5,7 +5,9 @@
 #include <algorithm>
 #include <cctype>
 #include <iostream>
+#include <memory>
 #include <sstream>
+#include <stdexcept>
 
 #include "engine/core/World.h"
 #include "engine/scene/SceneManager.h"
@@ -16,6 +18,7 @@
 #include "frontends/desktop/play/GameScenes.h"
 #include "scenes/ActionScript.h"
 #include "scenes/PlayerActions.h"
+#include "scenes/TemporaryDataDir.h"
 
 namespace desktop {
 
@@ -42,9 +45,20 @@ int Screenshot::Take(const ScreenshotOptions& options) {
     std::cerr << "nightdesk screenshot: " << error << "\n";
     return 2;
   }
+  // Without a folder of its own the picture's night saves into a throwaway one, which must outlive the
+  // world: the night saves again as it unloads.
+  std::unique_ptr<TemporaryDataDir> scratch;
+  if (options.dataDir.empty()) {
+    try {
+      scratch = std::make_unique<TemporaryDataDir>("nightdesk-screenshot");
+    } catch (const std::runtime_error& error) {
+      std::cerr << "nightdesk screenshot: " << error.what() << "\n";
+      return 1;
+    }
+  }
   engine::World world(options.seed);
   world.log().SetKeepLines(false);
-  if (!options.dataDir.empty()) world.platform().SetPersistentDataPath(options.dataDir);
+  world.platform().SetPersistentDataPath(scratch ? scratch->Path() : options.dataDir);
   world.platform().SetQualityNames(QualityLevels::Names());
   world.platform().SetQualityLevel(options.quality);
   PlayerActions player(world);

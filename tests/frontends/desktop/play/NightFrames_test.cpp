@@ -3,6 +3,8 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
@@ -120,6 +122,33 @@ TEST_F(NightFramesTest, TheScreenshotCommandWritesThePictureOfTheNight) {
   options.scene = "Night1";
   options.actions = "monitor, dance";
   EXPECT_NE(desktop::Screenshot::Take(options), 0);
+}
+
+TEST_F(NightFramesTest, AScreenshotWithoutASaveFolderOfItsOwnLeavesThePlayersSaveAlone) {
+  const auto own = dataDir / "own", tmp = dataDir / "tmp";
+  std::filesystem::create_directories(own);
+  std::filesystem::create_directories(tmp);
+  std::ofstream(own / "data.json") << "the player's progress";
+  const char* oldOwn = std::getenv("NIGHTDESK_DATA_DIR");
+  const char* oldTmp = std::getenv("TMPDIR");
+  const std::string keptOwn = oldOwn ? oldOwn : "", keptTmp = oldTmp ? oldTmp : "";
+  setenv("NIGHTDESK_DATA_DIR", own.c_str(), 1);
+  setenv("TMPDIR", tmp.c_str(), 1);
+
+  desktop::ScreenshotOptions options;
+  options.scene = "Night1";
+  options.out = (dataDir / "office.png").string();
+  options.actions = "lamp, wait 0.5";
+  const int code = desktop::Screenshot::Take(options);
+  oldOwn ? setenv("NIGHTDESK_DATA_DIR", keptOwn.c_str(), 1) : unsetenv("NIGHTDESK_DATA_DIR");
+  oldTmp ? setenv("TMPDIR", keptTmp.c_str(), 1) : unsetenv("TMPDIR");
+
+  ASSERT_EQ(code, 0);
+  std::ifstream file(own / "data.json");
+  const std::string kept((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+  EXPECT_EQ(kept, "the player's progress");
+  EXPECT_FALSE(std::filesystem::exists(own / "data.json.bak"));
+  EXPECT_TRUE(std::filesystem::is_empty(tmp)) << "the picture's throwaway save folder is gone";
 }
 
 TEST(ScreenshotScriptTest, AScriptLastsAsLongAsItsWaitsTrailingOnesIncluded) {

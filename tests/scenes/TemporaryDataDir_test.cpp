@@ -1,0 +1,73 @@
+// The throwaway save folder of a run: fresh each time, under the temporary folder, gone afterwards.
+#include "scenes/TemporaryDataDir.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <stdexcept>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "tests/scenes/NightWorld.h"
+
+namespace {
+
+// TMPDIR for one test, put back afterwards.
+class ScopedTmpDir {
+ public:
+  explicit ScopedTmpDir(const std::string& value) {
+    if (const char* old = std::getenv("TMPDIR")) old_ = old;
+    setenv("TMPDIR", value.c_str(), 1);
+  }
+  ~ScopedTmpDir() {
+    if (old_) {
+      setenv("TMPDIR", old_->c_str(), 1);
+    } else {
+      unsetenv("TMPDIR");
+    }
+  }
+
+ private:
+  std::optional<std::string> old_;
+};
+
+TEST(TemporaryDataDir, IsAFreshEmptyFolderUnderTheTemporaryFolderAndEachOneIsItsOwn) {
+  const std::filesystem::path base = NightWorld::DataDir();
+  ScopedTmpDir tmp(base.string());
+  TemporaryDataDir first("nightdesk-run");
+  TemporaryDataDir second("nightdesk-run");
+  EXPECT_NE(first.Path(), second.Path());
+  for (const TemporaryDataDir* dir : {&first, &second}) {
+    const std::filesystem::path path(dir->Path());
+    EXPECT_TRUE(std::filesystem::is_directory(path));
+    EXPECT_TRUE(std::filesystem::is_empty(path));
+    EXPECT_EQ(path.parent_path(), base);
+    EXPECT_TRUE(path.filename().string().starts_with("nightdesk-run-"));
+  }
+}
+
+TEST(TemporaryDataDir, GoesWithEverythingSavedIntoIt) {
+  std::filesystem::path path;
+  {
+    TemporaryDataDir dir("nightdesk-test");
+    path = dir.Path();
+    std::filesystem::create_directories(path / "nested");
+    std::ofstream(path / "data.json") << "{}";
+    std::ofstream(path / "nested" / "data.json.bak") << "{}";
+  }
+  EXPECT_FALSE(std::filesystem::exists(path));
+}
+
+TEST(TemporaryDataDir, SaysWhyWhenNoFolderCanBeMade) {
+  ScopedTmpDir tmp((NightWorld::DataDir() / "not-there").string());
+  try {
+    TemporaryDataDir dir("nightdesk-run");
+    FAIL() << "made " << dir.Path();
+  } catch (const std::runtime_error& error) {
+    EXPECT_NE(std::string(error.what()).find("temporary"), std::string::npos) << error.what();
+  }
+}
+
+}  // namespace
