@@ -45,14 +45,7 @@ TEST_F(EnemyPlaceTest, ResetEmptiesEverySlotAndStaticFlagButKeepsThePlacesOwnFla
   EnemyPlace::Active_Quorrin() = true;
   places[3]->Active_Varnok = true;
   StaticReset::Reset();
-  for (auto* slot :
-       {&EnemyPlace::varnok(), &EnemyPlace::dominik(), &EnemyPlace::john(), &EnemyPlace::scaryBrutan(),
-        &EnemyPlace::importantBrutan(), &EnemyPlace::pictureBrutan(), &EnemyPlace::quorrin()}) {
-    EXPECT_EQ(slot->Get(), nullptr);
-  }
-  EXPECT_FALSE(EnemyPlace::Active_ImportantBrutan());
-  EXPECT_FALSE(EnemyPlace::Active_pictureBrutan());
-  EXPECT_FALSE(EnemyPlace::Active_Quorrin());
+  ExpectRegistryEmpty();
   EXPECT_TRUE(places[3]->Active_Varnok);
 }
 

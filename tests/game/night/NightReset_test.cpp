@@ -21,10 +21,7 @@ class NightResetTest : public nighttest::OfficeFixture {
       clock->TimeText = &clockObject.AddComponent<engine::Text>();
       killer = &scene.CreateObject("Killer").AddComponent<KillerManager>();
     });
-    EnemyPlace::varnok() = varnok;
-    EnemyPlace::dominik() = dominik;
-    EnemyPlace::john() = john;
-    EnemyPlace::quorrin() = quorrin;
+    RegisterEnemies();
     EnemyPlace::scaryBrutan() = varnok;
     EnemyPlace::importantBrutan() = dominik;
     EnemyPlace::pictureBrutan() = john;
@@ -57,14 +54,7 @@ class NightResetTest : public nighttest::OfficeFixture {
     EXPECT_FALSE(MonitorTurn::MonitorActive());
     EXPECT_TRUE(CameraSwitch::SwitchCamera().Empty());
     EXPECT_EQ(CameraSwitch::lastCamera(), 0);
-    for (auto* slot :
-         {&EnemyPlace::varnok(), &EnemyPlace::dominik(), &EnemyPlace::john(), &EnemyPlace::scaryBrutan(),
-          &EnemyPlace::importantBrutan(), &EnemyPlace::pictureBrutan(), &EnemyPlace::quorrin()}) {
-      EXPECT_EQ(slot->Get(), nullptr);
-    }
-    EXPECT_FALSE(EnemyPlace::Active_ImportantBrutan());
-    EXPECT_FALSE(EnemyPlace::Active_pictureBrutan());
-    EXPECT_FALSE(EnemyPlace::Active_Quorrin());
+    ExpectRegistryEmpty();
     EXPECT_EQ(CheckTriggersEnemys::singleton().Get(), nullptr);
     EXPECT_FALSE(DominikTrigger::femilyactive());
     EXPECT_FALSE(QuorTrigger::buyVexlo());

@@ -39,6 +39,11 @@ class OfficeFixture : public NightSceneFixture {
   void LoadOffice() {
     StaticReset::Reset();
     Load([this](engine::Scene& scene) { BuildOffice(scene); });
+    RegisterEnemies();
+  }
+
+  // The four test enemies in the registry slots of the enemies they stand for.
+  void RegisterEnemies() {
     EnemyPlace::varnok() = varnok;
     EnemyPlace::dominik() = dominik;
     EnemyPlace::john() = john;
@@ -120,6 +125,18 @@ class OfficeFixture : public NightSceneFixture {
   static bool Looking(const Enemy& enemy) { return enemy.lookCountdown().IsPlaying(); }
   static bool UnLooking(const Enemy& enemy) { return enemy.unlookCountdown().IsPlaying(); }
   static bool Idle(const Enemy& enemy) { return !Looking(enemy) && !UnLooking(enemy); }
+
+  // What a reset leaves of the registry: every enemy slot empty, every static presence flag down.
+  static void ExpectRegistryEmpty() {
+    for (auto* slot :
+         {&EnemyPlace::varnok(), &EnemyPlace::dominik(), &EnemyPlace::john(), &EnemyPlace::scaryBrutan(),
+          &EnemyPlace::importantBrutan(), &EnemyPlace::pictureBrutan(), &EnemyPlace::quorrin()}) {
+      EXPECT_EQ(slot->Get(), nullptr);
+    }
+    EXPECT_FALSE(EnemyPlace::Active_ImportantBrutan());
+    EXPECT_FALSE(EnemyPlace::Active_pictureBrutan());
+    EXPECT_FALSE(EnemyPlace::Active_Quorrin());
+  }
 
   std::vector<engine::GameObject*> feeds;
   std::vector<EnemyPlace*> places;
