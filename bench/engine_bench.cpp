@@ -68,23 +68,25 @@ class Busy : public Component {
   void Update() override { ++frames; }
 };
 
-// One 60 fps frame of a scene of 200 objects whose components do not override Update.
-void BM_IdleFrame200Components(benchmark::State& state) {
+// One 60 fps frame of a scene of 200 objects, each with one component of type C, started first.
+template <class C>
+void Frame200Components(benchmark::State& state, const char* name) {
   World world;
   Scene& scene = EmptyScene(world);
-  for (int i = 0; i < 200; ++i) scene.CreateObject("Idle").AddComponent<Idle>();
+  for (int i = 0; i < 200; ++i) scene.CreateObject(name).AddComponent<C>();
   world.Advance(Seconds(1.0 / 60));
   for (auto _ : state) world.Advance(Seconds(1.0 / 60));
+}
+
+// Components that do not override Update.
+void BM_IdleFrame200Components(benchmark::State& state) {
+  Frame200Components<Idle>(state, "Idle");
 }
 BENCHMARK(BM_IdleFrame200Components);
 
 // The same with every component overriding Update (an empty one), for comparison.
 void BM_UpdatingFrame200Components(benchmark::State& state) {
-  World world;
-  Scene& scene = EmptyScene(world);
-  for (int i = 0; i < 200; ++i) scene.CreateObject("Busy").AddComponent<Busy>();
-  world.Advance(Seconds(1.0 / 60));
-  for (auto _ : state) world.Advance(Seconds(1.0 / 60));
+  Frame200Components<Busy>(state, "Busy");
 }
 BENCHMARK(BM_UpdatingFrame200Components);
 
