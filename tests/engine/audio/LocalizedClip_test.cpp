@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "engine/ModelTestWorld.h"
 #include "engine/audio/AudioClipLibrary.h"
 #include "engine/audio/AudioSource.h"
@@ -18,12 +20,18 @@ class LocalizedClipTest : public enginetest::ModelTestWorld {
     AudioClipLibrary::Current().Add("voice_3_en", Seconds(4));
     AudioClipLibrary::Current().Add("Voice/voice 2", Seconds(2));
   }
+
+  // An object with an empty audio source, then a localized clip told `term`; its source.
+  AudioSource& VoiceWithTerm(const std::string& term) {
+    GameObject& voice = Make("voice");
+    AudioSource& source = voice.AddComponent<AudioSource>();
+    voice.AddComponent<LocalizedClip>().SetTerm(term);
+    return source;
+  }
 };
 
 TEST_F(LocalizedClipTest, ATermPutsItsLanguagesClipIntoTheAudioSource) {
-  GameObject& voice = Make("voice");
-  AudioSource& source = voice.AddComponent<AudioSource>();
-  voice.AddComponent<LocalizedClip>().SetTerm("Voice/voice 3");
+  AudioSource& source = VoiceWithTerm("Voice/voice 3");
   ASSERT_TRUE(source.clip);
   EXPECT_EQ(source.clip->name, "voice_3_en");
   source.Play();
@@ -34,9 +42,7 @@ TEST_F(LocalizedClipTest, ATermPutsItsLanguagesClipIntoTheAudioSource) {
 }
 
 TEST_F(LocalizedClipTest, ATermWithoutTextNamesTheClipItself) {
-  GameObject& voice = Make("voice");
-  AudioSource& source = voice.AddComponent<AudioSource>();
-  voice.AddComponent<LocalizedClip>().SetTerm("Voice/voice 2");
+  AudioSource& source = VoiceWithTerm("Voice/voice 2");
   ASSERT_TRUE(source.clip);
   EXPECT_EQ(source.clip->name, "Voice/voice 2");
 }
