@@ -22,14 +22,20 @@ double SoftwareFrame::Difference(const SoftwareFrame& other) const {
   if (!Surface() || !other.Surface() || Surface()->w != other.Surface()->w ||
       Surface()->h != other.Surface()->h)
     return 255;
+  return Difference(other, 0, 0, Surface()->w, Surface()->h);
+}
+
+double SoftwareFrame::Difference(const SoftwareFrame& other, int x, int y, int w, int h, int step) const {
   double sum = 0;
-  for (int y = 0; y < Surface()->h; ++y)
-    for (int x = 0; x < Surface()->w; ++x) {
-      const std::uint32_t a = Pixel(x, y), b = other.Pixel(x, y);
+  int count = 0;
+  for (int j = y; j < y + h; j += step)
+    for (int i = x; i < x + w; i += step) {
+      const std::uint32_t a = Pixel(i, j), b = other.Pixel(i, j);
       for (int shift = 0; shift < 24; shift += 8)
         sum += std::abs(static_cast<int>((a >> shift) & 0xff) - static_cast<int>((b >> shift) & 0xff));
+      ++count;
     }
-  return sum / (3.0 * Surface()->w * Surface()->h);
+  return count ? sum / (3.0 * count) : 0;
 }
 
 double SoftwareFrame::Brightness(int x, int y, int w, int h) const {

@@ -19,6 +19,8 @@ class SoftwareFrame {
   std::uint32_t Pixel(int x, int y) const;
   // Mean absolute channel difference to another frame of the same size, 0..255.
   double Difference(const SoftwareFrame& other) const;
+  // The same over a rectangle, reading every `step`-th pixel of every `step`-th row.
+  double Difference(const SoftwareFrame& other, int x, int y, int w, int h, int step = 1) const;
   // Mean brightness of a rectangle, 0..255.
   double Brightness(int x, int y, int w, int h) const;
   bool SavePng(const std::string& path) const;

@@ -28,15 +28,7 @@ class FrameRendererTest : public ::testing::Test {
   // The screen's part of the picture when the eye is at the monitor.
   double ScreenDifference() const { return Region(frame, other); }
   static double Region(const SoftwareFrame& a, const SoftwareFrame& b) {
-    double sum = 0;
-    int n = 0;
-    for (int y = 250; y < 470; y += 2)
-      for (int x = 420; x < 860; x += 2) {
-        const std::uint32_t p = a.Pixel(x, y), q = b.Pixel(x, y);
-        for (int s = 0; s < 24; s += 8) sum += std::abs(int((p >> s) & 0xff) - int((q >> s) & 0xff));
-        ++n;
-      }
-    return sum / (3.0 * n);
+    return a.Difference(b, 420, 250, 440, 220, 2);
   }
 
   engine::World world{7};

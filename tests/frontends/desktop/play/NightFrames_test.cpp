@@ -49,15 +49,7 @@ class NightFramesTest : public ::testing::Test {
   }
   // The monitor's screen as it stands in front of the eye at the monitor pose.
   static double Monitor(const SoftwareFrame& a, const SoftwareFrame& b) {
-    double sum = 0;
-    int n = 0;
-    for (int y = 180; y < 580; y += 3)
-      for (int x = 300; x < 980; x += 3) {
-        const std::uint32_t p = a.Pixel(x, y), q = b.Pixel(x, y);
-        for (int s = 0; s < 24; s += 8) sum += std::abs(int((p >> s) & 0xffu) - int((q >> s) & 0xffu));
-        ++n;
-      }
-    return sum / (3.0 * n);
+    return a.Difference(b, 300, 180, 680, 400, 3);
   }
 
   std::filesystem::path dataDir;
