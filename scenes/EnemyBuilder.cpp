@@ -51,6 +51,12 @@ GameObject& EnemyObject(NightParts& parts, const std::string& name) {
   return parts.Group("Enemies").CreateChild(name);
 }
 
+// A sound on `figure` that plays each time the figure is shown.
+void SoundWhenShown(GameObject& figure, const char* clip) {
+  auto& sound = NightSounds::Make(figure, clip);
+  figure.AddComponent<ActivationEvents>().onEnable.AddListener(&sound, &engine::AudioSource::Play);
+}
+
 // A pair of markers under `figure` that `mirror` shows in turn: enabling the first starts the enemy's
 // look countdown, enabling the second its unlook countdown. The look marker starts active when
 // `lookActive` (the other one the opposite) and is the one the mirror shows when on if `lookWhenOn`.
@@ -126,8 +132,7 @@ void EnemyBuilder::Dominik(NightParts& parts) {
   Figures(parts, enemy, "Dominik", c.Places);
   // He rises out of the floor behind the desk; the sound tells a player at the monitor.
   GameObject& office = *enemy.BrutOnCameras[0];
-  auto& rise = NightSounds::Make(office, "Night/DominikRise");
-  office.AddComponent<ActivationEvents>().onEnable.AddListener(&rise, &engine::AudioSource::Play);
+  SoundWhenShown(office, "Night/DominikRise");
 }
 
 void EnemyBuilder::John(NightParts& parts) {
@@ -149,8 +154,7 @@ void EnemyBuilder::John(NightParts& parts) {
   body.transform().SetLocalScale({1.0f / 0.16f, 1, 1});
   look->SetEnabled(false);
   office.transform().SetLocalScale({0, 1, 1});
-  auto& creak = NightSounds::Make(office, "Night/JohnCreak");
-  office.AddComponent<ActivationEvents>().onEnable.AddListener(&creak, &engine::AudioSource::Play);
+  SoundWhenShown(office, "Night/JohnCreak");
 }
 
 void EnemyBuilder::FatBrutan(NightParts& parts) {
@@ -211,8 +215,7 @@ void EnemyBuilder::ImportantBrutan(NightParts& parts) {
   enemy.Cameras = parts.cameras;
   GameObject& figure = parts.MakeFigure("ImportantBrutan", 0, {}, {0.4f, 0, 3.1f});
   enemy.ImportantBrut = &figure;
-  auto& knock = NightSounds::Make(figure, "Night/ImportantKnock");
-  figure.AddComponent<ActivationEvents>().onEnable.AddListener(&knock, &engine::AudioSource::Play);
+  SoundWhenShown(figure, "Night/ImportantKnock");
   // Facing him from the armchair stares him down; every turn to the monitor lets him get to work.
   LookMarkers(parts, figure, enemy, "Faced", "Unfaced", true, parts.atMonitor, false);
 }
