@@ -131,15 +131,22 @@ class Waiter : public Component {
   }
 };
 
-// 1,000 routines each waiting 10 ms in a loop: the cost of one routine resume through the scheduler.
-void BM_RoutineResumes(benchmark::State& state) {
-  std::int64_t resumes = 0;
+// 1,000 objects, each with a component of type C that counts into `counter` every 10 ms; 10 ms frames,
+// with the counts as the items processed.
+template <class C>
+void Every10msOn1000(benchmark::State& state, const char* name, std::int64_t* C::*counter) {
+  std::int64_t count = 0;
   World world;
   Scene& scene = EmptyScene(world);
-  for (int i = 0; i < 1000; ++i) scene.CreateObject("W").AddComponent<Waiter>().resumes = &resumes;
+  for (int i = 0; i < 1000; ++i) scene.CreateObject(name).AddComponent<C>().*counter = &count;
   world.Advance(Duration{0});
   for (auto _ : state) world.Advance(Milliseconds(10));
-  state.SetItemsProcessed(resumes);
+  state.SetItemsProcessed(count);
+}
+
+// 1,000 routines each waiting 10 ms in a loop: the cost of one routine resume through the scheduler.
+void BM_RoutineResumes(benchmark::State& state) {
+  Every10msOn1000(state, "W", &Waiter::resumes);
 }
 BENCHMARK(BM_RoutineResumes);
 
@@ -152,13 +159,7 @@ class Ticker : public Component {
 
 // 1,000 repeating invocations every 10 ms: the cost of one repeat.
 void BM_InvokeRepeatingRuns(benchmark::State& state) {
-  std::int64_t ticks = 0;
-  World world;
-  Scene& scene = EmptyScene(world);
-  for (int i = 0; i < 1000; ++i) scene.CreateObject("T").AddComponent<Ticker>().ticks = &ticks;
-  world.Advance(Duration{0});
-  for (auto _ : state) world.Advance(Milliseconds(10));
-  state.SetItemsProcessed(ticks);
+  Every10msOn1000(state, "T", &Ticker::ticks);
 }
 BENCHMARK(BM_InvokeRepeatingRuns);
 
