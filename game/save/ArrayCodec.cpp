@@ -15,29 +15,26 @@ namespace {
 template <class T>
 struct Element;
 
-template <>
-struct Element<float> {
-  static constexpr PrefsArrayType type = PrefsArrayType::Float;
-  static constexpr int components = 1, width = 4;
-  static void Write(TypedBlock& b, float v) { b.PutFloat(v); }
-  static float Read(TypedBlock& b) { return b.TakeFloat(); }
+// A number stored as one component through the block's own put and take.
+template <class T, PrefsArrayType Type, int Width, void (TypedBlock::*Put)(T), T (TypedBlock::*Take)()>
+struct Scalar {
+  static constexpr PrefsArrayType type = Type;
+  static constexpr int components = 1, width = Width;
+  static void Write(TypedBlock& b, T v) { (b.*Put)(v); }
+  static T Read(TypedBlock& b) { return (b.*Take)(); }
 };
 
 template <>
-struct Element<std::int32_t> {
-  static constexpr PrefsArrayType type = PrefsArrayType::Int32;
-  static constexpr int components = 1, width = 4;
-  static void Write(TypedBlock& b, std::int32_t v) { b.PutInt32(v); }
-  static std::int32_t Read(TypedBlock& b) { return b.TakeInt32(); }
-};
+struct Element<float>
+    : Scalar<float, PrefsArrayType::Float, 4, &TypedBlock::PutFloat, &TypedBlock::TakeFloat> {};
 
 template <>
-struct Element<double> {
-  static constexpr PrefsArrayType type = PrefsArrayType::Double;
-  static constexpr int components = 1, width = 8;
-  static void Write(TypedBlock& b, double v) { b.PutDouble(v); }
-  static double Read(TypedBlock& b) { return b.TakeDouble(); }
-};
+struct Element<std::int32_t>
+    : Scalar<std::int32_t, PrefsArrayType::Int32, 4, &TypedBlock::PutInt32, &TypedBlock::TakeInt32> {};
+
+template <>
+struct Element<double>
+    : Scalar<double, PrefsArrayType::Double, 8, &TypedBlock::PutDouble, &TypedBlock::TakeDouble> {};
 
 // A struct stored as its float members, one after another in the order given.
 template <class T, PrefsArrayType Type, float T::*... Members>
