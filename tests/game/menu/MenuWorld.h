@@ -16,28 +16,14 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/services/Log.h"
 #include "engine/services/Platform.h"
+#include "tests/game/TestFolder.h"
 
 namespace menutest {
 
 // A fresh folder, removed with the object.
-class Scratch {
+class Scratch : public gametest::TestFolder {
  public:
-  Scratch() {
-    const char* base = std::getenv("NIGHTDESK_TEST_TMP");
-    std::filesystem::path root = base && *base ? base : std::filesystem::temp_directory_path();
-    std::filesystem::create_directories(root);
-    std::string pattern = (root / "menu-XXXXXX").string();
-    if (!mkdtemp(pattern.data())) throw std::runtime_error("mkdtemp failed");
-    path_ = pattern;
-  }
-  ~Scratch() {
-    std::error_code ignored;
-    std::filesystem::remove_all(path_, ignored);
-  }
-  const std::string& path() const { return path_; }
-
- private:
-  std::string path_;
+  Scratch() : TestFolder("menu") {}
 };
 
 // One world whose save folder is private to it.

@@ -19,29 +19,14 @@
 #include "engine/services/Log.h"
 #include "engine/services/Platform.h"
 #include "game/save/JSONController.h"
+#include "tests/game/TestFolder.h"
 
 namespace savetest {
 
 // A fresh folder, removed with the object.
-class ScratchFolder {
+class ScratchFolder : public gametest::TestFolder {
  public:
-  ScratchFolder() {
-    const char* base = std::getenv("NIGHTDESK_TEST_TMP");
-    std::filesystem::path root = base && *base ? base : std::filesystem::temp_directory_path();
-    std::filesystem::create_directories(root);
-    std::string pattern = (root / "save-XXXXXX").string();
-    if (!mkdtemp(pattern.data())) throw std::runtime_error("mkdtemp failed");
-    path_ = pattern;
-  }
-  ~ScratchFolder() {
-    std::error_code ignored;
-    std::filesystem::remove_all(path_, ignored);
-  }
-  const std::string& path() const { return path_; }
-  std::string File(const std::string& name) const { return path_ + "/" + name; }
-
- private:
-  std::string path_;
+  ScratchFolder() : TestFolder("save") {}
 };
 
 inline std::string ReadText(const std::string& path) {
