@@ -42,57 +42,61 @@ struct Game {
   PlayerActions actions;
 };
 
-// The change itself, as the closing animation lets it happen: the menu's unloading (its save controller
-// writes the file), then night 2 built, awakened and started.
-void BM_MenuToNight(benchmark::State& state) {
+// Every iteration times `timed` alone: a fresh game brought to where it starts by `ready`, and the game
+// dropped after it (both untimed).
+template <class Ready, class Timed>
+void OnAFreshGame(benchmark::State& state, Ready ready, Timed timed) {
   for (auto _ : state) {
     state.PauseTiming();
     auto game = std::make_unique<Game>();
-    game->Frame();
+    ready(*game);
     state.ResumeTiming();
-    game->world.scenes().LoadNow("Night2");
-    benchmark::DoNotOptimize(game->world.scenes().Active());
+    timed(*game);
     state.PauseTiming();
     game.reset();
     state.ResumeTiming();
   }
+}
+
+// The change itself, as the closing animation lets it happen: the menu's unloading (its save controller
+// writes the file), then night 2 built, awakened and started.
+void BM_MenuToNight(benchmark::State& state) {
+  OnAFreshGame(
+      state, [](Game& game) { game.Frame(); },
+      [](Game& game) {
+        game.world.scenes().LoadNow("Night2");
+        benchmark::DoNotOptimize(game.world.scenes().Active());
+      });
 }
 BENCHMARK(BM_MenuToNight)->Unit(benchmark::kMillisecond);
 
 // The whole way from the play button to the night at 60 fps: the glitch, the closing animation's frames
 // of the menu, and the change. Most of it is a second of menu frames.
 void BM_PlayThroughTheTransition(benchmark::State& state) {
-  for (auto _ : state) {
-    state.PauseTiming();
-    auto game = std::make_unique<Game>();
-    game->Frame();
-    state.ResumeTiming();
-    game->actions.Play();
-    while (game->world.scenes().ActiveSceneName() != "Night2") game->Frame();
-    state.PauseTiming();
-    game.reset();
-    state.ResumeTiming();
-  }
+  OnAFreshGame(
+      state, [](Game& game) { game.Frame(); },
+      [](Game& game) {
+        game.actions.Play();
+        while (game.world.scenes().ActiveSceneName() != "Night2") game.Frame();
+      });
 }
 BENCHMARK(BM_PlayThroughTheTransition)->Unit(benchmark::kMillisecond);
 
 // The menu button of the night's pause screen: a save, the load, the static reset, then the night's
 // unloading (a second save) and the menu built and started.
 void BM_NightToMenu(benchmark::State& state) {
-  for (auto _ : state) {
-    state.PauseTiming();
-    auto game = std::make_unique<Game>();
-    game->world.scenes().LoadNow("Night2");
-    game->Frame();
-    game->actions.Pause();
-    state.ResumeTiming();
-    game->actions.Menu();
-    game->SettleInto("BaseMenu");
-    benchmark::DoNotOptimize(game->world.scenes().Active());
-    state.PauseTiming();
-    game.reset();
-    state.ResumeTiming();
-  }
+  OnAFreshGame(
+      state,
+      [](Game& game) {
+        game.world.scenes().LoadNow("Night2");
+        game.Frame();
+        game.actions.Pause();
+      },
+      [](Game& game) {
+        game.actions.Menu();
+        game.SettleInto("BaseMenu");
+        benchmark::DoNotOptimize(game.world.scenes().Active());
+      });
 }
 BENCHMARK(BM_NightToMenu)->Unit(benchmark::kMillisecond);
 
