@@ -59,6 +59,19 @@ class Enemy : public engine::Component {
  protected:
   Enemy() = default;
 
+  // That whole first-frame setup, for an enemy of type T whose members are its parts: `spawn` its
+  // arrival, `check` the choice of its first countdown, `leave` its being driven off, `strike` its strike.
+  template <class T>
+  void StartVisiting(void (T::*spawn)(), void (T::*check)(), void (T::*leave)(), void (T::*strike)()) {
+    T* self = static_cast<T*>(this);
+    Activate();
+    Spawn = [self, spawn] { (self->*spawn)(); };
+    CheckTrigger = [self, check] { (self->*check)(); };
+    StartCoroutine(Spawning());
+    KillEnemy.Add(engine::Callback<>::Bind(self, leave));
+    UnLookComplete.Add(engine::Callback<>::Bind(self, strike));
+  }
+
  private:
   void Look();
   void UnLook();

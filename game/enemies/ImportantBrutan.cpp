@@ -8,13 +8,9 @@
 #include "game/night/MonitorTurn.h"
 
 void ImportantBrutan::Start() {
-  Activate();
   EnemyPlace::importantBrutan() = this;
-  Spawn = [this] { SpawnBrut(); };
-  CheckTrigger = [this] { CheckMonitorActive(); };
-  StartCoroutine(Spawning());
-  KillEnemy.Add(engine::Callback<>::Bind(this, &ImportantBrutan::KillBrut));
-  UnLookComplete.Add(engine::Callback<>::Bind(this, &ImportantBrutan::Strike));
+  StartVisiting(&ImportantBrutan::SpawnBrut, &ImportantBrutan::CheckMonitorActive, &ImportantBrutan::KillBrut,
+                &ImportantBrutan::Strike);
 }
 
 void ImportantBrutan::SpawnBrut() {

@@ -9,13 +9,8 @@
 #include "game/night/KillerManager.h"
 
 void Quorrin::Start() {
-  Activate();
   EnemyPlace::quorrin() = this;
-  Spawn = [this] { SpawnBrut(); };
-  CheckTrigger = [this] { CheckActive(); };
-  StartCoroutine(Spawning());
-  KillEnemy.Add(engine::Callback<>::Bind(this, &Quorrin::KillEnemyV));
-  UnLookComplete.Add(engine::Callback<>::Bind(this, &Quorrin::Strike));
+  StartVisiting(&Quorrin::SpawnBrut, &Quorrin::CheckActive, &Quorrin::KillEnemyV, &Quorrin::Strike);
 }
 
 void Quorrin::SpawnBrut() {

@@ -9,12 +9,8 @@
 #include "game/night/TriggerAction.h"
 
 void ThinBrutan::Start() {
-  Activate();
-  Spawn = [this] { SpawnBrut(); };
-  CheckTrigger = [this] { CheckMonitorActive(); };
-  StartCoroutine(Spawning());
-  KillEnemy.Add(engine::Callback<>::Bind(this, &ThinBrutan::KillBrut));
-  UnLookComplete.Add(engine::Callback<>::Bind(this, &ThinBrutan::Strike));
+  StartVisiting(&ThinBrutan::SpawnBrut, &ThinBrutan::CheckMonitorActive, &ThinBrutan::KillBrut,
+                &ThinBrutan::Strike);
 }
 
 void ThinBrutan::SpawnBrut() {
