@@ -25,6 +25,7 @@ EventId Scheduler::Schedule(Clock clock, Duration due, std::function<void()> fn,
   heap.push_back(Entry{due.count(), nextOrder_++, slot, s.generation});
   SiftUp(heap, heap.size() - 1);
   ++pending_;
+  ++changes_;
   return MakeId(slot, s.generation);
 }
 
@@ -82,6 +83,7 @@ void Scheduler::Clear() {
   }
   pending_ = 0;
   stale_ = 0;
+  ++changes_;
 }
 
 void Scheduler::Free(std::uint32_t slot) {
@@ -92,6 +94,7 @@ void Scheduler::Free(std::uint32_t slot) {
   ++s.generation;
   freeSlots_.push_back(slot);
   --pending_;
+  ++changes_;
 }
 
 void Scheduler::Link(std::uint32_t slot, Object& owner) {

@@ -29,6 +29,9 @@ class Scheduler {
   void Cancel(EventId id);
   bool IsPending(EventId id) const;
   std::size_t PendingCount() const { return pending_; }
+  // Grows with every booking and every event that leaves (run, cancelled or cleared): while it stands
+  // still, Peek finds the same heads as before.
+  std::uint64_t Changes() const { return changes_; }
 
   struct Head {
     Duration due;
@@ -87,6 +90,7 @@ class Scheduler {
   std::uint64_t nextOrder_ = 0;
   std::size_t pending_ = 0;
   std::size_t stale_ = 0;
+  std::uint64_t changes_ = 0;
 };
 
 }  // namespace engine

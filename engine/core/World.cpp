@@ -134,10 +134,18 @@ void World::Advance(Duration realDt) {
 }
 
 void World::RunDueEvents(Duration realEnd) {
+  // Most turns of this loop are fixed steps that book nothing, so the queues' heads are looked up
+  // again only once the queues have changed.
+  Scheduler::Head queuedGame{}, real{};
+  bool hasQueuedGame = false, hasReal = false, looked = false;
+  std::uint64_t seen = 0;
   for (;;) {
-    Scheduler::Head queuedGame{}, real{};
-    const bool hasQueuedGame = scheduler_->Peek(Clock::Game, queuedGame);
-    const bool hasReal = scheduler_->Peek(Clock::Real, real);
+    if (!looked || scheduler_->Changes() != seen) {
+      hasQueuedGame = scheduler_->Peek(Clock::Game, queuedGame);
+      hasReal = scheduler_->Peek(Clock::Real, real);
+      seen = scheduler_->Changes();
+      looked = true;
+    }
     // The fixed step stands in for the game queue's head when it comes first.
     const bool fixedFirst =
         fixedStep_.booked && (!hasQueuedGame || Before(fixedStep_.due, fixedStep_.order, queuedGame));

@@ -139,5 +139,39 @@ TEST(Scheduler, PeekSkipsCancelledHeadsAndFindsTheNextLiveEvent) {
   EXPECT_EQ(ran, (std::vector<int>{2}));
 }
 
+// The world's loop looks at the heads again only when this count has moved.
+TEST(Scheduler, ChangesMoveWithEveryBookingRunCancelAndClearButNotWithALook) {
+  Scheduler s;
+  std::uint64_t last = s.Changes();
+  auto moved = [&] {
+    const bool result = s.Changes() != last;
+    last = s.Changes();
+    return result;
+  };
+  const EventId first = s.Schedule(
+      Clock::Game, Milliseconds(1), [] {}, nullptr);
+  EXPECT_TRUE(moved());
+  s.Schedule(
+      Clock::Real, Milliseconds(2), [] {}, nullptr);
+  EXPECT_TRUE(moved());
+  Scheduler::Head head{};
+  s.Peek(Clock::Game, head);
+  s.Peek(Clock::Real, head);
+  s.TakeOrder();
+  EXPECT_FALSE(moved());
+  s.Cancel(first);
+  EXPECT_TRUE(moved());
+  s.Cancel(first);
+  EXPECT_FALSE(moved());
+  ASSERT_TRUE(s.Peek(Clock::Real, head));
+  s.Pop(Clock::Real)();
+  EXPECT_TRUE(moved());
+  s.Schedule(
+      Clock::Game, Milliseconds(3), [] {}, nullptr);
+  moved();
+  s.Clear();
+  EXPECT_TRUE(moved());
+}
+
 }  // namespace
 }  // namespace engine

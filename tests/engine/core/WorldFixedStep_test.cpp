@@ -131,5 +131,31 @@ TEST(WorldFixedStepOrder, StepsStopWhenTheLastFixedUpdaterGoesAndStartAgainOnThe
   EXPECT_EQ(journal, (std::vector<std::string>{"a@20", "b@60"}));
 }
 
+TEST(WorldFixedStepOrder, AnEventCancelledInsideAStepDoesNotRunBeforeTheNextStep) {
+  std::vector<std::string> journal;
+  World world;
+  Scene& scene = LoadScene(world);
+  const EventId doomed = world.AtGameTime(Milliseconds(30), Note(journal, "cancelled"));
+  world.AtGameTime(Milliseconds(35), Note(journal, "kept"));
+  StepJournal& stepper = AddStepper(scene, journal);
+  stepper.during = [&] { world.Cancel(doomed); };
+  world.Advance(Milliseconds(40));
+  EXPECT_EQ(journal, (std::vector<std::string>{"step@20", "kept", "step@40"}));
+}
+
+TEST(WorldFixedStepOrder, ATimeScaleChangedInsideAStepPlacesTheNextStepsWithTheNewScale) {
+  std::vector<std::string> journal;
+  World world;
+  Scene& scene = LoadScene(world);
+  StepJournal& stepper = AddStepper(scene, journal);
+  stepper.during = [&] { world.SetTimeScale(0.5f); };
+  world.AtRealTime(Milliseconds(50), [&] {
+    journal.push_back("real@game" + std::to_string(world.GameTime() / Milliseconds(1)));
+  });
+  world.Advance(Milliseconds(70));
+  // Step 40 falls 40 ms of real time after step 20, at 60 ms real.
+  EXPECT_EQ(journal, (std::vector<std::string>{"step@20", "real@game35", "step@40"}));
+}
+
 }  // namespace
 }  // namespace engine
