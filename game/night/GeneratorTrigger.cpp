@@ -1,6 +1,9 @@
 // The generator's switch, its speed change with the hum, its indicator colour and its spinning part.
 #include "game/night/GeneratorTrigger.h"
 
+#include <bit>
+#include <cstdint>
+
 #include "engine/audio/AudioSource.h"
 #include "engine/math/Color.h"
 #include "engine/object/Transform.h"
@@ -32,7 +35,14 @@ void GeneratorTrigger::UpdateState() {
 
 void GeneratorTrigger::FixedUpdate() {
   if (!VertTransform) return;
-  const auto turn = engine::Quaternion::AngleAxis(speed * velocity, engine::Vec3::Up());
+  const float degrees = speed * velocity;
+  // Compared as bits: 0 and -0 make turns that differ in the sign of a zero.
+  const auto bits = std::bit_cast<std::uint32_t>(degrees);
+  if (!turnMade || bits != turnDegreesBits) {
+    turn = engine::Quaternion::AngleAxis(degrees, engine::Vec3::Up());
+    turnDegreesBits = bits;
+    turnMade = true;
+  }
   VertTransform->localRotation = VertTransform->localRotation * turn;
 }
 

@@ -1,6 +1,8 @@
 // The office generator: on or off, a spinning part that runs up or down, a hum and a coloured indicator.
 #pragma once
 
+#include <cstdint>
+
 #include "engine/math/Quaternion.h"
 #include "engine/object/Component.h"
 #include "engine/tween/Tween.h"
@@ -33,7 +35,11 @@ class GeneratorTrigger : public engine::Component {
   void ShowState();
   static engine::Color StateColor(bool on);
 
-  engine::Quaternion rotation;
+  // The turn of one physics step and the angle it was made for, bit for bit: while the speed holds,
+  // the steps reuse it rather than work out a sine and a cosine fifty times a second.
+  bool turnMade = false;
+  std::uint32_t turnDegreesBits = 0;
+  engine::Quaternion turn;
   engine::Tween velocityTween;
   float velocity = 1;
 };
