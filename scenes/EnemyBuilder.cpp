@@ -38,13 +38,16 @@ struct Stand {
   Vec3 office;
 };
 
+// The office spots are laid out so that from the armchair no two who can be in at once hide each other,
+// and none hides behind the desk's devices: Dominik behind the desk on the left, John just in from the
+// right doorway, Fat Brutan in the left doorway.
 Stand StandOf(std::string_view who) {
   if (who == "Varnok") return {{0.28f, 0.62f}, {0, 0, 3.0f}};
-  if (who == "Dominik") return {{0.5f, 0.42f}, {-1.1f, -2.0f, 2.7f}};
-  if (who == "John") return {{0.72f, 0.6f}, {1.25f, 0, 2.8f}};
-  if (who == "FatBrutan") return {{0.42f, 0.8f}, {-2.0f, 0, 2.0f}};
+  if (who == "Dominik") return {{0.5f, 0.42f}, {-0.8f, -2.0f, 2.5f}};
+  if (who == "John") return {{0.72f, 0.6f}, {1.75f, 0, 2.8f}};
+  if (who == "FatBrutan") return {{0.42f, 0.8f}, {-2.2f, 0, 2.65f}};
   if (who == "ScaryBrutan") return {{0.6f, 0.3f}, {0, 0, 3.2f}};
-  return {{0.82f, 0.22f}, {-1.6f, 1.4f, 3.45f}};  // pictures hang on the far wall
+  return {{0.82f, 0.22f}, {-1.0f, 0.45f, 3.46f}};  // pictures hang on the far wall, at eye height
 }
 
 GameObject& EnemyObject(NightParts& parts, const std::string& name) {
@@ -201,7 +204,7 @@ void EnemyBuilder::ThinBrutan(NightParts& parts) {
   enemy.SpawnSound = &NightSounds::Make(object, "Night/ThinBreath");
   enemy.KillSound = &NightSounds::Make(object, "Night/ThinLeave");
   enemy.Scrimak = parts.scene.Find("Scrimak");
-  GameObject& figure = parts.MakeFigure("ThinBrutan", 0, {}, {2.0f, 0, 3.0f});
+  GameObject& figure = parts.MakeFigure("ThinBrutan", 0, {}, {-1.75f, 0, 3.35f});  // the far left corner
   enemy.ThinBrutanFigure = &figure;
   // He only comes in the dark; switching the lamp on while he is there drives him off.
   LookMarkers(parts, figure, enemy, "InLight", "InDark", parts.config.lampActive, parts.lampOn, true);
@@ -213,7 +216,7 @@ void EnemyBuilder::ImportantBrutan(NightParts& parts) {
   Times(enemy, c);
   enemy.TimeDeactiveCameras = c.TimeDeactiveCameras;
   enemy.Cameras = parts.cameras;
-  GameObject& figure = parts.MakeFigure("ImportantBrutan", 0, {}, {0.4f, 0, 3.1f});
+  GameObject& figure = parts.MakeFigure("ImportantBrutan", 0, {}, {0.85f, 0, 3.25f});
   enemy.ImportantBrut = &figure;
   SoundWhenShown(figure, "Night/ImportantKnock");
   // Facing him from the armchair stares him down; every turn to the monitor lets him get to work.
@@ -226,7 +229,7 @@ void EnemyBuilder::Quorrin(NightParts& parts) {
   auto& enemy = object.AddComponent<::Quorrin>();
   Times(enemy, c);
   enemy.SpawnSound = &NightSounds::Make(object, "Night/QuorrinHum");
-  enemy.Quorring = &parts.MakeFigure("Quorrin", 0, {}, {-1.75f, 0, 0.9f});
+  enemy.Quorring = &parts.MakeFigure("Quorrin", 0, {}, {1.5f, 0, 1.0f});  // right beside the armchair
 }
 
 void EnemyBuilder::GodBrutan(NightParts& parts) {

@@ -1,11 +1,16 @@
 // Groups, figures, markers and mirrors shared by the builders of a night scene.
 #include "scenes/NightParts.h"
 
+#include <cmath>
+
+#include "engine/math/MathUtil.h"
+#include "engine/math/Quaternion.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Scene.h"
 #include "engine/render/FigureView.h"
 #include "game/night/EnemyPlace.h"
 #include "scenes/ActivationEvents.h"
+#include "scenes/OfficeBuilder.h"
 
 void Mirror::Set(bool on) const {
   // Switch off first, so that no two markers of one figure are ever active together.
@@ -37,7 +42,14 @@ engine::GameObject& NightParts::MakeFigure(const std::string& who, int place, en
   view.who = who;
   view.place = place;
   view.spot = feedSpot;
-  if (place == 0) figure.transform().SetPosition(officeSpot);
+  if (place == 0) {
+    figure.transform().SetPosition(officeSpot);
+    // Figures are drawn facing their +z: office figures turn to the armchair, pictures to the room.
+    const bool onWall = who.starts_with("Picture");
+    const engine::Vec3 toEye = OfficeBuilder::kArmchairEye - officeSpot;
+    const float yaw = onWall ? 180.0f : std::atan2(toEye.x, toEye.z) * engine::kRadToDeg;
+    figure.transform().SetRotation(engine::Quaternion::FromEuler({0, yaw, 0}));
+  }
   figure.SetActive(false);
   return figure;
 }

@@ -1,0 +1,290 @@
+// The office as the player sees it from the armchair: devices in view, in reach and readable.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/core/World.h"
+#include "engine/object/GameObject.h"
+#include "engine/object/Scene.h"
+#include "engine/render/FigureView.h"
+#include "engine/render/ViewCamera.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/services/Log.h"
+#include "engine/services/Platform.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/UiRect.h"
+#include "frontends/desktop/EnemyLook.h"
+#include "frontends/desktop/FigureParts.h"
+#include "frontends/desktop/SceneVisuals.h"
+#include "frontends/desktop/SoftwareFrame.h"
+#include "frontends/desktop/TapPicker.h"
+#include "frontends/desktop/UiLayout.h"
+#include "frontends/desktop/ViewProjector.h"
+#include "frontends/desktop/play/GameScenes.h"
+#include "scenes/PlayerActions.h"
+
+namespace {
+
+using desktop::SoftwareFrame;
+using engine::Vec2;
+using engine::Vec3;
+
+// About a centimetre under a finger on a phone showing the 1280 x 720 canvas.
+constexpr int kThumb = 60;
+constexpr float kW = engine::UiRect::kCanvasWidth, kH = engine::UiRect::kCanvasHeight;
+
+std::filesystem::path TestDir(const std::string& name) {
+  const char* base = std::getenv("NIGHTDESK_TEST_TMP");
+  const auto dir =
+      std::filesystem::path(base ? base : std::filesystem::temp_directory_path().string()) / "office" / name;
+  std::filesystem::remove_all(dir);
+  std::filesystem::create_directories(dir);
+  return dir;
+}
+
+struct Rgb {
+  int r, g, b;
+};
+
+Rgb Channels(std::uint32_t p) {
+  return {static_cast<int>((p >> 16) & 0xffu), static_cast<int>((p >> 8) & 0xffu),
+          static_cast<int>(p & 0xffu)};
+}
+
+class OfficeViewTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    world.log().SetKeepLines(false);
+    world.platform().SetPersistentDataPath(
+        TestDir(::testing::UnitTest::GetInstance()->current_test_info()->name()).string());
+    desktop::RegisterGameScenes(world.scenes());
+    world.scenes().LoadNow("Night5");  // every visitor has a place in it
+    Wait(0.2);
+  }
+  void Wait(double seconds) {
+    for (int i = 0; i < static_cast<int>(seconds * 60); ++i) world.AdvanceSeconds(1.0 / 60.0);
+  }
+  engine::Scene& Scene() { return *world.scenes().Active(); }
+  engine::GameObject& Object(const std::string& name) {
+    engine::GameObject* o = Scene().Find(name);
+    EXPECT_NE(o, nullptr) << name;
+    return *o;
+  }
+  desktop::SceneVisuals Visuals() {
+    desktop::SceneVisuals v;
+    desktop::GatherVisuals(Scene(), v, 0);
+    return v;
+  }
+  desktop::ViewProjector Projector(const desktop::SceneVisuals& v) {
+    return {v.eye, v.eyeRotation, v.camera->fieldOfView, kW, kH, v.camera->nearClip, v.camera->farClip};
+  }
+  // Where a world point lands on the canvas, if in front of the eye.
+  std::optional<Vec2> OnScreen(Vec3 world) {
+    const desktop::SceneVisuals v = Visuals();
+    const desktop::ViewProjector view = Projector(v);
+    const Vec3 p = view.ToView(world);
+    if (p.z <= view.NearClip()) return std::nullopt;
+    return view.Project(p);
+  }
+  // Covered by the HUD: a press there goes to a widget or a panel, not to the office.
+  bool UnderHud(float x, float y) {
+    desktop::UiLayout layout;
+    layout.Build(Scene(), 0);
+    for (const desktop::UiNode& node : layout.Nodes()) {
+      const bool button = node.object->GetComponent<engine::Button>() != nullptr;
+      const auto* image = node.object->GetComponent<engine::Image>();
+      const bool panel = node.rect->blocksTaps && image && image->enabled() && image->color.a > 0.01f;
+      // A finger near a button presses the button.
+      const float slack = button ? 14.0f : 0.0f;
+      const desktop::Box b = node.box;
+      if ((button || panel) &&
+          desktop::Box{b.x - slack, b.y - slack, b.w + 2 * slack, b.h + 2 * slack}.Contains(x, y))
+        return true;
+    }
+    return false;
+  }
+  // In the picture and clear of the HUD.
+  bool Seen(Vec3 world, const std::string& what) {
+    const auto at = OnScreen(world);
+    if (!at) {
+      ADD_FAILURE() << what << " is behind the eye";
+      return false;
+    }
+    EXPECT_TRUE(at->x >= 0 && at->x < kW && at->y >= 0 && at->y < kH)
+        << what << " at " << at->x << ", " << at->y;
+    EXPECT_FALSE(UnderHud(at->x, at->y)) << what << " is under the HUD at " << at->x << ", " << at->y;
+    return true;
+  }
+  // The brightest channel round a point of the frame.
+  static Rgb Around(const SoftwareFrame& frame, Vec2 at) {
+    Rgb best{0, 0, 0};
+    for (int dy = -2; dy <= 2; ++dy)
+      for (int dx = -2; dx <= 2; ++dx) {
+        const int x = std::clamp(static_cast<int>(at.x) + dx, 0, static_cast<int>(kW) - 1);
+        const int y = std::clamp(static_cast<int>(at.y) + dy, 0, static_cast<int>(kH) - 1);
+        const Rgb c = Channels(frame.Pixel(x, y));
+        if (c.r + c.g + c.b > best.r + best.g + best.b) best = c;
+      }
+    return best;
+  }
+  // The largest change of a pixel round a point between two frames, summed over the channels.
+  static int Change(const SoftwareFrame& a, const SoftwareFrame& b, Vec2 at) {
+    int most = 0;
+    for (int dy = -2; dy <= 2; ++dy)
+      for (int dx = -2; dx <= 2; ++dx) {
+        const int x = std::clamp(static_cast<int>(at.x) + dx, 0, static_cast<int>(kW) - 1);
+        const int y = std::clamp(static_cast<int>(at.y) + dy, 0, static_cast<int>(kH) - 1);
+        const Rgb p = Channels(a.Pixel(x, y)), q = Channels(b.Pixel(x, y));
+        most = std::max(most, std::abs(p.r - q.r) + std::abs(p.g - q.g) + std::abs(p.b - q.b));
+      }
+    return most;
+  }
+  // The largest square side, in canvas pixels, over which a tap reaches `target`, clear of the HUD.
+  int TapSquare(engine::GameObject& target) {
+    constexpr int kStep = 4;
+    const int cols = static_cast<int>(kW) / kStep, rows = static_cast<int>(kH) / kStep;
+    const desktop::SceneVisuals v = Visuals();
+    std::vector<int> run(static_cast<std::size_t>(cols * rows), 0);
+    int best = 0;
+    // Largest all-true square by dynamic programming over the grid.
+    for (int r = 0; r < rows; ++r)
+      for (int c = 0; c < cols; ++c) {
+        const float x = static_cast<float>(c * kStep), y = static_cast<float>(r * kStep);
+        const bool hit = desktop::PickObject(Scene(), v, x, y) == &target && !UnderHud(x, y);
+        int& here = run[static_cast<std::size_t>(r * cols + c)];
+        if (!hit) continue;
+        here = 1;
+        if (r > 0 && c > 0)
+          here += std::min({run[static_cast<std::size_t>((r - 1) * cols + c)],
+                            run[static_cast<std::size_t>(r * cols + c - 1)],
+                            run[static_cast<std::size_t>((r - 1) * cols + c - 1)]});
+        best = std::max(best, here);
+      }
+    return best * kStep;
+  }
+
+  engine::World world{5};
+  PlayerActions actions{world};
+};
+
+TEST_F(OfficeViewTest, TheLampAndTheDogAreThumbSizedTargetsInViewAndClearOfTheButtons) {
+  EXPECT_GE(TapSquare(Object("Lamp")), kThumb);
+  EXPECT_GE(TapSquare(Object("Dog")), kThumb);
+}
+
+TEST_F(OfficeViewTest, TheLampsShadeLightsUpVisiblyWhenItIsSwitchedOn) {
+  const auto shade = OnScreen(Object("LampShade").transform().position());
+  ASSERT_TRUE(shade);
+  ASSERT_TRUE(Seen(Object("LampShade").transform().position(), "the lamp"));
+  SoftwareFrame off, on;
+  off.Render(world);
+  ASSERT_TRUE(actions.Lamp());
+  Wait(0.3);
+  on.Render(world);
+  const Rgb dark = Around(off, *shade), lit = Around(on, *shade);
+  EXPECT_GT(lit.r + lit.g + lit.b, dark.r + dark.g + dark.b + 3 * 100);
+  EXPECT_GT(lit.r, 200) << "a warm light";
+  // And the desk round it catches the light.
+  EXPECT_GT(on.Brightness(400, 380, 500, 100), off.Brightness(400, 380, 500, 100) + 15);
+}
+
+TEST_F(OfficeViewTest, TheGeneratorShowsGreenWhileItRunsRedWhenOffAndItsFanOnTop) {
+  const Vec3 indicator = Object("Indicator").transform().position();
+  ASSERT_TRUE(Seen(indicator, "the generator's indicator"));
+  Seen(Object("Rotor").transform().position(), "the generator's fan");
+  Seen(Object("Generator").transform().position(), "the generator");
+  const Vec2 at = *OnScreen(indicator);
+  Wait(1.2);  // the colour eases in
+  SoftwareFrame running, stopped;
+  running.Render(world);
+  const Rgb green = Around(running, at);
+  EXPECT_GT(green.g, 150);
+  EXPECT_GT(green.g, green.r + 80);
+  ASSERT_TRUE(actions.Generator());
+  Wait(1.2);
+  stopped.Render(world);
+  const Rgb red = Around(stopped, at);
+  EXPECT_GT(red.r, 150);
+  EXPECT_GT(red.r, red.g + 80);
+}
+
+TEST_F(OfficeViewTest, BothDoorsTheDeskAndTheMonitorAreInViewFromTheArmchair) {
+  for (const char* door : {"LeftDoorPanel", "RightDoorPanel"}) {
+    const engine::Transform& panel = Object(door).transform();
+    // The middle of the closed door: half its width along the wall, at about head height.
+    const Vec3 middle = panel.position() + panel.rotation() * Vec3{0.5f, 1.3f, 0};
+    Seen(middle, door);
+    Seen(Object(std::string(door).substr(0, std::string(door).size() - 5) + "Knob").transform().position(),
+         std::string(door) + "'s knob");
+  }
+  Seen(Object("Monitor").transform().position(), "the monitor");
+  Seen(Object("Desk").transform().position(), "the desk");
+  Seen(Object("Phone").transform().position(), "the phone");
+}
+
+TEST_F(OfficeViewTest, EveryOfficeVisitorFacesTheArmchairWithItsFaceInView) {
+  struct Visitor {
+    const char* name;  // the figure object at place 0
+    float riseTo;      // Dominik rises out of the floor to this height
+  };
+  const std::vector<Visitor> visitors{{"Dominik@0", -0.243f},   {"John@0", 0},
+                                      {"FatBrutan@0", 0},       {"ThinBrutan@0", 0},
+                                      {"ImportantBrutan@0", 0}, {"Quorrin@0", 0}};
+  SoftwareFrame empty, full;
+  empty.Render(world);
+  // All of them at once, as they arrive (John grows to his width, Dominik rises).
+  for (const Visitor& v : visitors) {
+    engine::GameObject& figure = Object(v.name);
+    figure.SetActive(true);
+    if (v.riseTo != 0) {
+      Vec3 p = figure.transform().position();
+      p.y = v.riseTo;
+      figure.transform().SetPosition(p);
+    }
+    if (std::string(v.name) == "John@0") figure.transform().SetLocalScale({0.16f, 1, 1});
+  }
+  Wait(0.1);
+  full.Render(world);
+  const Vec3 eye = Visuals().eye;
+  for (const Visitor& v : visitors) {
+    engine::GameObject& figure = Object(v.name);
+    // The figure that draws: John's own look is off, his body child carries it.
+    engine::GameObject* drawn = &figure;
+    if (auto* look = figure.GetComponent<engine::FigureView>(); !look || !look->enabled())
+      for (engine::GameObject* child : figure.children())
+        if (child->GetComponent<engine::FigureView>()) drawn = child;
+    const auto* look = drawn->GetComponent<engine::FigureView>();
+    ASSERT_NE(look, nullptr) << v.name;
+    const engine::Transform& t = drawn->transform();
+    Vec3 toEye = eye - t.position();
+    toEye.y = 0;
+    const Vec3 facing = t.rotation() * Vec3{0, 0, 1};
+    EXPECT_GT(Vec3::Dot(facing, toEye.Normalized()), 0.95f) << v.name << " turns its back on the player";
+    // The eyes, and the middle of the face between them: in the dark either shining eyes or a pale face
+    // must stand out from the room behind.
+    std::vector<Vec3> points;
+    Vec3 face{};
+    for (const desktop::FigurePart& part : desktop::BuildFigure(desktop::LookFor(look->who), look->height)) {
+      if (!part.glows) continue;
+      points.push_back(part.center);
+      face = face + part.center;
+    }
+    ASSERT_FALSE(points.empty()) << v.name;
+    points.push_back(face / static_cast<float>(points.size()));
+    int clearest = 0;
+    for (const Vec3& point : points) {
+      const Vec3 at = t.position() + t.rotation() * Vec3::Scale(point, t.lossyScale());
+      if (!Seen(at, std::string(v.name) + "'s face")) break;
+      clearest = std::max(clearest, Change(empty, full, *OnScreen(at)));
+    }
+    EXPECT_GT(clearest, 75) << v.name << "'s face cannot be made out";
+  }
+}
+
+}  // namespace
