@@ -78,6 +78,7 @@ Tweens::Tweens(World& world) : world_(world) {
 Tweens::~Tweens() {
   world_.RemoveFrameHook(frameHook_);
   // States may outlive the library in a handle's lock for a moment; none of them calls back into it.
+  frameBatch_.clear();
   tweens_.clear();
 }
 
@@ -109,6 +110,7 @@ Tween Tweens::Make(float seconds, std::unique_ptr<TweenDriver> driver) {
   const std::uint64_t id = nextId_++;
   auto state = std::make_shared<TweenState>(*this, id, LengthOf(seconds), std::move(driver));
   tweens_.emplace(id, state);
+  batchStale_ = true;
   state->Begin();
   return Tween(state);
 }
@@ -196,23 +198,38 @@ Tween Tweens::Volume(AudioSource& target, float volume, float seconds) {
 int Tweens::KillAll() {
   auto all = std::move(tweens_);
   tweens_.clear();
+  DropBatch();
   for (auto& [id, state] : all) state->Kill();
   return static_cast<int>(all.size());
 }
 
 void Tweens::Remove(std::uint64_t id) {
   tweens_.erase(id);
+  DropBatch();
+}
+
+void Tweens::DropBatch() {
+  batchStale_ = true;
+  if (!updating_) frameBatch_.clear();  // the running update lets go of its list when it ends
 }
 
 // Tweens whose target is gone are dropped here even while paused, so nothing keeps their callbacks.
+// Tweens made during the update wait for the next frame. The list is made again only after a change:
+// walking the map and copying every handle each frame cost more than the paused tweens' updates.
 void Tweens::FrameUpdate() {
-  frameBatch_.clear();
-  frameBatch_.reserve(tweens_.size());
-  for (auto& [id, state] : tweens_) frameBatch_.push_back(state);
+  if (batchStale_) {
+    frameBatch_.clear();
+    frameBatch_.reserve(tweens_.size());
+    for (auto& [id, state] : tweens_) frameBatch_.push_back(state);
+    batchStale_ = false;
+  }
+  updating_ = true;
   for (auto& state : frameBatch_) {
     if (state->CheckTarget()) state->FrameUpdate();
   }
-  frameBatch_.clear();
+  updating_ = false;
+  // Tweens removed meanwhile go now, as they would have without the list.
+  if (batchStale_) frameBatch_.clear();
 }
 
 }  // namespace engine

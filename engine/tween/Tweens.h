@@ -73,13 +73,19 @@ class Tweens {
   friend class TweenState;
   Tween Make(float seconds, std::unique_ptr<TweenDriver> driver);
   void Remove(std::uint64_t id);
+  void DropBatch();
   void FrameUpdate();
 
   World& world_;
   float timeScale_ = 1.0f;
   // Ordered by creation, so tweens acting on the same value write in the order they were made.
   std::map<std::uint64_t, std::shared_ptr<TweenState>> tweens_;
+  // The tweens the frame update visits, in the map's order. Kept from frame to frame while no tween
+  // is made or removed; a removal outside the update empties it at once, so it never keeps a removed
+  // tween alive longer than the map would have.
   std::vector<std::shared_ptr<TweenState>> frameBatch_;
+  bool batchStale_ = true;
+  bool updating_ = false;
   std::uint64_t nextId_ = 1;
   Duration anchorGame_{};
   Duration anchorTween_{};
