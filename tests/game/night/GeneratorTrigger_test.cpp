@@ -62,6 +62,18 @@ TEST_F(GeneratorTriggerTest, TheBladesTurnBySpeedTimesVelocityEachPhysicsStep) {
   EXPECT_NEAR(engine::Quaternion::Angle(stopped, generator->VertTransform->localRotation), 0, 1e-3);
 }
 
+TEST_F(GeneratorTriggerTest, ANewSpeedTurnsTheBladesFromTheNextPhysicsStep) {
+  Run(0.1, 0.1);
+  generator->speed = 30;
+  const engine::Quaternion before = generator->VertTransform->localRotation;
+  Run(0.02, 0.02);  // one step
+  EXPECT_NEAR(engine::Quaternion::Angle(before, generator->VertTransform->localRotation), 30, 0.05);
+  generator->speed = 0;
+  const engine::Quaternion still = generator->VertTransform->localRotation;
+  Run(0.1, 0.1);
+  EXPECT_EQ(generator->VertTransform->localRotation, still);
+}
+
 TEST_F(GeneratorTriggerTest, SwitchingRunsTheThreatCheck) {
   places[0]->Active_John = true;
   dog->active = true;
