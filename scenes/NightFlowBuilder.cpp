@@ -52,7 +52,8 @@ void NightFlowBuilder::Volumes(NightParts& parts) {
   auto& mixer = parts.scene.CreateObject("AudioMixer").AddComponent<engine::AudioMixer>();
   auto& widgets = parts.controls->gameObject().AddComponent<WidgetControls>();
   auto& apply = parts.scene.CreateObject("ApplySettings").AddComponent<ActionsForStart>();
-  VolumeSettings::Build(*pausePanel, 60, kPauseWidgetLayer, mixer, widgets, apply);
+  // Under the pause screen's title, above its buttons.
+  VolumeSettings::Build(*pausePanel, 196, kPauseWidgetLayer, mixer, widgets, apply);
 }
 
 // Shaky nerves shake the player's view; a left-handed player gets the controls mirrored.

@@ -246,17 +246,19 @@ void ScreensBuilder::KillScreens(NightParts& parts) {
     controls.AddOverlay(panel);
   }
 
+  // The face fills the middle of the kill screen: the buttons stand in columns beside it, the way on
+  // (continue, a try of luck) on the right under the thumb, the ways out on the left.
   // One allowance of continues for the whole night, whichever kill screen is up.
   engine::Button& cont =
-      MakeButton(endControls, "ContinueButton", "Continue", {{0.5f, 0.5f}, {0.5f, 0.5f}, {0, 60}, {320, 70}});
+      MakeButton(endControls, "ContinueButton", "Continue", {{1, 0.5f}, {1, 0.5f}, {-20, -45}, {250, 70}});
   auto& offer = cont.gameObject().AddComponent<ContinueOffer>();
   offer.CountContinueMax = parts.config.CountContinueMax;
   offer.Activate.AddListener(parts.killer, &KillerManager::UnKill);
   cont.onClick.AddListener(&offer, &ContinueOffer::OfferContinue);
   controls.AddOverlayButton("continue", cont);
 
-  engine::Button& lucky = MakeButton(endControls, "LuckyButton", "Try your luck",
-                                     {{0.5f, 0.5f}, {0.5f, 0.5f}, {0, 150}, {320, 60}});
+  engine::Button& lucky =
+      MakeButton(endControls, "LuckyButton", "Try your luck", {{1, 0.5f}, {1, 0.5f}, {-20, 45}, {250, 64}});
   auto& random = lucky.gameObject().AddComponent<RandomOfferButton>();
   random.continueOffer = &offer;
   // A losing draw costs the try: the button goes, the continue offer stays.
@@ -266,11 +268,11 @@ void ScreensBuilder::KillScreens(NightParts& parts) {
   controls.AddOverlayButton("lucky", lucky);
 
   engine::Button& reload =
-      MakeButton(endControls, "ReloadButton", "Retry night", {{0.5f, 1}, {1, 1}, {-10, -40}, {260, 64}});
+      MakeButton(endControls, "ReloadButton", "Retry night", {{0, 0.5f}, {0, 0.5f}, {20, -42}, {250, 64}});
   reload.onClick.AddListener(parts.playNight, &PlayNight::ReLoad);
   controls.AddOverlayButton("reload", reload);
   engine::Button& menu =
-      MakeButton(endControls, "MenuButton", "Menu", {{0.5f, 1}, {0, 1}, {10, -40}, {260, 64}});
+      MakeButton(endControls, "MenuButton", "Menu", {{0, 0.5f}, {0, 0.5f}, {20, 42}, {250, 64}});
   menu.onClick.AddListener(parts.playNight, &PlayNight::OnPlayNight);
   controls.AddOverlayButton("menu", menu);
   controls.AddOverlay(endControls);
@@ -304,19 +306,23 @@ void ScreensBuilder::PauseScreen(NightParts& parts) {
   GameObject& panel =
       Panel(*parts.canvas, "PausePanel", {{0, 0}, {0, 0}, {0, 0}, {0, 0}}, "", {0, 0, 0, 0.7f}, kPauseLayer);
   panel.AddComponent<ScreenMark>("Pause");
-  Label(panel, "Paused", 48);
+  // Top to bottom: the title, the volume sliders (added with the night's mixer), resume, menu.
+  GameObject& title = Panel(panel, "PausedLabel", {{0.5f, 0}, {0.5f, 0}, {0, 100}, {600, 70}}, "",
+                            Color::Clear(), kPauseLayer);
+  title.GetComponent<engine::UiRect>()->blocksTaps = false;
+  Label(title, "Paused", 48);
   auto& pause = parts.Group("PauseGame").AddComponent<PauseGame>();
   // The system's pause freezes the game; the panel shows why, and its button is the way back.
   pause.OnPause.AddListener(panel, [&panel] { panel.SetActive(true); });
   engine::Button& resume =
-      MakeButton(panel, "ResumeButton", "Resume", {{0.5f, 0.5f}, {0.5f, 0.5f}, {0, 40}, {300, 70}});
+      MakeButton(panel, "ResumeButton", "Resume", {{0.5f, 0.5f}, {0.5f, 0.5f}, {0, 95}, {300, 70}});
   resume.onClick.AddListener(pause, [&pause, &panel] {
     pause.Enable(false);
     panel.SetActive(false);
   });
   controls.AddOverlayButton("resume", resume);
   engine::Button& menu =
-      MakeButton(panel, "PauseMenuButton", "Menu", {{0.5f, 0.5f}, {0.5f, 0.5f}, {0, 130}, {300, 64}});
+      MakeButton(panel, "PauseMenuButton", "Menu", {{0.5f, 0.5f}, {0.5f, 0.5f}, {0, 185}, {300, 64}});
   menu.onClick.AddListener(pause, [&pause, playNight = parts.playNight] {
     pause.Enable(false);
     playNight->OnPlayNight();
