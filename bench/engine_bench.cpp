@@ -1,4 +1,4 @@
-// Speed of the engine core: events through Advance, idle frames, scheduling and cancelling, routines.
+// Speed of the engine core: events and fixed steps through Advance, idle frames, scheduling, routines.
 #include <benchmark/benchmark.h>
 
 #include <functional>
@@ -162,5 +162,25 @@ void BM_InvokeRepeatingRuns(benchmark::State& state) {
   Every10msOn1000(state, "T", &Ticker::ticks);
 }
 BENCHMARK(BM_InvokeRepeatingRuns);
+
+class Spinner : public Component {
+ public:
+  std::int64_t* steps = nullptr;
+  void FixedUpdate() override { ++*steps; }
+};
+
+// One second of physics steps (50) for a component overriding FixedUpdate, with ten far events
+// pending as in a night: the cost of one step between other events.
+void BM_FixedSteps(benchmark::State& state) {
+  std::int64_t steps = 0;
+  World world;
+  Scene& scene = EmptyScene(world);
+  scene.CreateObject("S").AddComponent<Spinner>().steps = &steps;
+  for (int i = 1; i <= 10; ++i) world.AtGameTime(Seconds(1e6 * i), [] {});
+  world.Advance(Duration{0});
+  for (auto _ : state) world.Advance(Seconds(1));
+  state.SetItemsProcessed(steps);
+}
+BENCHMARK(BM_FixedSteps);
 
 }  // namespace
