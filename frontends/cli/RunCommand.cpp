@@ -40,8 +40,9 @@ void RunCommand::Register(CLI::App& app) {
       "Comma-separated actions; 'wait S' between them. In a night: monitor, armchair, camera N, "
       "generator, lamp, dog, call, buy, continue, lucky, reload, menu, pause, resume. In the menu: "
       "play, skip, start over, settings, close, extras, supplies, collect, pause, resume, link, "
-      "fps N, quality N, volume master|music|effects V (0 to 1), toggle effect human|captions|"
-      "reduce flashing|vibration off|left-handed. In the extras: next, previous, menu");
+      "fps N, quality N, volume master|music|effects V (0 to 1), toggle OPTION (OPTION one of: "
+      "effect human, captions, reduce flashing, vibration off, left-handed). In the extras: next, "
+      "previous, menu");
   auto* fps = run->add_option("--fps", args->options.fps, "Frames per second of real time")
                   ->default_val(60)
                   ->check(CLI::PositiveNumber);
