@@ -1,4 +1,4 @@
-// The player's comfort options that frontends and scenes honour: captions, fewer flashes, vibration, handedness.
+// The player's comfort options that frontends and scenes honour: captions, flashes, vibration, hands.
 #pragma once
 
 namespace engine {
