@@ -189,6 +189,11 @@ Tween Tweens::Fade(Image& target, float alpha, float seconds) {
                            [](Image& i, float a, float b, float e) { i.SetAlpha(Mix(a, b, e)); }));
 }
 
+Tween Tweens::FlashIn(Image& target, float inSeconds, float outSeconds) {
+  // The fade-in dies with the picture, so its completion never reaches a destroyed one.
+  return Fade(target, 1, inSeconds).OnComplete([this, &target, outSeconds] { Fade(target, 0, outSeconds); });
+}
+
 Tween Tweens::Volume(AudioSource& target, float volume, float seconds) {
   return Make(seconds, MakeDriver(
                            target, target, volume, [](AudioSource& s) { return s.volume; },

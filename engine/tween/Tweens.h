@@ -57,6 +57,9 @@ class Tweens {
   Tween MaterialColor(Material& target, std::string property, Color to, float seconds);
   // The image's alpha.
   Tween Fade(Image& target, float alpha, float seconds);
+  // Fades the picture in to full, and once that fade completes (by time or by Complete), out to nothing.
+  // Returns the fade-in, so completing it starts the fade-out at once.
+  Tween FlashIn(Image& target, float inSeconds, float outSeconds);
   Tween Volume(AudioSource& target, float volume, float seconds);
 
   // Kills every tween (no callbacks); the number killed.

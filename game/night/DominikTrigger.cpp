@@ -42,13 +42,7 @@ engine::Routine DominikTrigger::Femily() {
   // Completing the last fade-in starts its fade-out, so a new call begins from a settled picture.
   activateTween.Complete();
   if (FemilyAudio) FemilyAudio->Play();
-  if (DominikIm) {
-    engine::Image* picture = DominikIm;
-    engine::Tweens& tweens = world().tweens();
-    activateTween = tweens.Fade(*picture, 1, kFadeInSeconds).OnComplete([&tweens, picture] {
-      tweens.Fade(*picture, 0, kFadeOutSeconds);
-    });
-  }
+  if (DominikIm) activateTween = world().tweens().FlashIn(*DominikIm, kFadeInSeconds, kFadeOutSeconds);
   femilyactive() = true;
   CheckTriggersEnemys::CheckIfRunning();
   co_await engine::WaitForSeconds{kWindowSeconds};

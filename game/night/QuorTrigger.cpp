@@ -32,13 +32,7 @@ void QuorTrigger::Start() {
 
 void QuorTrigger::BuyVexlo() {
   buyTween.Complete();
-  if (QuorrinIm) {
-    engine::Image* picture = QuorrinIm;
-    engine::Tweens& tweens = world().tweens();
-    buyTween = tweens.Fade(*picture, 1, kFlashSeconds).OnComplete([&tweens, picture] {
-      tweens.Fade(*picture, 0, kFlashSeconds);
-    });
-  }
+  if (QuorrinIm) buyTween = world().tweens().FlashIn(*QuorrinIm, kFlashSeconds, kFlashSeconds);
   buyVexlo() = true;
   CheckTriggersEnemys::CheckIfRunning();
   buyVexlo() = false;
