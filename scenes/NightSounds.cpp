@@ -1,21 +1,9 @@
 // The clip table of the night: names, lengths, looping and mixer group of every sound.
 #include "scenes/NightSounds.h"
 
-#include <string>
-
-#include "engine/audio/AudioClipLibrary.h"
-#include "engine/audio/AudioSource.h"
-#include "engine/core/Time.h"
-#include "engine/object/GameObject.h"
+#include "scenes/ClipTable.h"
 
 namespace {
-
-struct ClipInfo {
-  std::string_view name;
-  double seconds;
-  bool loop;
-  std::string_view group;
-};
 
 // Lengths matter to the game: a sound is "playing" for exactly its length, and players and bots hear it.
 constexpr ClipInfo kClips[] = {
@@ -32,28 +20,12 @@ constexpr ClipInfo kClips[] = {
     {"Night/LampClick", 0.2, false, "Sounds"},      {"Night/Static", 0.4, false, "Sounds"},
 };
 
-const ClipInfo* Info(std::string_view name) {
-  for (const ClipInfo& clip : kClips) {
-    if (clip.name == name) return &clip;
-  }
-  return nullptr;
-}
-
 }  // namespace
 
 void NightSounds::RegisterClips() {
-  auto& library = engine::AudioClipLibrary::Current();
-  for (const ClipInfo& clip : kClips) {
-    if (!library.Find(clip.name)) library.Add(std::string(clip.name), engine::Seconds(clip.seconds));
-  }
+  ClipTable::Register(kClips);
 }
 
 engine::AudioSource& NightSounds::Make(engine::GameObject& on, std::string_view clip, float volume) {
-  auto& source = on.AddComponent<engine::AudioSource>(engine::AudioClipLibrary::Current().Find(clip));
-  source.volume = volume;
-  if (const ClipInfo* info = Info(clip)) {
-    source.loop = info->loop;
-    source.outputGroup = std::string(info->group);
-  }
-  return source;
+  return ClipTable::MakeSource(kClips, on, clip, volume);
 }
