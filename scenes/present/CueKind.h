@@ -1,0 +1,47 @@
+// What a sound of the game is, so that an audio player can choose how it sounds and a caption what it
+// says, without reading a clip's name.
+#pragma once
+
+#include <cstdint>
+
+namespace present {
+
+enum class CueKind : std::uint8_t {
+  None,
+  // The night's bed.
+  Ambience,
+  GeneratorHum,
+  // Devices and the monitor.
+  CameraClick,
+  CameraLag,
+  Static,
+  LampClick,
+  DogBark,
+  FamilyCall,
+  // The enemies' signs.
+  DoorLeft,
+  DoorRight,
+  VarnokSteps,
+  ThinBreath,
+  ThinLeave,
+  QuorrinHum,
+  DominikRise,
+  JohnCreak,
+  ImportantKnock,
+  Scream,
+  KillSting,
+  EventAnnounce,
+  // Music and the menu.
+  WinMusic,
+  History,
+  MenuTrack,
+  Voice,
+  Glitch,
+  Click,
+  Tone,
+};
+
+// The mixer group a cue plays in: its volume setting applies.
+enum class AudioGroup : std::uint8_t { Music, Sounds };
+
+}  // namespace present

@@ -1,0 +1,286 @@
+// One frame as the player meets it: what is seen, heard and can be tapped, in typed records that the
+// presenters fill once per frame and that renderers, audio players, tap pickers and bots only read.
+//
+// Coordinates: the office is in metres, Y up, a view looking along its local +Z (left-handed, as the
+// scenes are built); the screen is the 1280 x 720 logical canvas, (0, 0) top left. Nothing here points
+// into the scene except the tap targets' handles, which may outlive what they name and say so.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/math/Color.h"
+#include "engine/math/Quaternion.h"
+#include "engine/math/Vec2.h"
+#include "engine/math/Vec3.h"
+#include "engine/object/GameObject.h"
+#include "engine/object/Handle.h"
+#include "scenes/present/Art.h"
+#include "scenes/present/CueKind.h"
+#include "scenes/present/EnemyKind.h"
+
+namespace present {
+
+inline constexpr float kCanvasWidth = 1280.0f;
+inline constexpr float kCanvasHeight = 720.0f;
+
+// A rectangle of the canvas.
+struct Rect {
+  float x = 0, y = 0, w = 0, h = 0;
+
+  constexpr bool Contains(float px, float py) const { return px >= x && py >= y && px < x + w && py < y + h; }
+  constexpr bool Overlaps(const Rect& o) const { return x < o.x + o.w && o.x < x + w && y < o.y + o.h && o.y < y + h; }
+  constexpr bool operator==(const Rect&) const = default;
+};
+
+// A text of this frame: a slice of the frame's text store, so building a frame allocates nothing once
+// the store has grown to the busiest frame's size.
+struct TextRef {
+  std::uint32_t offset = 0;
+  std::uint32_t size = 0;
+
+  constexpr bool empty() const { return size == 0; }
+  constexpr bool operator==(const TextRef&) const = default;
+};
+
+// The player's eye on the office. Absent in scenes without an office (the menu).
+struct View {
+  bool present = false;
+  engine::Vec3 eye{};
+  engine::Quaternion rotation{};
+  float fieldOfView = 60.0f;  // vertical, degrees
+  float nearClip = 0.05f;
+  float farClip = 40.0f;
+  engine::Color background{0.01f, 0.01f, 0.02f, 1};
+  engine::Color ambient{0.08f, 0.08f, 0.11f, 1};
+  engine::Color fogColor{0.01f, 0.01f, 0.02f, 1};
+  float fogStart = 2.0f;
+  float fogEnd = 12.0f;
+
+  constexpr bool operator==(const View&) const = default;
+};
+
+// A placed shape: where it stands in the world.
+struct Placement {
+  engine::Vec3 position{};
+  engine::Quaternion rotation{};
+  engine::Vec3 scale{1, 1, 1};
+
+  constexpr bool operator==(const Placement&) const = default;
+};
+
+enum class ShapeKind : std::uint8_t { Box, Quad };
+
+// What a shape of the office is, where the renderer treats it apart from the rest.
+enum class ShapeRole : std::uint8_t {
+  Plain,
+  MonitorScreen,  // shows the monitor's picture (`Frame::monitor`)
+  Door,           // an office door (it swings open and shut)
+  LampShade,      // glows while the lamp is lit
+  Generator,      // the generator's body; its indicator is a light of its own
+};
+
+// A box (`size` around `center`) or a quad (in the local XY plane, seen from both sides), placed.
+struct Shape {
+  ShapeKind kind = ShapeKind::Box;
+  ShapeRole role = ShapeRole::Plain;
+  engine::Vec3 size{1, 1, 1};
+  engine::Vec3 center{};
+  Placement placement;
+  engine::Color color{0.5f, 0.5f, 0.5f, 1};
+  engine::Color emission{0, 0, 0, 0};  // added light of its own (screens, the generator's indicator)
+  bool unlit = false;                  // keeps its colour in the dark and the fog
+
+  constexpr bool operator==(const Shape&) const = default;
+};
+
+enum class LightKind : std::uint8_t { Lamp, MonitorGlow, GeneratorIndicator };
+
+struct Light {
+  LightKind kind = LightKind::Lamp;
+  engine::Vec3 position{};
+  engine::Color color{};  // intensity included
+  float range = 5.0f;     // metres; nothing beyond it is lit
+
+  constexpr bool operator==(const Light&) const = default;
+};
+
+// How a figure stands: still, or lunging at the player as it kills (over `Figure::poseTime`).
+enum class Pose : std::uint8_t { Stand, Lunge };
+
+// An enemy or a prop in sight: in the office (place 0, drawn in perspective at `placement`, `height`
+// metres tall with its feet on the floor), or in the camera feed that the monitor shows (place i,
+// standing at `spot`: x from 0 left to 1 right, y from 0 far to 1 near, scaled by `placement.scale`).
+struct Figure {
+  EnemyKind kind = EnemyKind::None;
+  int place = 0;
+  Placement placement;
+  float height = 1.8f;
+  engine::Vec2 spot{0.5f, 0.5f};
+  Pose pose = Pose::Stand;
+  float poseTime = 0.0f;  // 0..1 through the pose
+
+  constexpr bool operator==(const Figure&) const = default;
+};
+
+// What the monitor's screen shows, in the order the screen decides it.
+enum class MonitorState : std::uint8_t {
+  None,         // no monitor in this scene
+  Idle,         // the monitor's own picture: no camera chosen
+  Feed,         // camera `feed`'s picture, with the figures of that place
+  NoSignal,     // camera `feed` is muted, or the generator is off
+  Lag,          // the picture drops out for a moment: static
+  CamerasDown,  // the cameras are knocked out
+};
+
+struct Monitor {
+  MonitorState state = MonitorState::None;
+  int feed = 0;     // the camera chosen, 1..cameras; 0 for none
+  int cameras = 0;  // how many cameras the night has
+  bool powered = false;
+  TextRef label;    // the feed's corner label ("CAM 3")
+
+  constexpr bool operator==(const Monitor&) const = default;
+};
+
+// What a widget is for the player: something to read or look at, or something to press.
+enum class WidgetKind : std::uint8_t { Panel, Label, Button, Toggle, Slider, Dropdown };
+
+enum class TextAlign : std::uint8_t { Left, Center, Right };
+
+// A screen that is up, for the frontends' feedback (a kill shakes the device) and for bots.
+enum class Screen : std::uint8_t { Kill, Win, Scream, RandomEvent, Pause, CutScene, Extras };
+
+// One widget on the canvas, bottom first in `Frame::widgets`: draw in order, tap in reverse order.
+struct Widget {
+  WidgetKind kind = WidgetKind::Panel;
+  Rect rect;
+  int layer = 0;
+  // The picture: drawn when `hasImage` (a button's face, a panel, a kill screen).
+  bool hasImage = false;
+  Art art;
+  engine::Color fill = engine::Color::White();  // tint; alpha included
+  float fillAmount = 1.0f;                      // the share of the picture drawn, from the left
+  // The text, when not empty.
+  TextRef text;
+  int fontSize = 24;
+  engine::Color textColor = engine::Color::White();
+  TextAlign align = TextAlign::Center;
+  // State of the control kinds.
+  bool interactable = true;
+  bool focused = false;  // the keyboard's focus
+  bool on = false;       // Toggle
+  float value = 0.0f;    // Slider, 0..1 along the track
+  TextRef caption;       // Dropdown: the chosen option
+  bool blocksTaps = true;
+  // What a tap on it presses; empty for frontend overlays.
+  engine::Handle<engine::GameObject> target;
+
+  bool operator==(const Widget&) const = default;
+};
+
+// The options of an open dropdown, drawn over everything and tapped first.
+struct OpenList {
+  bool open = false;
+  Rect rect;         // the whole list
+  float rowHeight = 64.0f;
+  int chosen = 0;
+  std::uint32_t firstOption = 0;  // options are `Frame::listOptions[firstOption ..]`
+  std::uint32_t optionCount = 0;
+
+  constexpr bool operator==(const OpenList&) const = default;
+};
+
+// A tappable thing of the office, as it stood in this frame: a box in its own frame.
+struct TapBox {
+  Placement placement;
+  engine::Vec3 center{};
+  engine::Vec3 size{1, 1, 1};
+  bool hinted = false;  // shown to the player as tappable
+  engine::Handle<engine::GameObject> target;
+
+  bool operator==(const TapBox&) const = default;
+};
+
+// The full-screen effects over the finished picture.
+struct Effects {
+  float fade = 0.0f;     // black over everything, 0..1 (scene transitions)
+  float digital = 0.0f;  // digital glitch intensity, 0..1
+  float scanLineJitter = 0.0f, verticalJump = 0.0f, horizontalShake = 0.0f, colorDrift = 0.0f;
+  engine::Vec2 shake{};  // the whole picture pushed aside, canvas pixels (a kill's or a scream's shake)
+  bool reduceFlashing = false;  // keep the motion, drop the full-screen flashes
+
+  constexpr bool operator==(const Effects&) const = default;
+};
+
+enum class CueEvent : std::uint8_t { Start, Stop, Volume };
+
+// A change in what is heard. `source` names a sound source for the whole scene, so a Stop or a Volume
+// finds the Start it belongs to; a new scene starts with every source silent.
+struct Cue {
+  CueEvent event = CueEvent::Start;
+  std::uint32_t source = 0;
+  CueKind kind = CueKind::None;
+  AudioGroup group = AudioGroup::Sounds;
+  float volume = 1.0f;   // the source's own, 0..1; the group's volume is `Frame::groupVolume`
+  float length = 0.0f;   // seconds of the clip (Start)
+  bool loop = false;     // Start
+  int variant = 0;       // which one of its kind (the menu's voice line number)
+};
+
+// A caption of a sound the player should know of, while it is fresh.
+struct Caption {
+  TextRef text;
+  float alpha = 1.0f;  // fades out at the end
+
+  constexpr bool operator==(const Caption&) const = default;
+};
+
+// The device's rumble motor, started this frame.
+struct Rumble {
+  float strength = 0.0f;  // 0: none
+  float seconds = 0.0f;
+};
+
+struct Frame {
+  std::uint64_t number = 0;  // counts built frames
+  double realSeconds = 0.0;  // the world's unscaled clock
+  // Drives moving noise and scan lines: game time, so a paused game is a still picture.
+  double animationSeconds = 0.0;
+  int quality = 2;  // the graphics quality level chosen in the settings
+
+  View view;
+  std::vector<Shape> shapes;
+  std::vector<Light> lights;
+  std::vector<Figure> figures;  // in sight only: in the office, or at the place the monitor shows
+  Monitor monitor;
+  std::vector<Widget> widgets;
+  OpenList list;
+  std::vector<TextRef> listOptions;
+  std::vector<TapBox> taps;
+  Effects effects;
+  std::vector<Caption> captions;
+  std::uint32_t screens = 0;  // bits of Screen
+  EnemyKind killer = EnemyKind::None;  // whose kill screen is up
+
+  std::vector<Cue> cues;
+  std::array<float, 2> groupVolume{1.0f, 1.0f};  // by AudioGroup, linear 0..1
+  bool audioPaused = false;
+  Rumble rumble;
+
+  std::string textStore;
+
+  std::string_view Text(TextRef ref) const { return std::string_view(textStore).substr(ref.offset, ref.size); }
+  TextRef AddText(std::string_view text);
+  bool Shows(Screen screen) const { return (screens >> static_cast<unsigned>(screen)) & 1u; }
+  // Empties every list and keeps their memory.
+  void Clear();
+  // Whether the two frames look the same, so the second need not be drawn again (sounds, rumble and
+  // the counters do not count).
+  bool LooksLike(const Frame& other) const;
+};
+
+}  // namespace present
