@@ -12,6 +12,7 @@
 #include "game/timers/TimeSystemManager.h"
 #include "scenes/GalleryPages.h"
 #include "scenes/GameBoot.h"
+#include "scenes/SaveNoticeBuilder.h"
 #include "scenes/SceneControls.h"
 #include "scenes/ScreenMark.h"
 #include "scenes/TransitionBuilder.h"
@@ -113,5 +114,6 @@ void ExtrasScene::Build(engine::Scene& scene) {
   controls.AddButton("menu", menu);
 
   TransitionBuilder::Build(canvas, kTransitionLayer);
+  SaveNoticeBuilder::Build(canvas);
   GameBoot::AddProcessStart(scene);
 }

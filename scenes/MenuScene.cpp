@@ -23,6 +23,7 @@
 #include "scenes/MenuParts.h"
 #include "scenes/MenuSettingsBuilder.h"
 #include "scenes/MenuSounds.h"
+#include "scenes/SaveNoticeBuilder.h"
 #include "scenes/SceneControls.h"
 #include "scenes/ScreenMark.h"
 #include "scenes/SupplyDropBuilder.h"
@@ -73,6 +74,7 @@ void MenuScene::Build(engine::Scene& scene) {
   CutSceneBuilder::Build(parts);
   MakePause(parts);
   TransitionBuilder::Build(*parts.canvas, kTransitionLayer);
+  SaveNoticeBuilder::Build(*parts.canvas);
   GameBoot::AddProcessStart(scene);
 }
 

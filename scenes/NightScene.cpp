@@ -31,6 +31,7 @@
 #include "scenes/NightParts.h"
 #include "scenes/NightSounds.h"
 #include "scenes/OfficeBuilder.h"
+#include "scenes/SaveNoticeBuilder.h"
 #include "scenes/SceneControls.h"
 #include "scenes/ScreenMark.h"
 #include "scenes/ScreensBuilder.h"
@@ -141,6 +142,7 @@ void NightScene::Build(engine::Scene& scene, const NightConfig& config) {
   ScreensBuilder::BuildControls(parts);
   WireMirrors(parts);
   TransitionBuilder::Build(*parts.canvas, kTransitionLayer);
+  SaveNoticeBuilder::Build(*parts.canvas);
   NightFlowBuilder::Build(parts);
 }
 

@@ -6,6 +6,7 @@
 
 #include "engine/core/WorldLocal.h"
 #include "engine/services/Platform.h"
+#include "game/save/JsonSafe.h"
 #include "game/save/SaveFileStore.h"
 #include "game/save/SaveLog.h"
 
@@ -15,9 +16,20 @@ namespace {
 struct ControllerStatics {
   JSONController::del onQuiteSave;
   engine::Handle<JSONController> singleton;
+  JSONController::Trouble trouble = JSONController::Trouble::None;
 };
 
+ControllerStatics& Statics() {
+  return engine::WorldLocal<ControllerStatics>();
+}
+
 const std::string kSaveError = "{GameLog} => {JSONController} - (<color=red>Error</color>) - Save_JSON -> ";
+const std::string kLoadNote = "{GameLog} => {JSONController} - LoadFromFile -> ";
+
+void SaveFailed(const std::string& why) {
+  SaveLog::Info(kSaveError + why);
+  Statics().trouble = JSONController::Trouble::WriteFailed;
+}
 
 }  // namespace
 
@@ -25,11 +37,15 @@ JSONController::JSONController(std::string saveFileName, float timeSaving)
     : Time_Saving(timeSaving), SaveFileName(std::move(saveFileName)) {}
 
 JSONController::del& JSONController::OnQuiteSave() {
-  return engine::WorldLocal<ControllerStatics>().onQuiteSave;
+  return Statics().onQuiteSave;
 }
 
 engine::Handle<JSONController>& JSONController::singleton() {
-  return engine::WorldLocal<ControllerStatics>().singleton;
+  return Statics().singleton;
+}
+
+JSONController::Trouble JSONController::LastTrouble() {
+  return Statics().trouble;
 }
 
 void JSONController::Awake() {
@@ -51,6 +67,11 @@ void JSONController::OnDisable() {
 }
 
 void JSONController::Load_JSON() {
+  if (JsonSafe::Item::HasUnsavedChanges()) {
+    SaveLog::Info(kLoadNote + "The store holds changes not yet written to " + SavePath +
+                  "; it is kept, and the next save writes it");
+    return;
+  }
   SaveFileStore::Load(SavePath);
 }
 
@@ -60,14 +81,15 @@ void JSONController::Save_JSON() {
     OnQuiteSave().Invoke();
     const std::string error = SaveFileStore::Write(SavePath);
     if (!error.empty()) {
-      SaveLog::Info(kSaveError + error);
+      SaveFailed(error);
       return;
     }
+    Statics().trouble = Trouble::None;
     SaveLog::Info("Saving Json");
   } catch (const std::exception& failure) {
-    SaveLog::Info(kSaveError + failure.what());
+    SaveFailed(failure.what());
   } catch (...) {
-    SaveLog::Info(kSaveError + "unknown failure");
+    SaveFailed("unknown failure");
   }
 }
 

@@ -25,11 +25,17 @@ class JSONController : public engine::Component {
   // The controller created most recently; empty once its scene is gone.
   static engine::Handle<JSONController>& singleton();
 
+  // What kept the last save point from saving, for the notice that tells the player.
+  enum class Trouble { None, WriteFailed };
+  static Trouble LastTrouble();
+
   void Awake() override;
   void OnApplicationPause(bool paused) override;
   void OnApplicationFocus(bool focused) override;
   void OnDisable() override;
 
+  // Replaces the store with the file, unless the store holds changes that no save has written yet
+  // (a save failed, say): those are kept for the next save instead of lost to the older file.
   void Load_JSON();
   // Never raises: a failure is logged and leaves the previous file whole.
   void Save_JSON();

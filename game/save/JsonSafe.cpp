@@ -16,6 +16,7 @@ namespace {
 struct Store {
   std::vector<Key> records;
   std::unordered_map<std::string, std::size_t> first;
+  bool unsaved = false;
 
   void Reindex() {
     first.clear();
@@ -51,6 +52,15 @@ void JsonSafe::Item::Replace(std::vector<Key> records) {
   Store& store = TheStore();
   store.records = std::move(records);
   store.Reindex();
+  store.unsaved = false;
+}
+
+bool JsonSafe::Item::HasUnsavedChanges() {
+  return TheStore().unsaved;
+}
+
+void JsonSafe::Item::MarkSaved() {
+  TheStore().unsaved = false;
 }
 
 std::string JsonSafe::GetSafe(const std::string& key) {
@@ -62,11 +72,15 @@ std::string JsonSafe::GetSafe(const std::string& key) {
 void JsonSafe::Safe(const std::string& key, const std::string& value) {
   Store& store = TheStore();
   if (Key* record = store.Find(key)) {
+    // The pre-save callbacks store the same values again at every save: that is no change.
+    if (record->value == value) return;
     record->value = value;
+    store.unsaved = true;
     return;
   }
   store.records.emplace_back(key, value);
   store.first.emplace(key, store.records.size() - 1);
+  store.unsaved = true;
 }
 
 bool JsonSafe::HasKey(const std::string& key) {
@@ -83,6 +97,7 @@ void JsonSafe::DeleteKey(const std::string& key) {
   store.records.erase(store.records.begin() + static_cast<std::ptrdiff_t>(it->second));
   // Positions after the gap move down and a later duplicate may become the first: rebuild.
   store.Reindex();
+  store.unsaved = true;
 }
 
 }  // namespace Core

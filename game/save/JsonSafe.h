@@ -16,8 +16,14 @@ class JsonSafe {
    public:
     // The store in order. Changes go through JsonSafe so that its lookup index stays right.
     static const std::vector<Key>& Saving_Str();
-    // What a load does: the list read from the file takes the store's place whole.
+    // What a load does: the list read from the file takes the store's place whole. The store then
+    // matches the file, so it holds nothing unsaved.
     static void Replace(std::vector<Key> records);
+    // Whether a record was added, changed or deleted since the store last matched the file: a save
+    // that failed leaves this set, so the next load keeps the store instead of losing those changes.
+    static bool HasUnsavedChanges();
+    // What a save that wrote the whole store does.
+    static void MarkSaved();
   };
 
   static std::string GetSafe(const std::string& key);

@@ -53,7 +53,9 @@ SaveFileStore::LoadResult SaveFileStore::Load(const std::string& path) {
 }
 
 std::string SaveFileStore::Write(const std::string& path) {
-  return SaveFile::Replace(path, SaveFileFormat::Write(JsonSafe::Item::Saving_Str()));
+  std::string error = SaveFile::Replace(path, SaveFileFormat::Write(JsonSafe::Item::Saving_Str()));
+  if (error.empty()) JsonSafe::Item::MarkSaved();
+  return error;
 }
 
 }  // namespace Core

@@ -113,6 +113,36 @@ TEST(GameFlow, AWonNightIsSavedOnTheWayToTheMenuAndReadBackAfterARestart) {
   ASSERT_TRUE(game->AdvanceToScene("Night2", 2));
 }
 
+TEST(GameFlow, ANightWonWhileSavesFailIsPlayedOnAndThePlayerIsToldOnce) {
+  const auto dir = GameWorld::FreshDataDir();
+  GameWorld::EditSave(dir, [] { PlayerPrefsSafe::SetInt("currentNight", 1); });
+  // A folder where the save's temporary file goes: every write fails.
+  std::filesystem::create_directory(dir / "data.json.tmp");
+  GameWorld game(dir, 3, nullptr, "Night1");
+  KillerManager::singleton()->Win();
+  ASSERT_TRUE(game.actions.Menu());
+  ASSERT_TRUE(game.AdvanceToScene("BaseMenu", 1));
+  EXPECT_TRUE(game.Logged("Save_JSON -> open " + (dir / "data.json.tmp").string() + ": Is a directory"));
+  EXPECT_EQ(game.TextOf("NightLabel"), "Night 2");
+  game.Advance(0.1);
+  ASSERT_TRUE(game.Look().ScreenUp("SaveNotice"));
+  EXPECT_EQ(game.TextOf("SaveNoticeLine"),
+            "Your progress could not be saved. The game keeps it and tries again at the next save.");
+  game.Advance(8);
+  EXPECT_FALSE(game.Look().ScreenUp("SaveNotice"));
+
+  ASSERT_TRUE(game.actions.Play());
+  ASSERT_TRUE(game.AdvanceToScene("Night2", 5)) << game.Scene();
+  game.Advance(1);
+  EXPECT_FALSE(game.Look().ScreenUp("SaveNotice")) << "told once";
+  EXPECT_EQ(game.SavedInt("currentNight", 0), 1) << "the disk still has the older save";
+
+  // Once the disk takes saves again, the next save point writes the night won.
+  std::filesystem::remove(dir / "data.json.tmp");
+  game.world.SendApplicationPause(true);
+  EXPECT_EQ(game.SavedInt("currentNight", 0), 2);
+}
+
 TEST(GameFlow, KillsAreContinuedUntilTheOfferIsSpentAndAReloadRestoresTheAllowance) {
   GameWorld game(GameWorld::FreshDataDir());
   PlayStoredNight(game, "Night1");

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <optional>
 #include <stdexcept>
 
 #include "engine/core/Routine.h"
@@ -23,6 +24,7 @@ const std::string kMissing =
 const std::string kLoadError =
     "{GameLog} => {JSONController} - (<color=red>Error</color>) - LoadFromFile -> ";
 const std::string kSaveError = "{GameLog} => {JSONController} - (<color=red>Error</color>) - Save_JSON -> ";
+const std::string kLoadNote = "{GameLog} => {JSONController} - LoadFromFile -> ";
 
 std::vector<Key> Store() {
   return JsonSafe::Item::Saving_Str();
@@ -68,13 +70,84 @@ TEST_F(Controller, ASaveWritesTheStoreInItsOrderAndKeepsThePreviousFileAsBackup)
   EXPECT_FALSE(savetest::Exists(Core::SaveFile::TempPath(w.SavePath())));
 }
 
-TEST_F(Controller, LoadingDropsRecordsPutIntoTheStoreAfterTheLastSave) {
+TEST_F(Controller, ALoadWithNothingUnsavedReplacesTheStoreWithTheFile) {
   JSONController& c = w.Open();
-  JsonSafe::Safe("kept", "1");
+  JsonSafe::Safe("mine", "1");
   c.Save_JSON();
-  JsonSafe::Safe("dropped", "2");
+  Plant(R"([{"key":"theirs","value":"2"}])");
   c.Load_JSON();
-  EXPECT_EQ(Store(), (std::vector<Key>{{"kept", "1"}}));
+  EXPECT_EQ(Store(), (std::vector<Key>{{"theirs", "2"}}));
+  EXPECT_FALSE(JsonSafe::Item::HasUnsavedChanges());
+}
+
+TEST_F(Controller, ALoadKeepsChangesNoSaveHasWrittenSaysWhyAndTheNextSaveWritesThem) {
+  JSONController& c = w.Open();
+  JsonSafe::Safe("saved", "1");
+  c.Save_JSON();
+  JsonSafe::Safe("won", "2");
+  w.ClearLog();
+  c.Load_JSON();
+  EXPECT_EQ(Store(), (std::vector<Key>{{"saved", "1"}, {"won", "2"}}));
+  EXPECT_TRUE(w.Logged(kLoadNote + "The store holds changes not yet written to " + w.SavePath() +
+                       "; it is kept, and the next save writes it"));
+  EXPECT_FALSE(w.Logged("Laod Json"));
+  c.Save_JSON();
+  EXPECT_EQ(Saved(), R"([{"key":"saved","value":"1"},{"key":"won","value":"2"}])");
+}
+
+TEST_F(Controller, StoringWhatTheStoreAlreadyHoldsIsNoUnsavedChange) {
+  JSONController& c = w.Open();
+  JsonSafe::Safe("a", "1");
+  EXPECT_TRUE(JsonSafe::Item::HasUnsavedChanges());
+  c.Save_JSON();
+  EXPECT_FALSE(JsonSafe::Item::HasUnsavedChanges());
+  JsonSafe::Safe("a", "1");
+  EXPECT_FALSE(JsonSafe::Item::HasUnsavedChanges());
+  JsonSafe::DeleteKey("a");
+  EXPECT_TRUE(JsonSafe::Item::HasUnsavedChanges());
+}
+
+TEST_F(Controller, AFailedSaveKeepsItsChangesAcrossASceneSwitchUntilASaveWritesThem) {
+  w.Open("First");
+  JsonSafe::Safe("currentNight", "1");
+  JSONController::singleton()->Save_JSON();
+  JsonSafe::Safe("currentNight", "2");
+  {
+    savetest::FailingDisk disk;
+    JSONController::singleton()->Save_JSON();
+    EXPECT_EQ(JSONController::LastTrouble(), JSONController::Trouble::WriteFailed);
+    w.world.scenes().Register(
+        "Second", [](engine::Scene& scene) { scene.CreateObject("Save").AddComponent<JSONController>(); });
+    w.world.scenes().LoadNow("Second");
+  }
+  EXPECT_EQ(Store(), (std::vector<Key>{{"currentNight", "2"}}));
+  EXPECT_EQ(Saved(), R"([{"key":"currentNight","value":"1"}])");
+  JSONController::singleton()->Save_JSON();
+  EXPECT_EQ(Saved(), R"([{"key":"currentNight","value":"2"}])");
+  EXPECT_EQ(JSONController::LastTrouble(), JSONController::Trouble::None);
+}
+
+TEST_F(Controller, AfterSavesFailedToTheEndARestartReadsWhatWasSavedBeforeTheFailure) {
+  savetest::ScratchFolder folder;
+  const auto open = [&](engine::World& world) {
+    world.platform().SetPersistentDataPath(folder.path());
+    world.scenes().Register(
+        "Game", [](engine::Scene& scene) { scene.CreateObject("Save").AddComponent<JSONController>(); });
+    world.scenes().LoadNow("Game");
+  };
+  {
+    std::optional<savetest::FailingDisk> disk;  // outlives the world, whose unloading saves too
+    engine::World first;
+    open(first);
+    JsonSafe::Safe("currentNight", "1");
+    JSONController::singleton()->Save_JSON();
+    JsonSafe::Safe("currentNight", "2");
+    disk.emplace();
+    JSONController::singleton()->Save_JSON();
+  }
+  engine::World second;
+  open(second);
+  EXPECT_EQ(Store(), (std::vector<Key>{{"currentNight", "1"}}));
 }
 
 TEST_F(Controller, ASaveWithNoPreSaveCallbacksStillWritesTheFile) {
@@ -180,7 +253,7 @@ class UnreadableSaveFile : public Controller, public ::testing::WithParamInterfa
 
 TEST_P(UnreadableSaveFile, LeavesTheStoreUsableAndTheControllerInItsSlot) {
   Plant(GetParam().text);
-  JsonSafe::Safe("before", "1");
+  JsonSafe::Item::Replace({{"before", "1"}});  // what an earlier load left
   JSONController& c = w.Open();
   EXPECT_EQ(Store(), (std::vector<Key>{{"before", "1"}}));
   EXPECT_TRUE(w.LoggedStartingWith(kLoadError));

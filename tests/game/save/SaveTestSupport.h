@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -11,6 +12,7 @@
 #include <iterator>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/core/World.h"
 #include "engine/object/GameObject.h"
@@ -19,6 +21,7 @@
 #include "engine/services/Log.h"
 #include "engine/services/Platform.h"
 #include "game/save/JSONController.h"
+#include "game/save/SaveFile.h"
 #include "tests/game/TestFolder.h"
 
 namespace savetest {
@@ -42,6 +45,20 @@ inline void WriteText(const std::string& path, const std::string& text) {
 inline bool Exists(const std::string& path) {
   return std::filesystem::exists(path);
 }
+
+// Every file system call of the saves in its scope fails, as on a disk that has gone read-only.
+class FailingDisk {
+ public:
+  FailingDisk() : faults_(AllCalls()) {}
+
+ private:
+  static std::vector<Core::SaveFile::Fault> AllCalls() {
+    std::vector<Core::SaveFile::Fault> faults;
+    for (int call = 1; call <= 1000; ++call) faults.push_back({call, EROFS});
+    return faults;
+  }
+  Core::SaveFile::FaultInjection faults_;
+};
 
 // A world whose save folder is a scratch folder; Open() loads a scene holding one save controller.
 class SaveWorld {
