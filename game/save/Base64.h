@@ -1,4 +1,5 @@
-// Standard Base64 text (A-Z a-z 0-9 + /, "=" padding, no line breaks) through OpenSSL.
+// Standard Base64 text (A-Z a-z 0-9 + /, "=" padding, no line breaks): OpenSSL's coding where the build
+// has it, the portable one in the browser, which has no OpenSSL.
 #pragma once
 
 #include <cstdint>

@@ -1,76 +1,65 @@
-// An arbitrary-precision signed integer over GMP, with the few operations saved preferences need.
+// An arbitrary-precision signed integer over Boost.Multiprecision, with the few operations saved
+// preferences need.
 #include "game/save/BigInteger.h"
 
 #include <algorithm>
+#include <boost/multiprecision/cpp_int.hpp>
 
-BigInteger::BigInteger() {
-  mpz_init(value_);
-}
+// cpp_int's bitwise operations and shifts act on the two's-complement value of negative numbers, as the
+// saved guard hashes need: XOR with infinitely many sign bits, and a right shift that rounds down.
+struct BigInteger::Value {
+  boost::multiprecision::cpp_int number;
+};
 
-BigInteger::BigInteger(std::int64_t value) {
-  // Through text: GMP's own setters take a long, which need not be 64 bits everywhere.
-  mpz_init_set_str(value_, std::to_string(value).c_str(), 10);
-}
+BigInteger::BigInteger() : BigInteger(std::int64_t{0}) {}
 
-BigInteger::BigInteger(const BigInteger& other) {
-  mpz_init_set(value_, other.value_);
-}
+BigInteger::BigInteger(std::int64_t value) : BigInteger(Value{value}) {}
 
-BigInteger::BigInteger(BigInteger&& other) noexcept {
-  mpz_init(value_);
-  mpz_swap(value_, other.value_);
-}
+BigInteger::BigInteger(Value value) : value_(std::make_unique<Value>(std::move(value))) {}
+
+BigInteger::BigInteger(const BigInteger& other) : value_(std::make_unique<Value>(*other.value_)) {}
+
+BigInteger::BigInteger(BigInteger&& other) noexcept = default;
 
 BigInteger& BigInteger::operator=(const BigInteger& other) {
-  mpz_set(value_, other.value_);
+  if (this != &other) value_ = std::make_unique<Value>(*other.value_);
   return *this;
 }
 
-BigInteger& BigInteger::operator=(BigInteger&& other) noexcept {
-  mpz_swap(value_, other.value_);
-  return *this;
-}
+BigInteger& BigInteger::operator=(BigInteger&& other) noexcept = default;
 
-BigInteger::~BigInteger() {
-  mpz_clear(value_);
-}
+BigInteger::~BigInteger() = default;
 
 std::optional<BigInteger> BigInteger::Parse(std::string_view text) {
-  std::string_view digits = text.starts_with('-') ? text.substr(1) : text;
+  const bool negative = text.starts_with('-');
+  std::string_view digits = negative ? text.substr(1) : text;
   if (digits.empty()) return std::nullopt;
   if (!std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; })) {
     return std::nullopt;
   }
-  BigInteger result;
-  if (mpz_set_str(result.value_, std::string(text).c_str(), 10) != 0) return std::nullopt;
-  return result;
+  // The library reads a leading 0 as an octal prefix.
+  digits.remove_prefix(std::min(digits.find_first_not_of('0'), digits.size() - 1));
+  Value value{boost::multiprecision::cpp_int(std::string(digits))};
+  if (negative) value.number = -value.number;
+  return BigInteger(std::move(value));
 }
 
 std::string BigInteger::ToString() const {
-  std::string text(mpz_sizeinbase(value_, 10) + 2, '\0');
-  mpz_get_str(text.data(), 10, value_);
-  text.resize(std::char_traits<char>::length(text.c_str()));
-  return text;
+  return value_->number.str();
 }
 
 BigInteger operator^(const BigInteger& a, const BigInteger& b) {
-  BigInteger result;
-  mpz_xor(result.value_, a.value_, b.value_);
-  return result;
+  return BigInteger(BigInteger::Value{a.value_->number ^ b.value_->number});
 }
 
 BigInteger operator*(const BigInteger& a, const BigInteger& b) {
-  BigInteger result;
-  mpz_mul(result.value_, a.value_, b.value_);
-  return result;
+  return BigInteger(BigInteger::Value{a.value_->number * b.value_->number});
 }
 
 BigInteger BigInteger::operator>>(unsigned bits) const {
-  BigInteger result;
-  mpz_fdiv_q_2exp(result.value_, value_, bits);
-  return result;
+  return BigInteger(Value{value_->number >> bits});
 }
 
 bool operator==(const BigInteger& a, const BigInteger& b) {
-  return mpz_cmp(a.value_, b.value_) == 0;
+  return a.value_->number == b.value_->number;
 }

@@ -1,9 +1,9 @@
-// An arbitrary-precision signed integer over GMP, with the few operations saved preferences need.
+// An arbitrary-precision signed integer over Boost.Multiprecision, with the few operations saved
+// preferences need.
 #pragma once
 
-#include <gmp.h>
-
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -13,12 +13,14 @@ class BigInteger {
   BigInteger();
   BigInteger(std::int64_t value);  // NOLINT: implicit, like any integer
   BigInteger(const BigInteger& other);
+  // A moved-from number may only be assigned to or destroyed.
   BigInteger(BigInteger&& other) noexcept;
   BigInteger& operator=(const BigInteger& other);
   BigInteger& operator=(BigInteger&& other) noexcept;
   ~BigInteger();
 
   // Plain decimal text with an optional leading "-"; anything else (spaces, "+", other digits) is refused.
+  // Leading zeros are decimal, never an octal prefix.
   static std::optional<BigInteger> Parse(std::string_view text);
   std::string ToString() const;
 
@@ -30,5 +32,9 @@ class BigInteger {
   friend bool operator==(const BigInteger& a, const BigInteger& b);
 
  private:
-  mpz_t value_;
+  // The library's number, kept out of this header: its headers are heavy and many files include this one.
+  struct Value;
+  explicit BigInteger(Value value);
+
+  std::unique_ptr<Value> value_;
 };

@@ -2,7 +2,6 @@
 #include "game/save/PlayerPrefsSafe.h"
 
 #include <fmt/format.h>
-#include <openssl/evp.h>
 
 #include <bit>
 #include <charconv>
@@ -10,6 +9,7 @@
 
 #include "game/save/JsonSafe.h"
 #include "game/save/PrefsSettings.h"
+#include "game/save/Sha256.h"
 
 using Core::JsonSafe;
 
@@ -146,11 +146,9 @@ void PlayerPrefsSafe::DeleteKey(const std::string& key) {
 }
 
 std::string PlayerPrefsSafe::StringHash(std::string_view x) {
-  unsigned char digest[EVP_MAX_MD_SIZE];
-  unsigned int size = 0;
-  EVP_Digest(x.data(), x.size(), digest, &size, EVP_sha256(), nullptr);
-  std::string text(2 * size, '0');
-  for (unsigned int i = 0; i < size; ++i) {
+  const Sha256::Digest digest = Sha256::Of(x);
+  std::string text(2 * digest.size(), '0');
+  for (std::size_t i = 0; i < digest.size(); ++i) {
     text[2 * i] = kHexDigits[digest[i] >> 4];
     text[2 * i + 1] = kHexDigits[digest[i] & 0x0F];
   }

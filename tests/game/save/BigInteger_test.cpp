@@ -14,6 +14,9 @@ TEST(BigInteger, ReadsAndWritesPlainDecimalText) {
   EXPECT_EQ(Big("-0").ToString(), "0");
   EXPECT_EQ(Big("-123456789012345678901234567890").ToString(), "-123456789012345678901234567890");
   EXPECT_EQ(BigInteger(INT64_MIN).ToString(), "-9223372036854775808");
+  EXPECT_EQ(Big("010").ToString(), "10") << "a leading zero is no octal prefix";
+  EXPECT_EQ(Big("-0007").ToString(), "-7");
+  EXPECT_EQ(Big("000").ToString(), "0");
   for (const char* bad : {"", "-", "+1", " 1", "1 ", "1e5", "0x10", "--1", "1-"}) {
     EXPECT_FALSE(BigInteger::Parse(bad).has_value()) << bad;
   }

@@ -10,6 +10,9 @@
 
 #include "engine/core/Routine.h"
 #include "game/save/JsonSafe.h"
+#include "game/save/PlayerPrefsSafe.h"
+#include "game/save/PlayerPrefsSafeX.h"
+#include "game/save/PrefsSettings.h"
 #include "game/save/SaveFile.h"
 #include "tests/game/save/SaveTestSupport.h"
 
@@ -68,6 +71,74 @@ TEST_F(Controller, ASaveWritesTheStoreInItsOrderAndKeepsThePreviousFileAsBackup)
   EXPECT_EQ(Saved(), R"([{"key":"b","value":"3"},{"key":"a","value":"1"}])");
   EXPECT_EQ(savetest::ReadText(Core::SaveFile::BackupPath(w.SavePath())), first);
   EXPECT_FALSE(savetest::Exists(Core::SaveFile::TempPath(w.SavePath())));
+}
+
+// One preference of every kind and a few arrays, saved: hashing, masking, number texts and Base64 blocks
+// all meet in these bytes, which every build (native with OpenSSL, the browser's portable code) must
+// write alike, so that a save moves between them.
+TEST_F(Controller, ASaveOfEveryKindOfPreferenceIsTheSameBytesOnEveryBuild) {
+  if (PrefsSettings::kSalt != 795573325 || PrefsSettings::kHashMultiplier != 73244475) {
+    GTEST_SKIP() << "the bytes below are those of the default masking constants";
+  }
+  JSONController& c = w.Open();
+  PlayerPrefsSafe::SetInt("currentNight", 3);
+  PlayerPrefsSafe::SetFloat("Music", 0.35f);
+  PlayerPrefsSafe::SetDouble("ratio", -1.0 / 3.0);
+  PlayerPrefsSafe::SetDouble("sign", -1.0);
+  PlayerPrefsSafe::SetBInt("big", *BigInteger::Parse("-123456789012345678901234567890"));
+  PlayerPrefsSafe::SetString("LastSessionTimeSystem", "12/25/2025 23:59:59 \u00fc");
+  PlayerPrefsSafeX::SetBool("GameWin", true);
+  PlayerPrefsSafeX::SetLong("long", -0x123456789ABCDEF0LL);
+  PlayerPrefsSafeX::SetFloatArray("floats", {0.5f, -2.25f, 1e-30f});
+  PlayerPrefsSafeX::SetDoubleArray("doubles", {0.1, -1e300});
+  PlayerPrefsSafeX::SetBoolArray("bools", {true, false, true, true});
+  PlayerPrefsSafeX::SetStringArray("strings", std::vector<std::string>{"a", "\u00fc|"});
+  PlayerPrefsSafeX::SetColor("color", engine::Color{0.25f, 0.5f, 0.75f, 1.0f});
+  c.Save_JSON();
+  EXPECT_EQ(Saved(), R"([{"key":"9A7A8595282541B67696F45DE1F3411B0C0C14688A982521A94EBCCF3FE15142",)"
+                     R"("value":"795573326"})"
+                     R"(,{"key":"7CD30FE0BB160B7B9F518C9FBC9A92AB199676F177F3275CD4E715747D22D050",)"
+                     R"("value":"541708869"})"
+                     R"(,{"key":"6EB00B4B2614A144D41CCDF709017A675953FAE2DF6CFD6B397BD9E4D8708461",)"
+                     R"("value":"299388798"})"
+                     R"(,{"key":"48C555538B6B5CC2638BD6E201D41F7FD33BD4584B9EA49B367B3860411560A3",)"
+                     R"("value":"969982573"})"
+                     R"(,{"key":"2F04A79EF13B95C1F6A2EBB41FD14762468C9EA28A8C07DEC25849CE2187963A",)"
+                     R"("value":"-0"})"
+                     R"(,{"key":"A88035EBFB8C5FA1318BD9BAEFF4DFE902B977A5699BA503ABA4DE7DF8969038",)"
+                     R"("value":"-0.3333333333333333"})"
+                     R"(,{"key":"0B6F395CA14AC202374D5CFF678B71157D0BEF7E00C3045E9B80AAB4FFB85276",)"
+                     R"("value":"-1"})"
+                     R"(,{"key":"282F83D25C45AC97F315B0BA135FF5FFC2C8E26035FF860C82C16685B94AE41E",)"
+                     R"("value":"-1"})"
+                     R"(,{"key":"2A21FE6D592A19B7DE898B50EB53C429608DE1A66F3E9F62DA19714A770553D1",)"
+                     R"("value":"-123456789012345678901554738845"})"
+                     R"(,{"key":"00EB31FBD9BC22FDB1825F18B71A9106C7EA27E51F8DD24EFD93ABFD6BE73169",)"
+                     R"("value":"662309749559241143298625370351449097384118774"})"
+                     R"(,{"key":"2DB03E1DC842E9367A4F6D8669F1D5FB58734A1F2CA84C9CEB75596BFB6DA359",)"
+                     R"("value":"7C7F627F78627F7D7F786D7F7E7778747778746D8EF1"})"
+                     R"(,{"key":"BF55DB36DEDCA9404340E9E00BB31C8B0B1C59D9C3616F1222814F6460CB22DB",)"
+                     R"("value":"795573324"})"
+                     R"(,{"key":"2853E284B6CF66D8D0B20C53332F781E1B2642D7E9BD383DAC4D5E2EDC3500E9",)"
+                     R"("value":"824515495"})"
+                     R"(,{"key":"0AEC7486FA822EC1B1852550FDB940069D09E0A80A7C2FC89AFB057C036735AB",)"
+                     R"("value":"1244159325"})"
+                     R"(,{"key":"3C8B8D0942D6335E61F7518597A6C3E6955DFF6B02FFA2CE3EB02677FE5F078B",)"
+                     R"("value":"62285252"})"
+                     R"(,{"key":"886B82A52A12295EBC717E3FC05AB093608D246D3CE12E7FEF0CF4E4D77A0142",)"
+                     R"("value":"-1029646902"})"
+                     R"(,{"key":"8DA0836299760D422A97D9FFC9D84E6FD11F896D89ADD6110487FFEA7A43FAD0",)"
+                     R"("value":"1848270407"})"
+                     R"(,{"key":"4B379441613442E9BD746F463554D9E27AA22D4D4AA4AA7C84F3192997BC2200",)"
+                     R"("value":"0C0C0C0C0C09750C0C0F090C14080624091C7070"})"
+                     R"(,{"key":"117079A22E1ED790D17D349ADCD1082C40F4F9F6406F88C33D6100318AA22C80",)"
+                     R"("value":"0E073C1720172017202F26622305180C2409372603627970"})"
+                     R"(,{"key":"00F03B344B0597ED6F759E8DFF6CE3A5A8151623997D33C209EE45BB40004F40",)"
+                     R"("value":"0C2A1C0C0C0C0C03"})"
+                     R"(,{"key":"E967D16DAE74A49B5E0E051225C5DAC0D76E5E38F13DD1628028CBCE108C25B6",)"
+                     R"("value":"0C3A080E312C8EF131"})"
+                     R"(,{"key":"74284D9DCBCC09928CA5D7D6187270A62AC1B58CCDC4A44B81E47257FFA53B9E",)"
+                     R"("value":"0C0C0C0C2A09790C0C0C0C620C0C0F0C1D3A0C0C2A097570"}])");
 }
 
 TEST_F(Controller, ALoadWithNothingUnsavedReplacesTheStoreWithTheFile) {
