@@ -11,9 +11,9 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/services/Log.h"
 #include "engine/services/Platform.h"
+#include "frontends/sim/PlayerObserver.h"
+#include "frontends/sim/ScriptedPlayer.h"
 #include "scenes/NightScene.h"
-#include "scenes/PlayerObserver.h"
-#include "scenes/ScriptedPlayer.h"
 
 namespace {
 

@@ -6,10 +6,10 @@
 #include "engine/object/Scene.h"
 #include "engine/scene/SceneManager.h"
 #include "game/menu/PlayNight.h"
+#include "game/timers/ProcessStart.h"
 #include "scenes/ExtrasScene.h"
 #include "scenes/MenuScene.h"
 #include "scenes/NightScene.h"
-#include "scenes/ProcessStart.h"
 
 namespace {
 

@@ -11,12 +11,12 @@
 #include "game/menu/ActionsForStart.h"
 #include "game/menu/ActivateHumanEffect.h"
 #include "game/menu/ContinueOffer.h"
+#include "game/menu/SpareContinue.h"
 #include "game/timers/TimeSystemManager.h"
 #include "scenes/GameBoot.h"
 #include "scenes/MirroredLayout.h"
 #include "scenes/NightParts.h"
 #include "scenes/SceneControls.h"
-#include "scenes/SpareContinue.h"
 #include "scenes/VolumeSettings.h"
 #include "scenes/WidgetControls.h"
 

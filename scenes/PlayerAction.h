@@ -1,10 +1,10 @@
-// One thing a player does, by name: "monitor", "camera 3", "lamp", ...; parsed from and written as text.
+// One thing a player does: turn to the monitor, choose camera 3, tap the lamp, move a slider, ...
 #pragma once
 
-#include <optional>
+#include <span>
 #include <string>
 #include <string_view>
-#include <vector>
+#include <utility>
 
 struct PlayerAction {
   // The night's actions, then the menu's.
@@ -50,14 +50,13 @@ struct PlayerAction {
   // FrameRate: frames per second; Quality: the level; Volume: the slider's value.
   double value = 0;
 
-  // "camera 3", "start over", "volume music 0.5", ...: the text form.
-  std::string Name() const;
-  // The control an action works: its name without the camera number or value ("volume music").
+  // The control an action works, as the scene lists it: its word, with the slider or option for those
+  // ("volume music", "toggle captions"), without a camera number or a value.
   std::string ControlName() const;
   // Whether the action works a settings widget (a dropdown, slider or toggle) rather than a button.
   bool OnWidget() const;
-  // Accepts the text form, with any spacing and case; null for anything else (or a camera below 1).
-  static std::optional<PlayerAction> Parse(std::string_view text);
-  // Every action's text form ("camera N" for the cameras; an example value for the settings).
-  static std::vector<std::string> Names();
+  // Whether the kind's word is followed by a camera number, a value or an option.
+  static bool TakesArgument(Kind kind);
+  // Every kind with its word ("start over"), in the order of the enum.
+  static std::span<const std::pair<Kind, std::string_view>> Words();
 };

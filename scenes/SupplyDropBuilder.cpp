@@ -8,12 +8,12 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/menu/SupplyDrop.h"
 #include "game/timers/TimePresenter.h"
 #include "game/timers/TimeSystem.h"
 #include "game/timers/presenters/ImagePresenter.h"
 #include "scenes/MenuParts.h"
 #include "scenes/SceneControls.h"
-#include "scenes/SupplyDrop.h"
 #include "scenes/UiKit.h"
 
 void SupplyDropBuilder::Build(MenuParts& parts) {

@@ -1,29 +1,35 @@
-// The nightdesk command: one program for players and testers, one subcommand per tool.
-#include <CLI/CLI.hpp>
+// nightdesk: the headless tools run here, without the desktop's libraries; the window and the
+// screenshots are handed to nightdesk-window, which stands beside this program.
+#include <unistd.h>
 
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
 #include <iostream>
 
-#include "frontends/cli/DemoCommand.h"
-#include "frontends/cli/RunCommand.h"
-#include "frontends/cli/SaveCommand.h"
-#ifdef NIGHTDESK_DESKTOP
-#include "frontends/desktop/play/DesktopCommand.h"
-#endif
+#include "frontends/cli/CommandLine.h"
+
+namespace {
+
+// Replaces this process with the window's executable, given the same arguments (which it parses again,
+// with the renderer's own checks). Found beside this program, never on the PATH.
+[[maybe_unused]] int OpenWindow(char** argv) {
+  std::error_code error;
+  const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", error);
+  const std::string window = (self.parent_path() / "nightdesk-window").string();
+  if (!error) execv(window.c_str(), argv);
+  std::cerr << "nightdesk: cannot start the window's program " << window << ": "
+            << (error ? error.message() : std::strerror(errno)) << "\n";
+  return 1;
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
-  CLI::App app{"Night Desk: survive the night in the office, from 00 : 01 AM to 06 : 00 AM."};
-  app.require_subcommand(0, 1);
-  SaveCommand::Register(app);
-  DemoCommand::Register(app);
-  RunCommand::Register(app);
-#ifdef NIGHTDESK_DESKTOP
-  DesktopCommand::Register(app);
+  WindowSide window;
+#ifdef NIGHTDESK_WINDOW
+  window.play = [argv](const WindowOptions&) { return OpenWindow(argv); };
+  window.screenshot = [argv](const ScreenshotOptions&) { return OpenWindow(argv); };
 #endif
-  CLI11_PARSE(app, argc, argv);
-#ifdef NIGHTDESK_DESKTOP
-  if (app.get_subcommands().empty()) return DesktopCommand::RunGame();
-#endif
-  // Until the game itself lands, the command with no subcommand runs the demo.
-  if (app.get_subcommands().empty()) return DemoCommand::Run(std::cout);
-  return 0;
+  return CommandLine::Run(argc, argv, window);
 }

@@ -11,13 +11,13 @@
 #include "engine/fx/AnalogGlitch.h"
 #include "engine/fx/DigitalGlitch.h"
 #include "engine/tween/Tweens.h"
+#include "frontends/sim/ScriptedPlayer.h"
 #include "game/menu/ContinueOffer.h"
 #include "game/menu/SceneTransition.h"
 #include "game/night/KillerManager.h"
 #include "game/save/JSONController.h"
 #include "game/save/PlayerPrefsSafeX.h"
 #include "scenes/CutSceneBuilder.h"
-#include "scenes/ScriptedPlayer.h"
 #include "tests/scenes/GameWorld.h"
 
 namespace {

@@ -21,11 +21,11 @@
 #include "engine/services/Platform.h"
 #include "engine/services/WallClock.h"
 #include "engine/ui/Text.h"
+#include "frontends/sim/PlayerObserver.h"
 #include "game/save/PlayerPrefsSafe.h"
 #include "game/save/SaveFileStore.h"
 #include "scenes/GameBoot.h"
 #include "scenes/PlayerActions.h"
-#include "scenes/PlayerObserver.h"
 
 // The wall clock a test sets: a start time plus whatever the test moves it on by. Worlds read it through
 // their injected clock, so closing and reopening the game can be an exact number of seconds apart.

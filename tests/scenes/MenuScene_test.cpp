@@ -8,8 +8,9 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/fx/AnalogGlitch.h"
 #include "engine/ui/Image.h"
+#include "frontends/sim/PlayerActionText.h"
+#include "game/timers/ProcessStart.h"
 #include "game/timers/TimeSystemManager.h"
-#include "scenes/ProcessStart.h"
 #include "tests/scenes/GameWorld.h"
 
 namespace {
@@ -18,9 +19,9 @@ using Names = std::vector<std::string>;
 
 Names InReach(GameWorld& game) {
   Names names;
-  for (std::string name : PlayerAction::Names()) {
+  for (std::string name : PlayerActionText::Names()) {
     if (name == "camera N") name = "camera 1";
-    if (game.actions.CanPerform(*PlayerAction::Parse(name))) names.push_back(name);
+    if (game.actions.CanPerform(*PlayerActionText::Parse(name))) names.push_back(name);
   }
   return names;
 }

@@ -13,9 +13,9 @@
 #include "game/menu/SceneTransition.h"
 #include "game/night/KillerManager.h"
 #include "game/save/JSONController.h"
+#include "game/timers/ProcessStart.h"
 #include "game/timers/TimeSystemManager.h"
 #include "scenes/NightConfig.h"
-#include "scenes/ProcessStart.h"
 #include "scenes/VolumeSettings.h"
 #include "tests/scenes/GameWorld.h"
 
@@ -47,7 +47,7 @@ TEST_P(EveryNightOfTheGame, ContinuesThroughItsOfferAndLeavesByReloadOrMenuFromT
   EXPECT_EQ(game.Find<RandomOfferButton>()->continueOffer.Get(), offer);
   for (auto kind : {PlayerAction::Kind::Continue, PlayerAction::Kind::Lucky, PlayerAction::Kind::Reload,
                     PlayerAction::Kind::Menu}) {
-    EXPECT_TRUE(game.actions.CanPerform(PlayerAction{kind})) << PlayerAction{kind}.Name();
+    EXPECT_TRUE(game.actions.CanPerform(PlayerAction{kind})) << PlayerAction{kind}.ControlName();
   }
   ASSERT_TRUE(game.actions.Continue());
   EXPECT_EQ(game.Look().KilledBy(), "") << "the continue is KillerManager's UnKill";

@@ -3,10 +3,10 @@
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
+#include "frontends/sim/ScriptedPlayer.h"
 #include "game/night/KillerManager.h"
 #include "game/save/PlayerPrefsSafe.h"
 #include "game/save/PlayerPrefsSafeX.h"
-#include "scenes/ScriptedPlayer.h"
 #include "tests/scenes/NightWorld.h"
 
 namespace {
@@ -147,7 +147,7 @@ TEST(NightPlay, TheNightsAllowanceOfContinuesRunsOutAndThenTheButtonIsGone) {
   EXPECT_TRUE(night.actions.Continue()) << "the press after the last continue hides the button";
   EXPECT_EQ(night.Look().KilledBy(), "Varnok");
   EXPECT_FALSE(night.actions.Continue());
-  EXPECT_TRUE(night.actions.CanPerform(*PlayerAction::Parse("reload")));
+  EXPECT_TRUE(night.actions.CanPerform(PlayerAction{PlayerAction::Kind::Reload}));
 }
 
 }  // namespace

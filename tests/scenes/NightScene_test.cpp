@@ -156,7 +156,7 @@ TEST(NightScene, BrokenValuesKeepTheNightFromLoadingAndNameNightObjectAndField) 
   EXPECT_EQ(scene.FindComponent<NightTime>(), nullptr);
   EXPECT_EQ(scene.FindComponent<Enemy>(), nullptr);
   EXPECT_TRUE(night.Look().ScreenUp("Refused"));
-  EXPECT_TRUE(night.actions.CanPerform(*PlayerAction::Parse("menu")));
+  EXPECT_TRUE(night.actions.CanPerform(PlayerAction{PlayerAction::Kind::Menu}));
   night.Advance(60);
   EXPECT_FALSE(night.Logged("Game Over"));
 }

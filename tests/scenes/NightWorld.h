@@ -13,10 +13,10 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/services/Log.h"
 #include "engine/services/Platform.h"
+#include "frontends/sim/PlayerObserver.h"
 #include "scenes/NightConfig.h"
 #include "scenes/NightScene.h"
 #include "scenes/PlayerActions.h"
-#include "scenes/PlayerObserver.h"
 
 struct NightWorld {
   explicit NightWorld(std::uint64_t seed = 1) : world(seed), actions(world), observer(world) {

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include "frontends/sim/PlayerActionText.h"
 #include "game/night/KillerManager.h"
 #include "game/night/MonitorTurn.h"
 #include "tests/scenes/NightWorld.h"
@@ -14,9 +15,9 @@ namespace {
 
 std::vector<std::string> InReach(NightWorld& night) {
   std::vector<std::string> names;
-  for (std::string name : PlayerAction::Names()) {
+  for (std::string name : PlayerActionText::Names()) {
     if (name == "camera N") name = "camera 1";
-    if (night.actions.CanPerform(*PlayerAction::Parse(name))) names.push_back(name);
+    if (night.actions.CanPerform(*PlayerActionText::Parse(name))) names.push_back(name);
   }
   return names;
 }
@@ -95,7 +96,7 @@ TEST(PlayerActions, WhileTheMonitorPictureDropsOutItsControlsAreOutOfReach) {
   ASSERT_TRUE(night.actions.Monitor());
   KillerManager::singleton()->LagCamera(0.5f);
   EXPECT_EQ(night.Look().picture, PlayerView::Picture::Static);
-  EXPECT_FALSE(night.actions.CanPerform(*PlayerAction::Parse("armchair")));
+  EXPECT_FALSE(night.actions.CanPerform(PlayerAction{PlayerAction::Kind::Armchair}));
   EXPECT_FALSE(night.actions.Camera(1));
   night.Advance(0.51);
   EXPECT_TRUE(night.actions.Camera(1));
@@ -105,7 +106,7 @@ TEST(PlayerActions, WithNoSceneNothingIsInReach) {
   engine::World world;
   PlayerActions actions(world);
   EXPECT_FALSE(actions.Monitor());
-  EXPECT_FALSE(actions.CanPerform(*PlayerAction::Parse("lamp")));
+  EXPECT_FALSE(actions.CanPerform(PlayerAction{PlayerAction::Kind::Lamp}));
 }
 
 }  // namespace

@@ -16,9 +16,10 @@
 #include "frontends/desktop/QualityLevels.h"
 #include "frontends/desktop/SoftwareFrame.h"
 #include "frontends/desktop/play/GameScenes.h"
-#include "scenes/ActionScript.h"
+#include "frontends/sim/ActionScript.h"
+#include "frontends/sim/PlayerActionText.h"
+#include "frontends/sim/TemporaryDataDir.h"
 #include "scenes/PlayerActions.h"
-#include "scenes/TemporaryDataDir.h"
 
 namespace desktop {
 
@@ -66,7 +67,7 @@ int Screenshot::Take(const ScreenshotOptions& options) {
     const PlayerAction action = timed.action;
     world.AtRealTime(engine::Seconds(timed.at), [&player, action] {
       if (!player.Perform(action))
-        std::cerr << "nightdesk screenshot: " << action.Name() << " was not in reach\n";
+        std::cerr << "nightdesk screenshot: " << PlayerActionText::Name(action) << " was not in reach\n";
     });
   }
   if (!StartGame(world, options.scene)) {

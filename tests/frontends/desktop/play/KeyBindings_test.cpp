@@ -11,7 +11,7 @@
 #include "engine/services/Log.h"
 #include "engine/services/Platform.h"
 #include "frontends/desktop/play/GameScenes.h"
-#include "scenes/PlayerObserver.h"
+#include "frontends/sim/PlayerObserver.h"
 
 namespace {
 

@@ -16,9 +16,9 @@
 #include "frontends/desktop/SoftwareFrame.h"
 #include "frontends/desktop/play/GameScenes.h"
 #include "frontends/desktop/play/Screenshot.h"
+#include "frontends/sim/PlayerObserver.h"
 #include "game/night/KillerManager.h"
 #include "scenes/PlayerActions.h"
-#include "scenes/PlayerObserver.h"
 
 namespace {
 

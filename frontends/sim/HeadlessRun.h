@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "scenes/ActionScript.h"
+#include "frontends/sim/ActionScript.h"
 
 namespace engine {
 class World;

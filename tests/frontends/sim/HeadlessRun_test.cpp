@@ -1,5 +1,5 @@
 // Headless runs: the action list, the outcome line, and the same lines at any frame rate or step.
-#include "scenes/HeadlessRun.h"
+#include "frontends/sim/HeadlessRun.h"
 
 #include <cstdlib>
 #include <filesystem>
@@ -13,7 +13,8 @@
 
 #include "engine/core/World.h"
 #include "engine/services/Platform.h"
-#include "scenes/ScriptedPlayer.h"
+#include "frontends/sim/PlayerActionText.h"
+#include "frontends/sim/ScriptedPlayer.h"
 #include "tests/scenes/NightWorld.h"
 
 namespace {
@@ -214,7 +215,7 @@ TEST_P(ActionScriptText, ParsesIntoTimedActionsOrNamesTheBadItem) {
   }
   ASSERT_TRUE(actions) << error;
   std::vector<std::pair<double, std::string>> got;
-  for (const TimedAction& a : *actions) got.emplace_back(a.at, a.action.Name());
+  for (const TimedAction& a : *actions) got.emplace_back(a.at, PlayerActionText::Name(a.action));
   EXPECT_EQ(got, GetParam().expected);
 }
 
@@ -236,11 +237,11 @@ INSTANTIATE_TEST_SUITE_P(
                     ScriptCase{"wait 2s", {}, "a wait needs a number of seconds"}));
 
 TEST(PlayerAction, EveryNameReadsBackAsItself) {
-  for (std::string name : PlayerAction::Names()) {
+  for (std::string name : PlayerActionText::Names()) {
     if (name == "camera N") name = "camera 4";
-    const auto action = PlayerAction::Parse(name);
+    const auto action = PlayerActionText::Parse(name);
     ASSERT_TRUE(action) << name;
-    EXPECT_EQ(action->Name(), name);
+    EXPECT_EQ(PlayerActionText::Name(*action), name);
   }
 }
 

@@ -1,10 +1,11 @@
 // The bot's rules: office first, then the cameras; actions only through the player's controls.
-#include "scenes/ScriptedPlayer.h"
+#include "frontends/sim/ScriptedPlayer.h"
 
 #include <algorithm>
 
 #include "engine/core/World.h"
 #include "engine/services/Log.h"
+#include "frontends/sim/PlayerActionText.h"
 
 namespace {
 
@@ -34,7 +35,8 @@ double ScriptedPlayer::Now() const {
 
 bool ScriptedPlayer::Act(const PlayerAction& action) {
   const bool done = actions_.Perform(action);
-  if (settings_.trace) world_.log().Info("bot: " + action.Name() + (done ? "" : " (not in reach)"));
+  if (settings_.trace)
+    world_.log().Info("bot: " + PlayerActionText::Name(action) + (done ? "" : " (not in reach)"));
   return done;
 }
 

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "engine/core/Time.h"
+#include "frontends/sim/PlayerObserver.h"
 #include "scenes/PlayerActions.h"
-#include "scenes/PlayerObserver.h"
 
 namespace engine {
 class World;

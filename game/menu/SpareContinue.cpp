@@ -1,8 +1,8 @@
 // Raises the night's continue allowance by one while a spare continue waits, and spends it when used.
-#include "scenes/SpareContinue.h"
+#include "game/menu/SpareContinue.h"
 
 #include "game/menu/ContinueOffer.h"
-#include "scenes/SupplyDrop.h"
+#include "game/menu/SupplyDrop.h"
 
 void SpareContinue::Awake() {
   if (!offer) return;

@@ -1,5 +1,5 @@
 // Gathers the player's view from the scene's visual models, screens and sounds.
-#include "scenes/PlayerObserver.h"
+#include "frontends/sim/PlayerObserver.h"
 
 #include "engine/audio/AudioSource.h"
 #include "engine/core/World.h"

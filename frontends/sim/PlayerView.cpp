@@ -1,5 +1,5 @@
 // Questions a bot asks about what it sees, and a one-line summary of it.
-#include "scenes/PlayerView.h"
+#include "frontends/sim/PlayerView.h"
 
 #include <algorithm>
 

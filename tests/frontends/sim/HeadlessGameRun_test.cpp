@@ -6,8 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include "frontends/sim/HeadlessRun.h"
+#include "frontends/sim/PlayerActionText.h"
 #include "scenes/CutSceneBuilder.h"
-#include "scenes/HeadlessRun.h"
 #include "tests/scenes/GameWorld.h"
 
 namespace {
@@ -99,13 +100,13 @@ struct ScriptCase {
 class MenuActionText : public testing::TestWithParam<ScriptCase> {};
 
 TEST_P(MenuActionText, ParsesIntoItsActionOrIsRefused) {
-  const auto action = PlayerAction::Parse(GetParam().text);
+  const auto action = PlayerActionText::Parse(GetParam().text);
   if (!GetParam().name) {
-    EXPECT_FALSE(action) << action->Name();
+    EXPECT_FALSE(action) << PlayerActionText::Name(*action);
     return;
   }
   ASSERT_TRUE(action);
-  EXPECT_EQ(action->Name(), GetParam().name);
+  EXPECT_EQ(PlayerActionText::Name(*action), GetParam().name);
 }
 
 INSTANTIATE_TEST_SUITE_P(

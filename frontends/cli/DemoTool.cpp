@@ -1,10 +1,8 @@
 // The headless demo: one scene with a night clock, advanced in small frames until the clock's end event.
-#include "frontends/cli/DemoCommand.h"
+#include "frontends/cli/DemoTool.h"
 
 #include <fmt/format.h>
-#include <CLI/CLI.hpp>
 
-#include <iostream>
 #include <ostream>
 
 #include "engine/core/World.h"
@@ -33,14 +31,7 @@ void BuildDemoScene(engine::Scene& scene) {
 
 }  // namespace
 
-void DemoCommand::Register(CLI::App& app) {
-  CLI::App* demo = app.add_subcommand("demo", "Run the night clock headless from midnight to 06 : 00 AM");
-  demo->callback([] {
-    if (const int code = Run(std::cout); code != 0) throw CLI::RuntimeError(code);
-  });
-}
-
-int DemoCommand::Run(std::ostream& out) {
+int DemoTool::Run(std::ostream& out) {
   engine::World world;
   world.log().SetSink([&out](const engine::LogLine& line) {
     out << fmt::format("[{:7.3f}] {}\n", engine::ToSeconds(line.gameTime), line.text);

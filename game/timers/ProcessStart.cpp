@@ -1,5 +1,5 @@
 // Reads the offline time at the first scene of a run and clears it once countdowns have used it.
-#include "scenes/ProcessStart.h"
+#include "game/timers/ProcessStart.h"
 
 #include "engine/core/WorldLocal.h"
 #include "engine/object/GameObject.h"

@@ -1,11 +1,13 @@
 // Parses the comma-separated action list of a headless run into actions with their times.
-#include "scenes/ActionScript.h"
+#include "frontends/sim/ActionScript.h"
 
 #include <cctype>
 #include <cmath>
 #include <cstdlib>
 
 #include <fmt/format.h>
+
+#include "frontends/sim/PlayerActionText.h"
 
 namespace {
 
@@ -47,11 +49,11 @@ std::optional<std::vector<TimedAction>> ParseActionScript(std::string_view text,
       error = fmt::format("\"{}\": a wait needs a number of seconds, 0 or more", item);
       return std::nullopt;
     }
-    const auto action = PlayerAction::Parse(item);
+    const auto action = PlayerActionText::Parse(item);
     if (!action) {
       error = fmt::format("\"{}\" is not an action (one of: {}, or wait S)", item, [] {
         std::string names;
-        for (const std::string& n : PlayerAction::Names()) names += (names.empty() ? "" : ", ") + n;
+        for (const std::string& n : PlayerActionText::Names()) names += (names.empty() ? "" : ", ") + n;
         return names;
       }());
       return std::nullopt;

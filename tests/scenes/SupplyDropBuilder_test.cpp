@@ -6,9 +6,9 @@
 
 #include "engine/ui/Image.h"
 #include "game/menu/ContinueOffer.h"
+#include "game/menu/SupplyDrop.h"
 #include "game/night/KillerManager.h"
 #include "game/timers/TimeSystemManager.h"
-#include "scenes/SupplyDrop.h"
 #include "scenes/SupplyDropBuilder.h"
 #include "tests/scenes/GameWorld.h"
 

@@ -1,8 +1,7 @@
-// "nightdesk save show|get|set": look at and change the save file through the game's own preference code.
-#include "frontends/cli/SaveCommand.h"
+// Reads and writes preferences in a world of the tool's own, through the same code the game saves with.
+#include "frontends/cli/SaveTool.h"
 
 #include <fmt/format.h>
-#include <CLI/CLI.hpp>
 
 #include <charconv>
 #include <iostream>
@@ -19,13 +18,6 @@
 #include "game/save/SaveFileStore.h"
 
 namespace {
-
-struct Options {
-  std::string dataDir;
-  std::string name;
-  std::string type;
-  std::string value;
-};
 
 // A world of its own for the tool, so the preference code has its store, log and data folder.
 class ToolWorld {
@@ -127,11 +119,9 @@ void AddKeysOf(const std::string& name, PreferenceType type, std::set<std::strin
   if (type != PreferenceType::String) keys.insert(PlayerPrefsSafe::StringHash("_" + name));
 }
 
-PreferenceType TypeOrFail(const std::string& text) {
+PreferenceType TypeOf(const std::string& text) {
   PreferenceType type{};
-  if (!KnownPreferences::ParseType(text, type)) {
-    throw CLI::ValidationError("TYPE", "must be one of int, float, double, bigint, string, bool, long");
-  }
+  KnownPreferences::ParseType(text, type);
   return type;
 }
 
@@ -188,7 +178,7 @@ const char* StateText(const Reading& reading) {
   return nullptr;
 }
 
-void Show(const Options& options) {
+int Show(const SaveToolOptions& options) {
   ToolWorld tool(options.dataDir);
   std::cout << "Save file: " << tool.path();
   if (tool.loaded() == Core::SaveFileStore::LoadResult::Missing) std::cout << " (not written yet)";
@@ -208,54 +198,43 @@ void Show(const Options& options) {
   for (const Core::Key& record : Core::JsonSafe::Item::Saving_Str())
     unknown += recognised.count(record.key) ? 0 : 1;
   std::cout << "Records not recognised: " << unknown << "\n";
+  return 0;
 }
 
-void Get(const Options& options) {
-  const PreferenceType type = TypeOrFail(options.type);
+int Get(const SaveToolOptions& options) {
   ToolWorld tool(options.dataDir);
-  std::cout << ReadPreference(options.name, type).text << "\n";
+  std::cout << ReadPreference(options.name, TypeOf(options.type)).text << "\n";
+  return 0;
 }
 
-void Set(const Options& options) {
-  const PreferenceType type = TypeOrFail(options.type);
+int Set(const SaveToolOptions& options) {
   ToolWorld tool(options.dataDir);
   if (tool.loaded() == Core::SaveFileStore::LoadResult::Unreadable) {
-    throw CLI::RuntimeError("The save file cannot be read; it is left as it is: " + tool.path(), 1);
+    std::cerr << "The save file cannot be read; it is left as it is: " << tool.path() << "\n";
+    return 1;
   }
-  if (!Store(options.name, type, options.value)) {
-    throw CLI::ValidationError("VALUE", "'" + options.value + "' is not a " + options.type);
+  if (!Store(options.name, TypeOf(options.type), options.value)) {
+    std::cerr << "VALUE: '" << options.value << "' is not a " << options.type << "\n";
+    return SaveTool::kBadValue;
   }
   const std::string error = Core::SaveFileStore::Write(tool.path());
-  if (!error.empty()) throw CLI::RuntimeError("Could not save: " + error, 1);
-}
-
-void AddDataDir(CLI::App& command, Options& options) {
-  command.add_option("--data-dir", options.dataDir,
-                     "Folder of the save file (default: the game's data folder)");
+  if (!error.empty()) {
+    std::cerr << "Could not save: " << error << "\n";
+    return 1;
+  }
+  return 0;
 }
 
 }  // namespace
 
-void SaveCommand::Register(CLI::App& app) {
-  auto options = std::make_shared<Options>();
-  CLI::App* save = app.add_subcommand("save", "Look at or change the save file");
-  save->require_subcommand(1);
-
-  CLI::App* show = save->add_subcommand("show", "Every preference the game uses, decoded");
-  AddDataDir(*show, *options);
-  show->callback([options] { Show(*options); });
-
-  CLI::App* get =
-      save->add_subcommand("get", "Print one preference's value (its default when not set or edited)");
-  get->add_option("NAME", options->name, "Preference name")->required();
-  get->add_option("TYPE", options->type, "int, float, double, bigint, string, bool or long")->required();
-  AddDataDir(*get, *options);
-  get->callback([options] { Get(*options); });
-
-  CLI::App* set = save->add_subcommand("set", "Store one preference and save the file");
-  set->add_option("NAME", options->name, "Preference name")->required();
-  set->add_option("TYPE", options->type, "int, float, double, bigint, string, bool or long")->required();
-  set->add_option("VALUE", options->value, "The value, as text")->required();
-  AddDataDir(*set, *options);
-  set->callback([options] { Set(*options); });
+int SaveTool::Run(const SaveToolOptions& options) {
+  switch (options.command) {
+    case SaveToolOptions::Command::Show:
+      return Show(options);
+    case SaveToolOptions::Command::Get:
+      return Get(options);
+    case SaveToolOptions::Command::Set:
+      return Set(options);
+  }
+  return 1;
 }

@@ -1,5 +1,5 @@
 // Creates the folder with mkdtemp (a name nobody can guess or take first) and removes it afterwards.
-#include "scenes/TemporaryDataDir.h"
+#include "frontends/sim/TemporaryDataDir.h"
 
 #include <stdlib.h>
 

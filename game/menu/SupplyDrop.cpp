@@ -1,5 +1,5 @@
 // Orders, delivers and collects the supply drop, and shows which of the three it is at.
-#include "scenes/SupplyDrop.h"
+#include "game/menu/SupplyDrop.h"
 
 #include "engine/object/GameObject.h"
 #include "game/save/PlayerPrefsSafe.h"

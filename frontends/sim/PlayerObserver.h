@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "engine/object/Handle.h"
-#include "scenes/PlayerView.h"
+#include "frontends/sim/PlayerView.h"
 
 namespace engine {
 class AudioSource;

@@ -1,5 +1,5 @@
 // The throwaway save folder of a run: fresh each time, under the temporary folder, gone afterwards.
-#include "scenes/TemporaryDataDir.h"
+#include "frontends/sim/TemporaryDataDir.h"
 
 #include <cstdlib>
 #include <filesystem>

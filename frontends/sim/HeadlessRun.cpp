@@ -1,5 +1,5 @@
 // The headless run loop: actions as real-time events, frames cut at scene changes, lines cut at the end.
-#include "scenes/HeadlessRun.h"
+#include "frontends/sim/HeadlessRun.h"
 
 #include <algorithm>
 #include <memory>
@@ -14,12 +14,13 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/services/Log.h"
 #include "engine/services/Platform.h"
+#include "frontends/sim/PlayerActionText.h"
+#include "frontends/sim/PlayerObserver.h"
+#include "frontends/sim/TemporaryDataDir.h"
 #include "game/menu/SceneTransition.h"
 #include "game/night/KillerManager.h"
 #include "scenes/GameBoot.h"
 #include "scenes/PlayerActions.h"
-#include "scenes/PlayerObserver.h"
-#include "scenes/TemporaryDataDir.h"
 
 namespace {
 
@@ -124,7 +125,7 @@ void Runner::ScheduleActions() {
       --actionsLeft_;
       lastEvent_ = world_.RealTime();
       const bool done = actions_.Perform(action);
-      Emit(world_.RealTime(), "> " + action.Name() + (done ? "" : " (not in reach)"));
+      Emit(world_.RealTime(), "> " + PlayerActionText::Name(action) + (done ? "" : " (not in reach)"));
       if (done && ChangesScene(action)) changePending_ = true;
     });
   }

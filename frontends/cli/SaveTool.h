@@ -1,0 +1,23 @@
+// `nightdesk save show|get|set`: looks at and changes the save file through the game's own preference code.
+#pragma once
+
+#include <string>
+
+struct SaveToolOptions {
+  enum class Command { Show, Get, Set };
+  Command command = Command::Show;
+  std::string dataDir;  // empty: the game's own data folder
+  std::string name;
+  std::string type;  // one of KnownPreferences' type names; the command line has checked it
+  std::string value;
+};
+
+class SaveTool {
+ public:
+  // Prints what was asked on stdout; a refusal or a failed write prints why on stderr and gives its exit
+  // code (1 for the file, kBadValue for a value that is not of its type).
+  static int Run(const SaveToolOptions& options);
+
+  // The command line's code for a value that fails its check, so that both refusals read alike.
+  static constexpr int kBadValue = 105;
+};

@@ -1,0 +1,19 @@
+// The text form of a player action, as scripts, traces and replays write it: "camera 3", "start over".
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "scenes/PlayerAction.h"
+
+class PlayerActionText {
+ public:
+  // "camera 3", "start over", "volume music 0.5", ...
+  static std::string Name(const PlayerAction& action);
+  // Accepts the text form, with any spacing and case; null for anything else (or a camera below 1).
+  static std::optional<PlayerAction> Parse(std::string_view text);
+  // Every action's text form ("camera N" for the cameras; an example value for the settings).
+  static std::vector<std::string> Names();
+};

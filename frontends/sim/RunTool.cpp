@@ -1,0 +1,31 @@
+// Turns the run tool's options into a headless run, with the scripted player when asked for.
+#include "frontends/sim/RunTool.h"
+
+#include <iostream>
+#include <stdexcept>
+
+#include "frontends/sim/ActionScript.h"
+
+int RunTool::Run(const RunToolOptions& options) {
+  std::string error;
+  const auto actions = ParseActionScript(options.actions, error);
+  if (!actions) {
+    std::cerr << "nightdesk run: " << error << "\n";
+    return 2;
+  }
+  RunOptions run = options.run;
+  run.actions = *actions;
+  if (options.bot || options.botContinues) {
+    ScriptedPlayer::Settings settings = options.botSettings;
+    settings.continueOnKill = options.botContinues;
+    settings.trace = options.botTrace;
+    run.player = [settings](engine::World& world) { ScriptedPlayer::Attach(world, settings); };
+  }
+  try {
+    HeadlessRun::Run(run, [](const std::string& line) { std::cout << line << "\n"; });
+  } catch (const std::runtime_error& failure) {
+    std::cerr << "nightdesk run: " << failure.what() << "\n";
+    return 2;
+  }
+  return 0;
+}

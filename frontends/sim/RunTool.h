@@ -1,0 +1,25 @@
+// `nightdesk run`: the run's options as the command line gives them, and the run that prints every line.
+#pragma once
+
+#include <string>
+
+#include "frontends/sim/HeadlessRun.h"
+#include "frontends/sim/ScriptedPlayer.h"
+
+struct RunToolOptions {
+  // Scene, seed, frames, --until and the save folder; the actions come from `actions`.
+  RunOptions run;
+  // The action list as typed: "monitor, wait 2, camera 3".
+  std::string actions;
+  bool bot = false;
+  bool botContinues = false;
+  bool botTrace = false;
+  ScriptedPlayer::Settings botSettings;
+};
+
+class RunTool {
+ public:
+  // Prints the run's lines and its outcome on stdout; 0, or 2 with a line on stderr when the action
+  // list does not parse or the run cannot start.
+  static int Run(const RunToolOptions& options);
+};
