@@ -13,6 +13,7 @@ void AudioMixer::SetFloat(std::string_view name, float decibels) {
   } else {
     parameters_.emplace(std::string(name), stored);
   }
+  ++changes_;
 }
 
 std::optional<float> AudioMixer::GetFloat(std::string_view name) const {

@@ -1,6 +1,7 @@
 // The audio mixer: named volume parameters in decibels that frontends apply to their mixer groups.
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <optional>
 #include <string>
@@ -22,12 +23,15 @@ class AudioMixer : public Component {
   std::optional<float> GetFloat(std::string_view name) const;
   // The parameter as a linear gain 0..; 1 when it was never set.
   float Gain(std::string_view name) const;
+  // Counts the changes of any parameter: a frontend reads the gains again only when it moves.
+  std::uint64_t Changes() const { return changes_; }
 
   static float LinearToDecibels(float linear);
   static float DecibelsToLinear(float decibels);
 
  private:
   std::map<std::string, float, std::less<>> parameters_;
+  std::uint64_t changes_ = 0;
 };
 
 }  // namespace engine

@@ -64,6 +64,7 @@ void GameObject::AttachComponent(std::unique_ptr<Component> component, bool upda
   c.updates_ = updates;
   c.fixedUpdates_ = fixedUpdates;
   components_.push_back(std::move(component));
+  scene_->Changed();
   if (updates) world().RegisterUpdate(c);
   if (fixedUpdates) world().RegisterFixedUpdate(c);
   if (!InLoadedScene() || !activeInHierarchy_ || !IsAlive()) return;
@@ -75,6 +76,7 @@ void GameObject::AttachComponent(std::unique_ptr<Component> component, bool upda
 
 void GameObject::RemoveComponent(Component& component) {
   std::erase_if(components_, [&](const std::unique_ptr<Component>& c) { return c.get() == &component; });
+  scene_->Changed();
 }
 
 void GameObject::RemoveChild(GameObject& child) {

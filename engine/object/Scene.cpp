@@ -7,7 +7,9 @@
 
 namespace engine {
 
-Scene::Scene(World& world, std::string name) : world_(&world), name_(std::move(name)) {}
+Scene::Scene(World& world, std::string name) : world_(&world), name_(std::move(name)) {
+  Changed();
+}
 
 Scene::~Scene() {
   while (!objects_.empty()) FreeObject(*objects_.front());
@@ -21,6 +23,7 @@ GameObject& Scene::MakeObject(GameObject* parent, std::string objectName) {
   objects_.push_back(std::unique_ptr<GameObject>(new GameObject(*this, parent, std::move(objectName))));
   GameObject& object = *objects_.back();
   if (parent) parent->children_.push_back(&object);
+  Changed();
   return object;
 }
 
@@ -72,6 +75,12 @@ void Scene::FreeObject(GameObject& object) {
   object.MarkDestroyed();
   if (object.parent_) object.parent_->RemoveChild(object);
   std::erase_if(objects_, [&](const std::unique_ptr<GameObject>& o) { return o.get() == &object; });
+  Changed();
+}
+
+void Scene::Changed() {
+  // The world's object ids are never given twice, so no other scene can reach the same value.
+  revision_ = world_->NextObjectId();
 }
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 // A loaded scene: owns its game objects in creation order and finds objects and components in them.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -37,6 +38,9 @@ class Scene {
   template <class T>
   std::vector<T*> FindComponents() const;
   std::size_t ObjectCount() const { return objects_.size(); }
+  // Changes whenever an object or a component is made in this scene or freed from it, and no two
+  // scenes of a world ever share a value: what a presenter found in the scene holds while it stands.
+  std::uint64_t Revision() const { return revision_; }
 
   // Scene manager's steps: Awake, OnEnable and Start of everything; OnDisable and OnDestroy of everything.
   void Activate();
@@ -49,10 +53,12 @@ class Scene {
   GameObject& MakeObject(GameObject* parent, std::string objectName);
   // Frees a destroyed object (its children first); the lifecycle calls have been made.
   void FreeObject(GameObject& object);
+  void Changed();
 
   World* world_;
   std::string name_;
   std::vector<std::unique_ptr<GameObject>> objects_;
+  std::uint64_t revision_ = 0;
   bool loaded_ = false;
 };
 

@@ -4,16 +4,17 @@
 namespace engine {
 
 void Material::SetColor(std::string_view property, Color value) {
-  if (auto it = colors.find(property); it != colors.end()) {
+  if (auto it = colors_.find(property); it != colors_.end()) {
     it->second = value;
   } else {
-    colors.emplace(std::string(property), value);
+    colors_.emplace(std::string(property), value);
   }
+  ++changes_;
 }
 
 Color Material::GetColor(std::string_view property) const {
-  const auto it = colors.find(property);
-  return it == colors.end() ? Color::Black() : it->second;
+  const auto it = colors_.find(property);
+  return it == colors_.end() ? Color::Black() : it->second;
 }
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 // A material's named colour properties (such as "_EmissionColor"), which frontends use to draw its object.
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <string>
 #include <string_view>
@@ -15,9 +16,13 @@ class Material : public Component {
   void SetColor(std::string_view property, Color value);
   // Black for a property never set.
   Color GetColor(std::string_view property) const;
-  bool HasColor(std::string_view property) const { return colors.find(property) != colors.end(); }
+  bool HasColor(std::string_view property) const { return colors_.find(property) != colors_.end(); }
+  // Counts colour changes: a frontend reads the colours again only when it moves.
+  std::uint64_t Changes() const { return changes_; }
 
-  std::map<std::string, Color, std::less<>> colors;
+ private:
+  std::map<std::string, Color, std::less<>> colors_;
+  std::uint64_t changes_ = 0;
 };
 
 }  // namespace engine

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <algorithm>
+#include <cstdint>
 #include <string>
 
 #include "engine/math/Color.h"
@@ -12,17 +13,26 @@ namespace engine {
 class Image : public Component {
  public:
   Image() = default;
-  explicit Image(std::string initialSprite) : sprite(std::move(initialSprite)) {}
+  explicit Image(std::string initialSprite) : sprite_(std::move(initialSprite)) {}
 
   float alpha() const { return color.a; }
   void SetAlpha(float a) { color.a = std::clamp(a, 0.0f, 1.0f); }
-  void SetSprite(std::string name) { sprite = std::move(name); }
+  const std::string& sprite() const { return sprite_; }
+  void SetSprite(std::string name) {
+    sprite_ = std::move(name);
+    ++spriteSerial_;
+  }
+  // Counts sprite changes: a frontend that resolved the sprite's name looks at it again only then.
+  std::uint64_t SpriteSerial() const { return spriteSerial_; }
   void SetFillAmount(float amount) { fillAmount = std::clamp(amount, 0.0f, 1.0f); }
 
-  std::string sprite;
   // 0..1: the share of the sprite drawn (progress bars).
   float fillAmount = 1.0f;
   Color color = Color::White();
+
+ private:
+  std::string sprite_;
+  std::uint64_t spriteSerial_ = 0;
 };
 
 }  // namespace engine

@@ -46,15 +46,15 @@ void UiPainter::DrawNode(const UiNode& node, const UiInput& input, std::uint64_t
   const auto* button = o.GetComponent<engine::Button>();
   if (image && image->enabled()) {
     Color color = image->color;
-    if (image->sprite.empty()) {
+    if (image->sprite().empty()) {
       canvas_.Fill(box, color);
     } else {
-      const bool scream = image->sprite.rfind("Scream/", 0) == 0;
+      const bool scream = image->sprite().starts_with("Scream/");
       if (scream && reduceFlashing) color = {color.r * 0.45f, color.g * 0.45f, color.b * 0.45f, color.a};
       // A scream shakes the picture unless flashing is reduced.
       Box drawn = box;
       if (scream && !reduceFlashing) drawn.x += static_cast<float>(static_cast<int>(frame * 37 % 17) - 8);
-      canvas_.Sprite(image->sprite, drawn, color, image->fillAmount);
+      canvas_.Sprite(image->sprite(), drawn, color, image->fillAmount);
     }
   } else if (button && button->enabled()) {
     canvas_.Fill(box, kPanel);

@@ -73,13 +73,13 @@ INSTANTIATE_TEST_SUITE_P(Nights, VoiceLine, testing::Values(1, 3, 5));
 TEST(MenuScene, ThePortraitFlashesToAnEnemyWithAClickAndBack) {
   GameWorld game(GameWorld::FreshDataDir(), 7);
   auto* portrait = game.Object("Portrait")->GetComponent<engine::Image>();
-  EXPECT_EQ(portrait->sprite, "Portrait/Picture");
+  EXPECT_EQ(portrait->sprite(), "Portrait/Picture");
   engine::AudioSource& click = SourceOf(game, "Portrait");
-  ASSERT_TRUE(game.AdvanceUntil([&] { return portrait->sprite != "Portrait/Picture"; }, 9.5));
-  EXPECT_TRUE(portrait->sprite.starts_with("Portrait/"));
+  ASSERT_TRUE(game.AdvanceUntil([&] { return portrait->sprite() != "Portrait/Picture"; }, 9.5));
+  EXPECT_TRUE(portrait->sprite().starts_with("Portrait/"));
   EXPECT_TRUE(click.isPlaying());
   game.Advance(0.4);
-  EXPECT_EQ(portrait->sprite, "Portrait/Picture");
+  EXPECT_EQ(portrait->sprite(), "Portrait/Picture");
 }
 
 TEST(MenuScene, TheMusicPlaysItsTracksInTurnWithAPauseBetween) {

@@ -34,7 +34,7 @@ void PlayerFeedback::Saw(const UiLayout& layout, bool vibration) {
   bool shown = false;
   for (const UiNode& node : layout.Nodes())
     if (const auto* image = node.object->GetComponent<engine::Image>();
-        image && image->enabled() && image->sprite.rfind("Kill/", 0) == 0)
+        image && image->enabled() && image->sprite().starts_with("Kill/"))
       shown = true;
   if (shown && !killShown_) Rumble(1.0f, 700, vibration);
   killShown_ = shown;

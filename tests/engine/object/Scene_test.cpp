@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -33,6 +35,26 @@ TEST(Scene, FindComponentsGivesEveryMatchInCreationOrder) {
   auto& second = scene.CreateObject("2").CreateChild("2a").AddComponent<Marker>();
   EXPECT_EQ(scene.FindComponent<Marker>(), &first);
   EXPECT_EQ(scene.FindComponents<Marker>(), (std::vector<Marker*>{&first, &second}));
+}
+
+TEST(Scene, TheRevisionMovesWithEveryObjectOrComponentMadeOrFreedAndNoOtherSceneHasIt) {
+  World world;
+  Scene& scene = LoadScene(world);
+  std::vector<std::uint64_t> seen{scene.Revision()};
+  GameObject& object = scene.CreateObject("A");
+  seen.push_back(scene.Revision());
+  Marker& marker = object.AddComponent<Marker>();
+  seen.push_back(scene.Revision());
+  object.SetActive(false);  // what a frame changes leaves it alone
+  EXPECT_EQ(scene.Revision(), seen.back());
+  Destroy(marker);
+  seen.push_back(scene.Revision());
+  Destroy(object);
+  seen.push_back(scene.Revision());
+  Scene other(world, "Other");
+  seen.push_back(other.Revision());
+  std::sort(seen.begin(), seen.end());
+  EXPECT_EQ(std::adjacent_find(seen.begin(), seen.end()), seen.end());
 }
 
 TEST(Scene, DestroyingObjectsWhileIteratingWaitsUntilTheIterationEnds) {

@@ -10,7 +10,7 @@ namespace {
 
 class MaterialTest : public enginetest::ModelTestWorld {};
 
-TEST_F(MaterialTest, AColourPropertyKeepsWhatWasSet) {
+TEST_F(MaterialTest, AColourPropertyKeepsWhatWasSetAndEverySetCountsAsAChange) {
   Material& material = Make("indicator").AddComponent<Material>();
   EXPECT_FALSE(material.HasColor("_EmissionColor"));
   EXPECT_EQ(material.GetColor("_EmissionColor"), Color::Black());
@@ -18,8 +18,8 @@ TEST_F(MaterialTest, AColourPropertyKeepsWhatWasSet) {
   EXPECT_TRUE(material.HasColor("_EmissionColor"));
   EXPECT_EQ(material.GetColor("_EmissionColor"), Color::Green());
   material.SetColor("_EmissionColor", Color::Red());
-  EXPECT_EQ(material.colors.size(), 1u);
   EXPECT_EQ(material.GetColor("_EmissionColor"), Color::Red());
+  EXPECT_EQ(material.Changes(), 2u);
 }
 
 }  // namespace

@@ -122,7 +122,17 @@ TEST_F(Widgets, AnImagesAlphaAndFillStayBetweenZeroAndOne) {
   EXPECT_EQ(image.color.a, 0.0f);
   image.SetFillAmount(1.5f);
   EXPECT_EQ(image.fillAmount, 1.0f);
-  EXPECT_EQ(image.sprite, "Bar");
+  EXPECT_EQ(image.sprite(), "Bar");
+}
+
+TEST_F(Widgets, AnImageCountsItsSpriteChangesSoAReaderLooksAgainOnlyThen) {
+  Image& image = Make("portrait").AddComponent<Image>("Portrait/Picture");
+  const std::uint64_t before = image.SpriteSerial();
+  image.color.a = 0.5f;
+  EXPECT_EQ(image.SpriteSerial(), before);
+  image.SetSprite("Portrait/Varnok");
+  EXPECT_NE(image.SpriteSerial(), before);
+  EXPECT_EQ(image.sprite(), "Portrait/Varnok");
 }
 
 TEST_F(Widgets, ATextHoldsWhatItShows) {

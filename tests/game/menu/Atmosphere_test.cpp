@@ -289,12 +289,12 @@ TEST_F(AtmosphereTest, ThePortraitFlashesToAnEnemyWithASoundAndBack) {
     brut.BrutanEnemies = {"enemy a", "enemy b"};
   });
   menu.Run(1.9);
-  EXPECT_EQ(portrait->sprite, "default");
+  EXPECT_EQ(portrait->sprite(), "default");
   menu.Run(0.2);
-  EXPECT_NE(portrait->sprite, "default");
+  EXPECT_NE(portrait->sprite(), "default");
   EXPECT_EQ(click->PlayCount(), 1u);
   menu.Run(0.5);
-  EXPECT_EQ(portrait->sprite, "default");
+  EXPECT_EQ(portrait->sprite(), "default");
   object->SetActive(false);
   menu.Run(10);
   EXPECT_EQ(click->PlayCount(), 1u);
