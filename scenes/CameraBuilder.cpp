@@ -5,7 +5,6 @@
 
 #include "engine/object/GameObject.h"
 #include "engine/object/Scene.h"
-#include "engine/render/FeedView.h"
 #include "engine/ui/Image.h"
 #include "game/night/CameraSwitch.h"
 #include "game/night/CheckTriggersEnemys.h"
@@ -13,6 +12,7 @@
 #include "scenes/ActivationEvents.h"
 #include "scenes/NightParts.h"
 #include "scenes/NightSounds.h"
+#include "scenes/present/FeedMark.h"
 
 void CameraBuilder::Build(NightParts& parts) {
   const int feeds = parts.config.cameras + 1;
@@ -28,7 +28,7 @@ void CameraBuilder::Build(NightParts& parts) {
 
   for (int i = 0; i < feeds; ++i) {
     engine::GameObject& feed = parts.monitor->CreateChild("Feed" + std::to_string(i));
-    auto& view = feed.AddComponent<engine::FeedView>();
+    auto& view = feed.AddComponent<present::FeedMark>();
     view.place = i;
     view.label = i == 0 ? "" : "CAM " + std::to_string(i);
     feed.AddComponent<engine::Image>("Feed/" + std::to_string(i));

@@ -12,8 +12,8 @@
 #include "game/menu/PlayNight.h"
 #include "scenes/MenuParts.h"
 #include "scenes/SceneControls.h"
-#include "scenes/ScreenMark.h"
 #include "scenes/UiKit.h"
+#include "scenes/present/ScreenMark.h"
 
 namespace {
 
@@ -33,7 +33,7 @@ void CutSceneBuilder::Build(MenuParts& parts) {
   // Hidden before its animator exists: an animator given its default state on an active object starts
   // it there and then, even in a scene still being built, and the story would run unseen.
   cut.SetActive(false);
-  cut.AddComponent<ScreenMark>("CutScene");
+  cut.AddComponent<present::ScreenMark>(present::Screen::CutScene);
   engine::Text& line =
       UiKit::Label(cut, "StoryLine", kStory[0], {{0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {1000, 160}}, 34);
 

@@ -6,7 +6,6 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Scene.h"
-#include "engine/render/FigureView.h"
 #include "engine/render/Visuals.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/LocalizedText.h"
@@ -24,13 +23,14 @@
 #include "scenes/ActivationEvents.h"
 #include "scenes/NightParts.h"
 #include "scenes/NightSounds.h"
-#include "scenes/ScreenMark.h"
+#include "scenes/present/FigureMark.h"
 
 namespace {
 
 using engine::GameObject;
 using engine::Vec2;
 using engine::Vec3;
+using present::EnemyKind;
 
 // Where each enemy stands in a feed picture (x left to right, y far to near) and in the office.
 struct Stand {
@@ -41,13 +41,21 @@ struct Stand {
 // The office spots are laid out so that from the armchair no two who can be in at once hide each other,
 // and none hides behind the desk's devices: Dominik behind the desk on the left, John just in from the
 // right doorway, Fat Brutan in the left doorway.
-Stand StandOf(std::string_view who) {
-  if (who == "Varnok") return {{0.28f, 0.62f}, {0, 0, 3.0f}};
-  if (who == "Dominik") return {{0.5f, 0.42f}, {-0.8f, -2.0f, 2.5f}};
-  if (who == "John") return {{0.72f, 0.6f}, {1.75f, 0, 2.8f}};
-  if (who == "FatBrutan") return {{0.42f, 0.8f}, {-2.2f, 0, 2.65f}};
-  if (who == "ScaryBrutan") return {{0.6f, 0.3f}, {0, 0, 3.2f}};
-  return {{0.82f, 0.22f}, {-1.0f, 0.45f, 3.46f}};  // pictures hang on the far wall, at eye height
+Stand StandOf(EnemyKind who) {
+  switch (who) {
+    case EnemyKind::Varnok:
+      return {{0.28f, 0.62f}, {0, 0, 3.0f}};
+    case EnemyKind::Dominik:
+      return {{0.5f, 0.42f}, {-0.8f, -2.0f, 2.5f}};
+    case EnemyKind::John:
+      return {{0.72f, 0.6f}, {1.75f, 0, 2.8f}};
+    case EnemyKind::FatBrutan:
+      return {{0.42f, 0.8f}, {-2.2f, 0, 2.65f}};
+    case EnemyKind::ScaryBrutan:
+      return {{0.6f, 0.3f}, {0, 0, 3.2f}};
+    default:
+      return {{0.82f, 0.22f}, {-1.0f, 0.45f, 3.46f}};  // pictures hang on the far wall, at eye height
+  }
 }
 
 GameObject& EnemyObject(NightParts& parts, const std::string& name) {
@@ -96,7 +104,7 @@ void EnemyBuilder::Times(Enemy& enemy, const EnemyConfig& config) {
   enemy.TimeUnLook = config.TimeUnLook;
 }
 
-void EnemyBuilder::Figures(NightParts& parts, CameraBrutan& enemy, const char* who, int places) {
+void EnemyBuilder::Figures(NightParts& parts, CameraBrutan& enemy, EnemyKind who, int places) {
   const Stand stand = StandOf(who);
   for (int i = 0; i < places; ++i)
     enemy.BrutOnCameras.push_back(&parts.MakeFigure(who, i, stand.feed, stand.office));
@@ -119,7 +127,7 @@ void EnemyBuilder::Varnok(NightParts& parts) {
   enemy.Door = parts.rightDoor;
   enemy.DoorSound = parts.rightDoorSound;
   enemy.VarnokSpawnSound = &NightSounds::Make(object, "Night/VarnokSteps");
-  Figures(parts, enemy, "Varnok", c.Places);
+  Figures(parts, enemy, EnemyKind::Varnok, c.Places);
   // His steps are heard each time he turns up at a camera: the player knows to go looking for him.
   for (std::size_t i = 1; i < enemy.BrutOnCameras.size(); ++i) {
     auto& steps = enemy.BrutOnCameras[i]->AddComponent<ActivationEvents>();
@@ -132,7 +140,7 @@ void EnemyBuilder::Dominik(NightParts& parts) {
   auto& enemy = EnemyObject(parts, "Dominik").AddComponent<::Dominik>();
   Times(enemy, c);
   enemy.CountMoves = c.CountMoves;
-  Figures(parts, enemy, "Dominik", c.Places);
+  Figures(parts, enemy, EnemyKind::Dominik, c.Places);
   // He rises out of the floor behind the desk; the sound tells a player at the monitor.
   GameObject& office = *enemy.BrutOnCameras[0];
   SoundWhenShown(office, "Night/DominikRise");
@@ -146,13 +154,13 @@ void EnemyBuilder::John(NightParts& parts) {
   enemy.TimeMuteCamera = c.TimeMuteCamera;
   enemy.generatorTrigger = parts.generator;
   for (GameObject* feed : parts.feeds) enemy.Camers.push_back(feed->GetComponent<engine::Image>());
-  Figures(parts, enemy, "John", c.Places);
+  Figures(parts, enemy, EnemyKind::John, c.Places);
   // In the office he grows from nothing to his x scale of 0.16; his body is drawn at full width then.
   GameObject& office = *enemy.BrutOnCameras[0];
-  auto* look = office.GetComponent<engine::FigureView>();
+  auto* look = office.GetComponent<present::FigureMark>();
   GameObject& body = office.CreateChild("JohnBody");
-  auto& bodyLook = body.AddComponent<engine::FigureView>();
-  bodyLook.who = look->who;
+  auto& bodyLook = body.AddComponent<present::FigureMark>();
+  bodyLook.kind = look->kind;
   bodyLook.place = 0;
   body.transform().SetLocalScale({1.0f / 0.16f, 1, 1});
   look->SetEnabled(false);
@@ -167,7 +175,7 @@ void EnemyBuilder::FatBrutan(NightParts& parts) {
   enemy.CountMoves = c.CountMoves;
   enemy.Door = parts.leftDoor;
   enemy.DoorSound = parts.leftDoorSound;
-  Figures(parts, enemy, "FatBrutan", c.Places);
+  Figures(parts, enemy, EnemyKind::FatBrutan, c.Places);
   WatchedOnCameras(parts, enemy);
   // In the office doorway light drives him back out; in the dark he stays.
   LookMarkers(parts, *enemy.BrutOnCameras[0], enemy, "InLight", "InDark", parts.config.lampActive,
@@ -178,13 +186,13 @@ void EnemyBuilder::PictureBrutan(NightParts& parts) {
   const EnemyConfig& c = parts.config.PictureBrutan;
   auto& enemy = EnemyObject(parts, "PictureBrutan").AddComponent<::PictureBrutan>();
   Times(enemy, c);
-  const Stand stand = StandOf("Picture");
+  const Stand stand = StandOf(EnemyKind::Picture);
   for (int i = 0; i < c.Places; ++i) {
-    GameObject& picture = parts.MakeFigure("Picture", i, stand.feed, stand.office);
+    GameObject& picture = parts.MakeFigure(EnemyKind::Picture, i, stand.feed, stand.office);
     picture.SetActive(true);
     enemy.BrutOnCamerasOrig.push_back(&picture);
   }
-  Figures(parts, enemy, "PictureBrutan", c.Places);
+  Figures(parts, enemy, EnemyKind::PictureBrutan, c.Places);
   WatchedOnCameras(parts, enemy);
 }
 
@@ -192,7 +200,7 @@ void EnemyBuilder::ScaryBrutan(NightParts& parts) {
   const EnemyConfig& c = parts.config.ScaryBrutan;
   auto& enemy = EnemyObject(parts, "ScaryBrutan").AddComponent<::ScaryBrutan>();
   Times(enemy, c);
-  Figures(parts, enemy, "ScaryBrutan", c.Places);
+  Figures(parts, enemy, EnemyKind::ScaryBrutan, c.Places);
   WatchedOnCameras(parts, enemy);
 }
 
@@ -204,7 +212,8 @@ void EnemyBuilder::ThinBrutan(NightParts& parts) {
   enemy.SpawnSound = &NightSounds::Make(object, "Night/ThinBreath");
   enemy.KillSound = &NightSounds::Make(object, "Night/ThinLeave");
   enemy.Scrimak = parts.scene.Find("Scrimak");
-  GameObject& figure = parts.MakeFigure("ThinBrutan", 0, {}, {-1.75f, 0, 3.35f});  // the far left corner
+  // In the far left corner.
+  GameObject& figure = parts.MakeFigure(EnemyKind::ThinBrutan, 0, {}, {-1.75f, 0, 3.35f});
   enemy.ThinBrutanFigure = &figure;
   // He only comes in the dark; switching the lamp on while he is there drives him off.
   LookMarkers(parts, figure, enemy, "InLight", "InDark", parts.config.lampActive, parts.lampOn, true);
@@ -216,7 +225,7 @@ void EnemyBuilder::ImportantBrutan(NightParts& parts) {
   Times(enemy, c);
   enemy.TimeDeactiveCameras = c.TimeDeactiveCameras;
   enemy.Cameras = parts.cameras;
-  GameObject& figure = parts.MakeFigure("ImportantBrutan", 0, {}, {0.85f, 0, 3.25f});
+  GameObject& figure = parts.MakeFigure(EnemyKind::ImportantBrutan, 0, {}, {0.85f, 0, 3.25f});
   enemy.ImportantBrut = &figure;
   SoundWhenShown(figure, "Night/ImportantKnock");
   // Facing him from the armchair stares him down; every turn to the monitor lets him get to work.
@@ -229,7 +238,8 @@ void EnemyBuilder::Quorrin(NightParts& parts) {
   auto& enemy = object.AddComponent<::Quorrin>();
   Times(enemy, c);
   enemy.SpawnSound = &NightSounds::Make(object, "Night/QuorrinHum");
-  enemy.Quorring = &parts.MakeFigure("Quorrin", 0, {}, {1.5f, 0, 1.0f});  // right beside the armchair
+  // Right beside the armchair.
+  enemy.Quorring = &parts.MakeFigure(EnemyKind::Quorrin, 0, {}, {1.5f, 0, 1.0f});
 }
 
 void EnemyBuilder::GodBrutan(NightParts& parts) {

@@ -2,6 +2,8 @@
 // the markers through which the player's watching, the lamp and the view start their countdowns.
 #pragma once
 
+#include "scenes/present/EnemyKind.h"
+
 class CameraBrutan;
 class Enemy;
 struct EnemyConfig;
@@ -13,7 +15,7 @@ class EnemyBuilder {
 
  private:
   static void Times(Enemy& enemy, const EnemyConfig& config);
-  static void Figures(NightParts& parts, CameraBrutan& enemy, const char* who, int places);
+  static void Figures(NightParts& parts, CameraBrutan& enemy, present::EnemyKind who, int places);
   // Watching the enemy's camera runs its look countdown; any other view runs its unlook countdown.
   static void WatchedOnCameras(NightParts& parts, CameraBrutan& enemy);
   static void Varnok(NightParts& parts);

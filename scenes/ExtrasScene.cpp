@@ -14,13 +14,14 @@
 #include "scenes/GameBoot.h"
 #include "scenes/SaveNoticeBuilder.h"
 #include "scenes/SceneControls.h"
-#include "scenes/ScreenMark.h"
 #include "scenes/TransitionBuilder.h"
 #include "scenes/UiKit.h"
+#include "scenes/present/ScreenMark.h"
 
 namespace {
 
 using engine::GameObject;
+using present::EnemyKind;
 
 constexpr int kTransitionLayer = 100;
 
@@ -36,16 +37,16 @@ engine::Text& Term(GameObject& parent, const std::string& name, const std::strin
 
 const std::vector<ExtrasScene::Entry>& ExtrasScene::Entries() {
   static const std::vector<Entry> entries{
-      {"Varnok", "Portrait/Varnok"},
-      {"ThinBrutan", "Portrait/ThinBrutan"},
-      {"Dominik", "Portrait/Dominik"},
-      {"FatBrutan", "Portrait/FatBrutan"},
-      {"PictureBrutan", "Portrait/PictureBrutan"},
-      {"John", "Portrait/John"},
-      {"ScaryBrutan", "Portrait/ScaryBrutan"},
-      {"ImportantBrutan", "Portrait/ImportantBrutan"},
-      {"Quorrin", "Portrait/Quorrin"},
-      {"GodBrutan", "Portrait/Entity"},
+      {"Varnok", EnemyKind::Varnok},
+      {"ThinBrutan", EnemyKind::ThinBrutan},
+      {"Dominik", EnemyKind::Dominik},
+      {"FatBrutan", EnemyKind::FatBrutan},
+      {"PictureBrutan", EnemyKind::PictureBrutan},
+      {"John", EnemyKind::John},
+      {"ScaryBrutan", EnemyKind::ScaryBrutan},
+      {"ImportantBrutan", EnemyKind::ImportantBrutan},
+      {"Quorrin", EnemyKind::Quorrin},
+      {"GodBrutan", EnemyKind::Entity},
   };
   return entries;
 }
@@ -57,9 +58,9 @@ void ExtrasScene::Register(engine::SceneManager& scenes) {
 GameObject& ExtrasScene::Page(GameObject& parent, const Entry& entry) {
   const std::string key = std::string("Extras/") + entry.key;
   GameObject& page = UiKit::Group(parent, std::string("Page") + entry.key, false);
-  page.AddComponent<ScreenMark>(std::string("Extras/") + entry.key);
-  UiKit::Panel(page, "Picture", {{0, 0}, {0, 0}, {60, 140}, {320, 420}}, entry.picture,
-               engine::Color::White(), 1);
+  page.AddComponent<present::ScreenMark>(present::Screen::Extras, entry.kind);
+  UiKit::Panel(page, "Picture", {{0, 0}, {0, 0}, {60, 140}, {320, 420}},
+               "Portrait/" + std::string(present::NameOf(entry.kind)), engine::Color::White(), 1);
   Term(page, "Name", key + "/Name", {{0, 0}, {0, 0}, {420, 140}, {800, 56}}, 44);
   Term(page, "Nights", key + "/Nights", {{0, 0}, {0, 0}, {420, 196}, {800, 36}}, 24).color =
       UiKit::kDimTextColor;

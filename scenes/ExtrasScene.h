@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "scenes/present/EnemyKind.h"
+
 namespace engine {
 class GameObject;
 class Scene;
@@ -16,7 +18,7 @@ class ExtrasScene {
 
   struct Entry {
     const char* key;  // the terms "Extras/<key>/Name", ".../Nights", ".../Shows", ".../Does", ".../Counter"
-    const char* picture;  // the portrait's sprite
+    present::EnemyKind kind;  // whose portrait the page shows
   };
   // In the order the pages show them.
   static const std::vector<Entry>& Entries();

@@ -25,11 +25,11 @@
 #include "scenes/MenuSounds.h"
 #include "scenes/SaveNoticeBuilder.h"
 #include "scenes/SceneControls.h"
-#include "scenes/ScreenMark.h"
 #include "scenes/SupplyDropBuilder.h"
 #include "scenes/TransitionBuilder.h"
 #include "scenes/UiKit.h"
 #include "scenes/WidgetControls.h"
+#include "scenes/present/ScreenMark.h"
 
 namespace {
 
@@ -102,7 +102,7 @@ void MenuScene::MakeTitle(MenuParts& parts) {
       .GetComponent<engine::UiRect>()
       ->blocksTaps = false;
   parts.mainScreen = &UiKit::Group(canvas, "MainScreen");
-  parts.mainScreen->AddComponent<ScreenMark>("Menu");
+  parts.mainScreen->AddComponent<present::ScreenMark>(present::Screen::Menu);
   UiKit::Label(*parts.mainScreen, "Title", "NIGHT DESK", {{0, 0}, {0, 0}, {60, 50}, {700, 90}}, 72,
                engine::UiRect::Align::Left);
   engine::Text& night = UiKit::Label(*parts.mainScreen, "NightLabel", "",
@@ -144,7 +144,7 @@ void MenuScene::MakeButtons(MenuParts& parts) {
 void MenuScene::MakePause(MenuParts& parts) {
   SceneControls& controls = *parts.controls;
   GameObject& panel = UiKit::Panel(*parts.canvas, "PausePanel", {}, "", {0, 0, 0, 0.75f}, kPauseLayer);
-  panel.AddComponent<ScreenMark>("Pause");
+  panel.AddComponent<present::ScreenMark>(present::Screen::Pause);
   UiKit::Label(panel, "PausedLabel", "Paused", {{0.5f, 0.5f}, {0.5f, 0.5f}, {0, -80}, {400, 70}}, 48);
   auto& pause = parts.scene.CreateObject("PauseGame").AddComponent<PauseGame>();
   // The system's pause freezes the game; the panel shows why, and its button is the way back.

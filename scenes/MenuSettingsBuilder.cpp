@@ -13,7 +13,6 @@
 #include "engine/services/Platform.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Dropdown.h"
-#include "engine/ui/PlayerOptions.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "game/menu/ActionsForStart.h"
@@ -24,10 +23,11 @@
 #include "game/menu/ToggleOnOffSave.h"
 #include "scenes/MenuParts.h"
 #include "scenes/SceneControls.h"
-#include "scenes/ScreenMark.h"
 #include "scenes/UiKit.h"
 #include "scenes/VolumeSettings.h"
 #include "scenes/WidgetControls.h"
+#include "scenes/present/PlayerOptions.h"
+#include "scenes/present/ScreenMark.h"
 
 namespace {
 
@@ -37,8 +37,8 @@ constexpr int kSettingsLayer = 50;
 constexpr int kWidgetLayer = 51;
 
 // The comfort options are kept per world, where the frontends read them.
-engine::PlayerOptions& Comfort() {
-  return engine::WorldLocal<engine::PlayerOptions>();
+present::PlayerOptions& Comfort() {
+  return engine::WorldLocal<present::PlayerOptions>();
 }
 
 struct OptionRow {
@@ -70,7 +70,7 @@ std::string Lower(std::string text) {
 
 void MenuSettingsBuilder::Build(MenuParts& parts) {
   GameObject& panel = UiKit::Panel(*parts.canvas, "SettingsPanel", {}, "", {0, 0, 0, 0.6f}, kSettingsLayer);
-  panel.AddComponent<ScreenMark>("Settings");
+  panel.AddComponent<present::ScreenMark>(present::Screen::Settings);
   GameObject& box = UiKit::Panel(panel, "SettingsBox", {{0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {1000, 660}}, "",
                                  UiKit::kPanelColor, kSettingsLayer);
   UiKit::Label(box, "SettingsTitle", "Settings", {{0.5f, 0}, {0.5f, 0}, {0, 16}, {400, 50}}, 36);

@@ -2,11 +2,11 @@
 #include "scenes/MirroredLayout.h"
 
 #include "engine/core/WorldLocal.h"
-#include "engine/ui/PlayerOptions.h"
 #include "engine/ui/UiRect.h"
+#include "scenes/present/PlayerOptions.h"
 
 void MirroredLayout::Awake() {
-  Apply(engine::WorldLocal<engine::PlayerOptions>().leftHanded);
+  Apply(engine::WorldLocal<present::PlayerOptions>().leftHanded);
 }
 
 void MirroredLayout::Apply(bool mirrored) {

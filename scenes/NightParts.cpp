@@ -7,10 +7,10 @@
 #include "engine/math/Quaternion.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Scene.h"
-#include "engine/render/FigureView.h"
 #include "game/night/EnemyPlace.h"
 #include "scenes/ActivationEvents.h"
 #include "scenes/OfficeBuilder.h"
+#include "scenes/present/FigureMark.h"
 
 void Mirror::Set(bool on) const {
   // Switch off first, so that no two markers of one figure are ever active together.
@@ -35,17 +35,18 @@ engine::GameObject& NightParts::FigureParent(int place) {
   return *offstage;
 }
 
-engine::GameObject& NightParts::MakeFigure(const std::string& who, int place, engine::Vec2 feedSpot,
+engine::GameObject& NightParts::MakeFigure(present::EnemyKind who, int place, engine::Vec2 feedSpot,
                                            engine::Vec3 officeSpot) {
-  engine::GameObject& figure = FigureParent(place).CreateChild(who + "@" + std::to_string(place));
-  auto& view = figure.AddComponent<engine::FigureView>();
-  view.who = who;
-  view.place = place;
-  view.spot = feedSpot;
+  engine::GameObject& figure =
+      FigureParent(place).CreateChild(std::string(present::NameOf(who)) + "@" + std::to_string(place));
+  auto& mark = figure.AddComponent<present::FigureMark>();
+  mark.kind = who;
+  mark.place = place;
+  mark.spot = feedSpot;
   if (place == 0) {
     figure.transform().SetPosition(officeSpot);
     // Figures are drawn facing their +z: office figures turn to the armchair, pictures to the room.
-    const bool onWall = who.starts_with("Picture");
+    const bool onWall = who == present::EnemyKind::Picture || who == present::EnemyKind::PictureBrutan;
     const engine::Vec3 toEye = OfficeBuilder::kArmchairEye - officeSpot;
     const float yaw = onWall ? 180.0f : std::atan2(toEye.x, toEye.z) * engine::kRadToDeg;
     figure.transform().SetRotation(engine::Quaternion::FromEuler({0, yaw, 0}));

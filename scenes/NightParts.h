@@ -9,6 +9,7 @@
 #include "engine/math/Vec2.h"
 #include "engine/math/Vec3.h"
 #include "scenes/NightConfig.h"
+#include "scenes/present/EnemyKind.h"
 
 namespace engine {
 class AudioSource;
@@ -94,8 +95,8 @@ struct NightParts {
   engine::GameObject& Group(const std::string& name);
   // The parent a figure of `place` stands under: the place itself, or offstage past the last camera.
   engine::GameObject& FigureParent(int place);
-  // A figure (FigureView) of `who` at `place`, hidden; office figures stand at `officeSpot`.
-  engine::GameObject& MakeFigure(const std::string& who, int place, engine::Vec2 feedSpot,
+  // A figure (FigureMark) of `who` at `place`, hidden; office figures stand at `officeSpot`.
+  engine::GameObject& MakeFigure(present::EnemyKind who, int place, engine::Vec2 feedSpot,
                                  engine::Vec3 officeSpot);
   // A marker child under `figure` whose events run as it comes into play and leaves it.
   ActivationEvents& MakeMarker(engine::GameObject& figure, const std::string& name, bool startsActive);

@@ -33,9 +33,9 @@
 #include "scenes/OfficeBuilder.h"
 #include "scenes/SaveNoticeBuilder.h"
 #include "scenes/SceneControls.h"
-#include "scenes/ScreenMark.h"
 #include "scenes/ScreensBuilder.h"
 #include "scenes/TransitionBuilder.h"
+#include "scenes/present/ScreenMark.h"
 
 namespace {
 
@@ -151,7 +151,7 @@ void NightScene::BuildRefused(engine::Scene& scene, const std::string& name) {
       fmt::format("{} is not loaded: its values in nights.json do not pass the checks", name));
   engine::GameObject& canvas = scene.CreateObject("Canvas");
   canvas.AddComponent<engine::UiRect>();
-  canvas.AddComponent<ScreenMark>("Refused");
+  canvas.AddComponent<present::ScreenMark>(present::Screen::Refused);
   canvas.AddComponent<engine::Text>(
       fmt::format("{} cannot be played: its data is broken (see the log).", name));
   engine::GameObject& back = canvas.CreateChild("MenuButton");

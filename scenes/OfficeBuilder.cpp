@@ -18,12 +18,17 @@
 #include "game/night/TriggerAction.h"
 #include "scenes/NightParts.h"
 #include "scenes/NightSounds.h"
+#include "scenes/present/LightMark.h"
+#include "scenes/present/MonitorMark.h"
+#include "scenes/present/ShapeMark.h"
 
 namespace {
 
 using engine::Color;
 using engine::GameObject;
 using engine::Vec3;
+using present::LightKind;
+using present::ShapeRole;
 
 // The doors turn about their local Z: the imported door stands on its side (X -90), as the enemies'
 // door angles expect. Closed is (-90, 0, -133); FatBrutan pushes his open to -38.
@@ -53,6 +58,7 @@ GameObject& Door(GameObject& room, const std::string& name, Vec3 hinge, float cl
   shape.size = {1.0f, 2.1f, 0.06f};
   shape.center = {0.5f, 1.05f, 0};
   shape.color = {0.42f, 0.3f, 0.2f, 1};
+  panel.AddComponent<present::ShapeMark>(ShapeRole::Door);
   // The knob on its free edge, through both faces: it shows which way the door will swing.
   Box(panel, name + "Knob", {0.88f, 1.0f, 0}, {0.06f, 0.06f, 0.14f}, {0.75f, 0.62f, 0.3f, 1});
   sound = &NightSounds::Make(door, clip);
@@ -111,8 +117,17 @@ void OfficeBuilder::BuildRoom(NightParts& parts) {
   screen.size = {0.64f, 0.4f, 0};
   screen.color = {0.05f, 0.07f, 0.06f, 1};
   screen.unlit = true;
-  monitor.AddComponent<engine::MonitorView>();
+  monitor.AddComponent<present::ShapeMark>(ShapeRole::MonitorScreen);
+  monitor.AddComponent<present::MonitorMark>();
   parts.monitor = &monitor;
+  // The lit screen throws a faint cold light on the desk in front of it.
+  GameObject& glow = monitor.CreateChild("MonitorGlow");
+  glow.transform().SetLocalPosition({0, 0, -0.35f});
+  auto& light = glow.AddComponent<engine::PointLight>();
+  light.color = {0.25f, 0.4f, 0.42f, 1};
+  light.intensity = 1.0f;
+  light.range = 2.2f;
+  glow.AddComponent<present::LightMark>(LightKind::MonitorGlow);
   const Color plastic{0.16f, 0.16f, 0.17f, 1};
   Box(room, "MonitorCase", {0, 1.15f, 1.335f}, {0.72f, 0.47f, 0.06f}, plastic);
   Box(room, "MonitorNeck", {0, 0.87f, 1.38f}, {0.07f, 0.16f, 0.04f}, plastic);
@@ -165,6 +180,7 @@ void OfficeBuilder::BuildGenerator(NightParts& parts) {
   // front show at a glance whether it runs.
   GameObject& body = Box(parts.Group("Office"), "Generator", {-1.45f, 0.24f, 1.45f}, {0.7f, 0.48f, 0.5f},
                          {0.62f, 0.5f, 0.16f, 1});
+  body.AddComponent<present::ShapeMark>(ShapeRole::Generator);
   // The indicator's dark bezel stands out of the front, so it is drawn over the face behind it.
   Box(body, "IndicatorBezel", {0.2f, 0.04f, -0.26f}, {0.2f, 0.2f, 0.02f}, {0.1f, 0.1f, 0.1f, 1});
   Box(body, "GeneratorHub", {0, 0.255f, 0}, {0.1f, 0.03f, 0.1f}, {0.12f, 0.12f, 0.12f, 1});
@@ -174,6 +190,11 @@ void OfficeBuilder::BuildGenerator(NightParts& parts) {
   GameObject& indicator =
       Box(body, "Indicator", {0.2f, 0.04f, -0.28f}, {0.13f, 0.13f, 0.02f}, Color::Black());
   auto& glow = indicator.AddComponent<engine::Material>();
+  // The indicator throws a little of its green or red on the generator's front and the floor.
+  auto& shine = indicator.AddComponent<engine::PointLight>();
+  shine.intensity = 0.5f;
+  shine.range = 0.6f;
+  indicator.AddComponent<present::LightMark>(LightKind::GeneratorIndicator);
   auto& generator = body.AddComponent<GeneratorTrigger>();
   generator.active = parts.config.generatorActive;
   generator.speed = parts.config.generatorSpeed;
@@ -198,9 +219,11 @@ void OfficeBuilder::BuildLamp(NightParts& parts) {
   GameObject& light = lamp.CreateChild("LampLight");
   light.transform().SetLocalPosition({0, 0.26f, 0});
   light.AddComponent<engine::PointLight>();
+  light.AddComponent<present::LightMark>(LightKind::Lamp);
   // Seen from the armchair the bulb hides under the shade: lit, the whole shade glows instead.
   GameObject& glow = Box(light, "LampShadeLit", {0, 0.12f, 0}, {0.27f, 0.145f, 0.23f}, {1, 0.86f, 0.55f, 1});
   glow.GetComponent<engine::MeshShape>()->unlit = true;
+  glow.AddComponent<present::ShapeMark>(ShapeRole::LampShade);
   light.SetActive(parts.config.lampActive);
   auto& toggle = lamp.AddComponent<TriggerAction>();
   toggle.active = parts.config.lampActive;

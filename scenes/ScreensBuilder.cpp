@@ -9,7 +9,6 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Scene.h"
-#include "engine/render/MonitorView.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/LocalizedText.h"
@@ -32,13 +31,17 @@
 #include "scenes/NightParts.h"
 #include "scenes/NightSounds.h"
 #include "scenes/SceneControls.h"
-#include "scenes/ScreenMark.h"
+#include "scenes/present/MonitorMark.h"
+#include "scenes/present/ScreenMark.h"
 
 namespace {
 
 using engine::Color;
 using engine::GameObject;
 using engine::Vec2;
+using present::EnemyKind;
+using present::Screen;
+using present::ScreenMark;
 
 constexpr int kHudLayer = 0;
 constexpr int kScreamLayer = 10;
@@ -47,7 +50,8 @@ constexpr int kEndLayer = 30;
 constexpr int kPauseLayer = 40;
 
 // The kill screens in screen order, as the kill manager indexes them.
-constexpr const char* kKillScreens[] = {"Varnok", "John", "Quorrin", "Dominik", "Entity"};
+constexpr EnemyKind kKillScreens[] = {EnemyKind::Varnok, EnemyKind::John, EnemyKind::Quorrin,
+                                      EnemyKind::Dominik, EnemyKind::Entity};
 
 GameObject& Group(GameObject& parent, const std::string& name, bool active = true) {
   GameObject& group = parent.CreateChild(name);
@@ -112,7 +116,7 @@ void ScreensBuilder::BuildCanvas(NightParts& parts) {
   GameObject& scream = Panel(canvas, "Scrimak", {{0, 0}, {0, 0}, {0, 0}, {0, 0}}, "Scream/ThinBrutan",
                              Color::White(), kScreamLayer);
   scream.GetComponent<engine::UiRect>()->blocksTaps = false;
-  scream.AddComponent<ScreenMark>("Scream");
+  scream.AddComponent<ScreenMark>(Screen::Scream);
   auto& shriek = NightSounds::Make(scream, "Night/Scream");
   scream.AddComponent<ActivationEvents>().onEnable.AddListener(&shriek, &engine::AudioSource::Play);
   scream.SetActive(false);
@@ -120,7 +124,7 @@ void ScreensBuilder::BuildCanvas(NightParts& parts) {
   GameObject& god = Panel(canvas, "GodPanel", {{0.5f, 0.5f}, {0.5f, 0.5f}, {0, -120}, {640, 150}}, "",
                           {0.15f, 0.02f, 0.02f, 0.9f}, kEventLayer);
   god.GetComponent<engine::UiRect>()->blocksTaps = false;
-  god.AddComponent<ScreenMark>("GodPanel");
+  god.AddComponent<ScreenMark>(Screen::RandomEvent);
   auto& announce = NightSounds::Make(god, "Night/GodAnnounce");
   god.AddComponent<ActivationEvents>().onEnable.AddListener(&announce, &engine::AudioSource::Play);
   GameObject& eventText = god.CreateChild("EventText");
@@ -139,7 +143,7 @@ void ScreensBuilder::BuildCanvas(NightParts& parts) {
   vexlo.GetComponent<engine::UiRect>()->blocksTaps = false;
   parts.buy->QuorrinIm = vexlo.GetComponent<engine::Image>();
 
-  if (auto* view = parts.monitor->GetComponent<engine::MonitorView>()) {
+  if (auto* view = parts.monitor->GetComponent<present::MonitorMark>()) {
     view->picture = parts.screenBackGround;
     view->cameras = parts.cameras;
   }
@@ -233,10 +237,11 @@ void ScreensBuilder::KillScreens(NightParts& parts) {
   GameObject& endControls = Group(canvas, "KillControls", false);
   endControls.GetComponent<engine::UiRect>()->layer = kEndLayer + 1;
   auto& sting = NightSounds::Make(canvas, "Night/KillSting");
-  for (const char* who : kKillScreens) {
-    GameObject& panel = Panel(canvas, std::string("Kill") + who, {{0, 0}, {0, 0}, {0, 0}, {0, 0}},
-                              std::string("Kill/") + who, Color::White(), kEndLayer);
-    panel.AddComponent<ScreenMark>(std::string("Kill/") + who);
+  for (EnemyKind kind : kKillScreens) {
+    const std::string who(present::NameOf(kind));
+    GameObject& panel = Panel(canvas, "Kill" + who, {{0, 0}, {0, 0}, {0, 0}, {0, 0}}, "Kill/" + who,
+                              Color::White(), kEndLayer);
+    panel.AddComponent<ScreenMark>(Screen::Kill, kind);
     auto& events = panel.AddComponent<ActivationEvents>();
     events.onEnable.AddListener(&sting, &engine::AudioSource::Play);
     events.onEnable.AddListener(endControls, [&endControls] { endControls.SetActive(true); });
@@ -282,7 +287,7 @@ void ScreensBuilder::WinScreen(NightParts& parts) {
   SceneControls& controls = *parts.controls;
   GameObject& panel = Panel(*parts.canvas, "PanelWin", {{0, 0}, {0, 0}, {0, 0}, {0, 0}}, "Win",
                             {0.9f, 0.85f, 0.6f, 1}, kEndLayer);
-  panel.AddComponent<ScreenMark>("Win");
+  panel.AddComponent<ScreenMark>(Screen::Win);
   Label(panel, "06 : 00 AM", 64);
   // The win music starts silent with the screen; the win fades it up.
   if (engine::AudioSource* music = parts.killer->WinSound) {
@@ -305,7 +310,7 @@ void ScreensBuilder::PauseScreen(NightParts& parts) {
   SceneControls& controls = *parts.controls;
   GameObject& panel =
       Panel(*parts.canvas, "PausePanel", {{0, 0}, {0, 0}, {0, 0}, {0, 0}}, "", {0, 0, 0, 0.7f}, kPauseLayer);
-  panel.AddComponent<ScreenMark>("Pause");
+  panel.AddComponent<ScreenMark>(Screen::Pause);
   // Top to bottom: the title, the volume sliders (added with the night's mixer), resume, menu.
   GameObject& title = Panel(panel, "PausedLabel", {{0.5f, 0}, {0.5f, 0}, {0, 100}, {600, 70}}, "",
                             Color::Clear(), kPauseLayer);

@@ -20,12 +20,12 @@ engine::GameObject& TransitionBuilder::Build(engine::GameObject& canvas, int lay
   fade.AddComponent<engine::Image>("Fade").color = engine::Color::Clear();
   auto& animator = fade.AddComponent<engine::Animator>();
   animator.AddState("Idle", 0);
-  animator.AddState("Closing", kFadeSeconds, "Closed");
-  animator.AddEvent("Closing", kFadeSeconds, "OnAnimationOver");
-  animator.AddState("Closed", 0);
-  animator.AddState("Opening", kFadeSeconds, "Idle");
-  animator.AddTransition("sceneClosing", "Closing");
-  animator.AddTransition("sceneOpening", "Opening");
+  animator.AddState(kClosing, kFadeSeconds, kClosed);
+  animator.AddEvent(kClosing, kFadeSeconds, "OnAnimationOver");
+  animator.AddState(kClosed, 0);
+  animator.AddState(kOpening, kFadeSeconds, "Idle");
+  animator.AddTransition("sceneClosing", kClosing);
+  animator.AddTransition("sceneOpening", kOpening);
   animator.SetDefaultState("Idle");
   auto& transition = fade.AddComponent<SceneTransition>();
   animator.BindEvent("OnAnimationOver",

@@ -1,4 +1,4 @@
-// A light that brightens the shapes near it: the office lamp. On while its object is active.
+// A light that brightens the shapes near it. On while its object is active.
 #pragma once
 
 #include "engine/math/Color.h"
@@ -8,10 +8,11 @@ namespace engine {
 
 class PointLight : public Component {
  public:
-  // The lamp's onActivate/onDeactivate lists switch the light's object on and off.
   Color color{1.0f, 0.85f, 0.6f, 1.0f};
   float intensity = 1.5f;
   float range = 5.0f;  // metres; the light fades to nothing at this distance
+  // A Material with "_EmissionColor" on the same object colours the light instead: a glowing thing
+  // shines in the colour it glows (times `intensity`).
 };
 
 }  // namespace engine

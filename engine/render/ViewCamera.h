@@ -8,7 +8,7 @@ namespace engine {
 
 class ViewCamera : public Component {
  public:
-  // Put it on the object that MonitorTurn moves (its `Camera`); the first active one is used.
+  // The first active one is used; turning the view is moving its object.
   float fieldOfView = 60.0f;  // vertical, degrees
   float nearClip = 0.05f;
   float farClip = 40.0f;

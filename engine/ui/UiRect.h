@@ -28,9 +28,6 @@ class UiRect : public Component {
   // A tap inside an active rect with this set goes no further: to widgets below it or to the office.
   bool blocksTaps = true;
   Align textAlign = Align::Center;
-  // Image sprites are drawn by code from their name: "Face/<Who>", "Kill/<Who>", "Scream/<Who>",
-  // "Portrait/<Who>" draw that enemy; "" is a plain panel in the Image's colour; "Static" is noise;
-  // "Gradient" fades top to bottom; any other name gets a pattern and colour of its own.
 };
 
 }  // namespace engine

@@ -6,10 +6,10 @@
 #include <cmath>
 #include <string>
 
-#include "engine/render/FeedView.h"
-#include "engine/render/FigureView.h"
 #include "frontends/desktop/EnemyLook.h"
 #include "frontends/desktop/PixelEffects.h"
+#include "scenes/present/FeedMark.h"
+#include "scenes/present/FigureMark.h"
 
 namespace desktop {
 namespace {
@@ -169,9 +169,9 @@ SDL_Surface* FeedPainter::Room(int place) {
 
 void FeedPainter::DrawFigures(engine::Scene& scene, int place) {
   const RoomFrame b = FrameOf(place);
-  for (engine::FigureView* figure : scene.FindComponents<engine::FigureView>()) {
+  for (present::FigureMark* figure : scene.FindComponents<present::FigureMark>()) {
     if (figure->place != place || !figure->enabled() || !figure->gameObject().activeInHierarchy()) continue;
-    const EnemyLook look = LookFor(figure->who);
+    const EnemyLook look = LookFor(present::NameOf(figure->kind));
     const engine::Vec3 scale = figure->gameObject().transform().localScale;
     const float depth = std::clamp(figure->spot.y, 0.0f, 1.0f);
     const float footY = b.bottom + (H - b.bottom) * depth * 0.9f;
@@ -236,10 +236,10 @@ void FeedPainter::DrawIdle(engine::Scene& scene, std::uint64_t frame) {
   canvas_->Fill({0, 0, W, H}, {0.02f, 0.05f, 0.05f, 1});
   canvas_->Text("CAMERA SYSTEM", {0, 60, W, 80}, NightVision(0.8f), 56, TextAlign::Center, true, false);
   int count = 0;
-  for (engine::FeedView* feed : scene.FindComponents<engine::FeedView>()) count += feed->place > 0 ? 1 : 0;
+  for (present::FeedMark* feed : scene.FindComponents<present::FeedMark>()) count += feed->place > 0 ? 1 : 0;
   const int columns = std::max(1, std::min(count, 4));
   int i = 0;
-  for (engine::FeedView* feed : scene.FindComponents<engine::FeedView>()) {
+  for (present::FeedMark* feed : scene.FindComponents<present::FeedMark>()) {
     if (feed->place <= 0) continue;
     const float x = 180 + (i % columns) * 240.0f, y = 220 + (i / columns) * 160.0f;
     canvas_->Frame({x, y, 200, 120}, NightVision(0.5f), 4);

@@ -4,7 +4,6 @@
 
 #include <algorithm>
 
-#include "engine/render/MonitorView.h"
 #include "engine/scene/SceneManager.h"
 #include "frontends/desktop/UiPainter.h"
 

@@ -8,9 +8,6 @@
 
 namespace desktop {
 
-// Metres, in x and y (z stays 0); the same inputs give the same offset.
-engine::Vec3 JitterOffset(float amplitude, float frequency, double seconds, std::uintptr_t salt);
-
 // The summed shake of the object's enabled Jitter and, with `parents`, those of its parents (a widget
 // inherits its parent's shake through its parent's rectangle instead).
 engine::Vec3 JitterOf(const engine::GameObject& object, double seconds, bool parents = true);

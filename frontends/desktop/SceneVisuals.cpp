@@ -10,19 +10,23 @@
 #include "frontends/desktop/FigureParts.h"
 #include "frontends/desktop/JitterMotion.h"
 #include "frontends/desktop/MaterialGlow.h"
+#include "scenes/present/FeedMark.h"
+#include "scenes/present/FigureMark.h"
+#include "scenes/present/MonitorMark.h"
 
 namespace desktop {
 namespace {
 
 using engine::GameObject;
 
-void AddFigure(const GameObject& object, const engine::FigureView& figure, engine::Vec3 shake,
+void AddFigure(const GameObject& object, const present::FigureMark& figure, engine::Vec3 shake,
                SceneVisuals& into) {
   // Figure parts depend only on the look and the height: keep them across frames.
-  static thread_local std::map<std::pair<std::string, float>, std::vector<FigurePart>> cache;
-  auto key = std::make_pair(figure.who, figure.height);
+  static thread_local std::map<std::pair<present::EnemyKind, float>, std::vector<FigurePart>> cache;
+  auto key = std::make_pair(figure.kind, figure.height);
   auto it = cache.find(key);
-  if (it == cache.end()) it = cache.emplace(key, BuildFigure(LookFor(figure.who), figure.height)).first;
+  if (it == cache.end())
+    it = cache.emplace(key, BuildFigure(LookFor(present::NameOf(figure.kind)), figure.height)).first;
   const engine::Transform& t = object.transform();
   const engine::Vec3 position = t.position() + shake;
   const engine::Quaternion rotation = t.rotation();
@@ -53,15 +57,14 @@ void AddShape(const GameObject& object, const engine::MeshShape& shape, engine::
   s.color = shape.color;
   s.emission = EmissionOf(object);
   s.unlit = shape.unlit;
-  s.showsMonitor = object.GetComponent<engine::MonitorView>() != nullptr;
+  s.showsMonitor = object.GetComponent<present::MonitorMark>() != nullptr;
   into.shapes.push_back(s);
-  if (s.showsMonitor) {
-    // The lit screen throws a faint cold light on the desk in front of it.
-    const engine::Vec3 front = s.rotation * engine::Vec3{0, 0, -1};
-    into.lights.push_back({s.position + s.rotation * engine::Vec3::Scale(s.center, s.scale) + front * 0.35f,
-                           {0.25f, 0.4f, 0.42f, 1},
-                           2.2f});
-  }
+}
+
+// A light on a glowing object shines in the colour it glows.
+engine::Color LightColor(const GameObject& object, const engine::PointLight& light) {
+  const engine::Color glow = EmissionOf(object);
+  return (glow.a > 0 ? glow : light.color) * light.intensity;
 }
 
 bool Visible(const GameObject* object) {
@@ -72,8 +75,8 @@ bool Visible(const GameObject* object) {
 
 MonitorPicture ReadMonitor(engine::Scene& scene) {
   MonitorPicture picture;
-  const engine::MonitorView* monitor = nullptr;
-  for (engine::MonitorView* m : scene.FindComponents<engine::MonitorView>())
+  const present::MonitorMark* monitor = nullptr;
+  for (present::MonitorMark* m : scene.FindComponents<present::MonitorMark>())
     if (m->gameObject().activeInHierarchy()) {
       monitor = m;
       break;
@@ -88,7 +91,7 @@ MonitorPicture ReadMonitor(engine::Scene& scene) {
       return picture;
     }
   }
-  for (engine::FeedView* feed : scene.FindComponents<engine::FeedView>()) {
+  for (present::FeedMark* feed : scene.FindComponents<present::FeedMark>()) {
     if (!Visible(&feed->gameObject())) continue;
     picture.feed = feed;
     picture.place = feed->place;
@@ -112,10 +115,10 @@ void GatherVisuals(engine::Scene& scene, SceneVisuals& into, double seconds) {
       if (!c.enabled()) return;
       if (auto* shape = dynamic_cast<engine::MeshShape*>(&c)) {
         AddShape(object, *shape, shake, into);
-      } else if (auto* figure = dynamic_cast<engine::FigureView*>(&c)) {
+      } else if (auto* figure = dynamic_cast<present::FigureMark*>(&c)) {
         if (figure->place == 0) AddFigure(object, *figure, shake, into);
       } else if (auto* light = dynamic_cast<engine::PointLight*>(&c)) {
-        into.lights.push_back({object.transform().position(), light->color * light->intensity, light->range});
+        into.lights.push_back({object.transform().position(), LightColor(object, *light), light->range});
       } else if (auto* camera = dynamic_cast<engine::ViewCamera*>(&c); camera && !into.camera) {
         into.camera = camera;
         into.eye = object.transform().position() + shake;

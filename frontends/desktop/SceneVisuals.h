@@ -10,10 +10,12 @@
 #include "engine/render/MeshShape.h"
 
 namespace engine {
-class FeedView;
-class MonitorView;
 class ViewCamera;
 }  // namespace engine
+
+namespace present {
+class FeedMark;
+}  // namespace present
 
 namespace desktop {
 
@@ -42,7 +44,7 @@ enum class MonitorState { None, Static, CamerasDown, NoSignal, Feed };
 struct MonitorPicture {
   MonitorState state = MonitorState::None;
   int place = 0;
-  const engine::FeedView* feed = nullptr;
+  const present::FeedMark* feed = nullptr;
 };
 
 struct SceneVisuals {

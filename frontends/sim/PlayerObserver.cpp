@@ -13,15 +13,17 @@
 #include "game/night/MonitorTurn.h"
 #include "game/night/NightTime.h"
 #include "scenes/SceneControls.h"
-#include "scenes/ScreenMark.h"
+#include "scenes/present/FeedMark.h"
+#include "scenes/present/FigureMark.h"
+#include "scenes/present/MonitorMark.h"
+#include "scenes/present/Placed.h"
+#include "scenes/present/ScreenMark.h"
 
 namespace {
 
-// A figure shrunk to nothing or sunk through the floor is not seen, though its object is still active.
-bool Seen(const engine::FigureView& figure) {
-  if (!figure.isActiveAndEnabled()) return false;
-  const engine::Transform& t = figure.transform();
-  return t.lossyScale().x > 0.001f && t.position().y > -1.5f;
+bool Seen(const present::FigureMark& figure) {
+  return figure.isActiveAndEnabled() &&
+         present::FigureMark::InSight(present::PlacementOf(figure.transform()));
 }
 
 template <class T>
@@ -39,7 +41,7 @@ void PlayerObserver::Index(engine::Scene& scene) {
   Collect(scene, feeds_);
   Collect(scene, screens_);
   Collect(scene, sounds_);
-  monitor_ = scene.FindComponent<engine::MonitorView>();
+  monitor_ = scene.FindComponent<present::MonitorMark>();
   NightTime* clock = scene.FindComponent<NightTime>();
   clock_ = clock ? clock->TimeText : nullptr;
   lampLight_ = scene.Find("LampLight");
@@ -61,13 +63,14 @@ PlayerView PlayerObserver::Look() {
   LookAtMonitor(view);
   if (!view.atMonitor) {
     for (const auto& handle : figures_) {
-      const engine::FigureView* figure = handle.Get();
-      if (figure && figure->place == 0 && Seen(*figure)) view.officeFigures.push_back(figure->who);
+      const present::FigureMark* figure = handle.Get();
+      if (figure && figure->place == 0 && Seen(*figure))
+        view.officeFigures.emplace_back(present::NameOf(figure->kind));
     }
   }
   for (const auto& handle : screens_) {
-    const ScreenMark* mark = handle.Get();
-    if (mark && mark->gameObject().activeInHierarchy()) view.screens.push_back(mark->name);
+    const present::ScreenMark* mark = handle.Get();
+    if (mark && mark->gameObject().activeInHierarchy()) view.screens.push_back(mark->Name());
   }
   if (view.ScreenUp("GodPanel")) {
     if (engine::Text* text = eventText_.Get()) view.eventText = text->text;
@@ -81,11 +84,11 @@ PlayerView PlayerObserver::Look() {
 }
 
 void PlayerObserver::LookAtMonitor(PlayerView& view) const {
-  const engine::MonitorView* monitor = monitor_.Get();
+  const present::MonitorMark* monitor = monitor_.Get();
   if (!monitor) return;
-  const engine::FeedView* shown = nullptr;
+  const present::FeedMark* shown = nullptr;
   for (const auto& handle : feeds_) {
-    const engine::FeedView* feed = handle.Get();
+    const present::FeedMark* feed = handle.Get();
     if (feed && feed->gameObject().activeInHierarchy()) {
       shown = feed;
       break;
@@ -105,9 +108,9 @@ void PlayerObserver::LookAtMonitor(PlayerView& view) const {
   } else {
     view.picture = PlayerView::Picture::Feed;
     for (const auto& handle : figures_) {
-      const engine::FigureView* figure = handle.Get();
+      const present::FigureMark* figure = handle.Get();
       if (figure && figure->place == view.feed && view.feed != 0 && Seen(*figure))
-        view.feedFigures.push_back(figure->who);
+        view.feedFigures.emplace_back(present::NameOf(figure->kind));
     }
   }
 }

@@ -8,17 +8,20 @@
 
 namespace engine {
 class AudioSource;
-class FeedView;
-class FigureView;
 class GameObject;
-class MonitorView;
 class Scene;
 class Text;
 class World;
 }  // namespace engine
 
-class GeneratorTrigger;
+namespace present {
+class FeedMark;
+class FigureMark;
+class MonitorMark;
 class ScreenMark;
+}  // namespace present
+
+class GeneratorTrigger;
 class SceneControls;
 
 // Only what is on screen or audible: figures that stand in the office in view or in the picture the
@@ -38,11 +41,11 @@ class PlayerObserver {
   engine::World& world_;
   engine::Handle<SceneControls> indexed_;
   engine::Scene* indexedScene_ = nullptr;
-  std::vector<engine::Handle<engine::FigureView>> figures_;
-  std::vector<engine::Handle<engine::FeedView>> feeds_;
-  std::vector<engine::Handle<ScreenMark>> screens_;
+  std::vector<engine::Handle<present::FigureMark>> figures_;
+  std::vector<engine::Handle<present::FeedMark>> feeds_;
+  std::vector<engine::Handle<present::ScreenMark>> screens_;
   std::vector<engine::Handle<engine::AudioSource>> sounds_;
-  engine::Handle<engine::MonitorView> monitor_;
+  engine::Handle<present::MonitorMark> monitor_;
   engine::Handle<engine::Text> clock_;
   engine::Handle<engine::GameObject> lampLight_;
   engine::Handle<GeneratorTrigger> generator_;

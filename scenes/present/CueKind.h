@@ -44,4 +44,9 @@ enum class CueKind : std::uint8_t {
 // The mixer group a cue plays in: its volume setting applies.
 enum class AudioGroup : std::uint8_t { Music, Sounds };
 
+// The group's name, as audio sources and mixers of the scenes call it.
+constexpr const char* NameOf(AudioGroup group) {
+  return group == AudioGroup::Music ? "Music" : "Sounds";
+}
+
 }  // namespace present

@@ -32,7 +32,9 @@ struct Rect {
   float x = 0, y = 0, w = 0, h = 0;
 
   constexpr bool Contains(float px, float py) const { return px >= x && py >= y && px < x + w && py < y + h; }
-  constexpr bool Overlaps(const Rect& o) const { return x < o.x + o.w && o.x < x + w && y < o.y + o.h && o.y < y + h; }
+  constexpr bool Overlaps(const Rect& o) const {
+    return x < o.x + o.w && o.x < x + w && y < o.y + o.h && o.y < y + h;
+  }
   constexpr bool operator==(const Rect&) const = default;
 };
 
@@ -141,7 +143,7 @@ struct Monitor {
   int feed = 0;     // the camera chosen, 1..cameras; 0 for none
   int cameras = 0;  // how many cameras the night has
   bool powered = false;
-  TextRef label;    // the feed's corner label ("CAM 3")
+  TextRef label;  // the feed's corner label ("CAM 3")
 
   constexpr bool operator==(const Monitor&) const = default;
 };
@@ -152,7 +154,18 @@ enum class WidgetKind : std::uint8_t { Panel, Label, Button, Toggle, Slider, Dro
 enum class TextAlign : std::uint8_t { Left, Center, Right };
 
 // A screen that is up, for the frontends' feedback (a kill shakes the device) and for bots.
-enum class Screen : std::uint8_t { Kill, Win, Scream, RandomEvent, Pause, CutScene, Extras };
+enum class Screen : std::uint8_t {
+  Kill,
+  Win,
+  Scream,
+  RandomEvent,
+  Pause,
+  CutScene,
+  Extras,
+  Menu,      // the menu's main screen
+  Settings,  // the menu's settings panel
+  Refused,   // a night whose data did not pass its checks
+};
 
 // One widget on the canvas, bottom first in `Frame::widgets`: draw in order, tap in reverse order.
 struct Widget {
@@ -185,7 +198,7 @@ struct Widget {
 // The options of an open dropdown, drawn over everything and tapped first.
 struct OpenList {
   bool open = false;
-  Rect rect;         // the whole list
+  Rect rect;  // the whole list
   float rowHeight = 64.0f;
   int chosen = 0;
   std::uint32_t firstOption = 0;  // options are `Frame::listOptions[firstOption ..]`
@@ -225,10 +238,10 @@ struct Cue {
   std::uint32_t source = 0;
   CueKind kind = CueKind::None;
   AudioGroup group = AudioGroup::Sounds;
-  float volume = 1.0f;   // the source's own, 0..1; the group's volume is `Frame::groupVolume`
-  float length = 0.0f;   // seconds of the clip (Start)
-  bool loop = false;     // Start
-  int variant = 0;       // which one of its kind (the menu's voice line number)
+  float volume = 1.0f;  // the source's own, 0..1; the group's volume is `Frame::groupVolume`
+  float length = 0.0f;  // seconds of the clip (Start)
+  bool loop = false;    // Start
+  int variant = 0;      // which one of its kind (the menu's voice line number)
 };
 
 // A caption of a sound the player should know of, while it is fresh.
@@ -263,7 +276,7 @@ struct Frame {
   std::vector<TapBox> taps;
   Effects effects;
   std::vector<Caption> captions;
-  std::uint32_t screens = 0;  // bits of Screen
+  std::uint32_t screens = 0;           // bits of Screen
   EnemyKind killer = EnemyKind::None;  // whose kill screen is up
 
   std::vector<Cue> cues;
@@ -273,7 +286,9 @@ struct Frame {
 
   std::string textStore;
 
-  std::string_view Text(TextRef ref) const { return std::string_view(textStore).substr(ref.offset, ref.size); }
+  std::string_view Text(TextRef ref) const {
+    return std::string_view(textStore).substr(ref.offset, ref.size);
+  }
   TextRef AddText(std::string_view text);
   bool Shows(Screen screen) const { return (screens >> static_cast<unsigned>(screen)) & 1u; }
   // Empties every list and keeps their memory.

@@ -63,7 +63,8 @@ TEST(ExtrasScene, EveryPageSaysWhatTheReadmesSurvivalGuideSays) {
   for (std::size_t i = 0; i < guide.size(); ++i) {
     const std::string key = entries[i].key;
     SCOPED_TRACE(key);
-    ASSERT_TRUE(game.Look().ScreenUp("Extras/" + key)) << "the pages come in the guide's order";
+    ASSERT_TRUE(game.Look().ScreenUp("Extras/" + std::string(present::NameOf(entries[i].kind))))
+        << "the pages come in the guide's order";
     EXPECT_EQ(PageText(game, key, "Name"), guide[i].name);
     EXPECT_EQ(PageText(game, key, "Nights"), "Nights " + guide[i].nights);
     EXPECT_EQ(PageText(game, key, "Shows"), guide[i].shows);
@@ -78,10 +79,10 @@ TEST(ExtrasScene, ThePagesTurnBothWaysAndWrapAround) {
   GameWorld game(GameWorld::FreshDataDir(), 1, nullptr, "Test");
   const auto& entries = ExtrasScene::Entries();
   const std::string count = std::to_string(entries.size());
-  EXPECT_TRUE(game.Look().ScreenUp(std::string("Extras/") + entries.front().key));
+  EXPECT_TRUE(game.Look().ScreenUp("Extras/" + std::string(present::NameOf(entries.front().kind))));
   EXPECT_EQ(game.TextOf("PageNumber"), "1 / " + count);
   ASSERT_TRUE(game.actions.Previous());
-  EXPECT_TRUE(game.Look().ScreenUp(std::string("Extras/") + entries.back().key));
+  EXPECT_TRUE(game.Look().ScreenUp("Extras/" + std::string(present::NameOf(entries.back().kind))));
   EXPECT_EQ(game.TextOf("PageNumber"), count + " / " + count);
   ASSERT_TRUE(game.actions.Next());
   ASSERT_TRUE(game.actions.Next());

@@ -11,7 +11,6 @@
 #include "engine/object/GameObject.h"
 #include "engine/object/Scene.h"
 #include "engine/ui/Dropdown.h"
-#include "engine/ui/PlayerOptions.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/UiRect.h"
@@ -20,6 +19,7 @@
 #include "game/save/PlayerPrefsSafeX.h"
 #include "scenes/MenuSettingsBuilder.h"
 #include "scenes/VolumeSettings.h"
+#include "scenes/present/PlayerOptions.h"
 #include "tests/scenes/GameWorld.h"
 
 namespace {
@@ -51,7 +51,7 @@ TEST(MenuSettings, AFirstStartShowsSixtyFramesTheEnginesQualityFullVolumesAndEve
     EXPECT_EQ(Mixer(game, volume), 0.0f) << volume;
     EXPECT_EQ(game.Object(std::string(volume) + "Slider")->GetComponent<engine::Slider>()->value, 1.0f);
   }
-  const auto& comfort = engine::WorldLocal<engine::PlayerOptions>();
+  const auto& comfort = engine::WorldLocal<present::PlayerOptions>();
   EXPECT_FALSE(comfort.captions);
   EXPECT_FALSE(comfort.reduceFlashing);
   EXPECT_TRUE(comfort.vibration);
@@ -161,7 +161,7 @@ TEST(MenuSettings, TheComfortOptionsAreStoredAtOnceAndAppliedAtTheNextStart) {
       ASSERT_TRUE(game.actions.Toggle(option)) << option;
     EXPECT_EQ(PlayerPrefsSafe::GetInt("Captions", 0), 1);
     EXPECT_EQ(PlayerPrefsSafe::GetInt("Effect human", 0), 1);
-    const auto& comfort = engine::WorldLocal<engine::PlayerOptions>();
+    const auto& comfort = engine::WorldLocal<present::PlayerOptions>();
     EXPECT_TRUE(comfort.captions);
     EXPECT_TRUE(comfort.reduceFlashing);
     EXPECT_FALSE(comfort.vibration);
@@ -172,7 +172,7 @@ TEST(MenuSettings, TheComfortOptionsAreStoredAtOnceAndAppliedAtTheNextStart) {
     EXPECT_EQ(PlayerPrefsSafe::GetInt("Reduce flashing", 1), 0);
   }
   GameWorld game(dir);
-  const auto& comfort = engine::WorldLocal<engine::PlayerOptions>();
+  const auto& comfort = engine::WorldLocal<present::PlayerOptions>();
   EXPECT_TRUE(comfort.captions);
   EXPECT_FALSE(comfort.reduceFlashing);
   EXPECT_FALSE(comfort.vibration);

@@ -20,7 +20,7 @@
 #include "game/night/KillerManager.h"
 #include "game/night/NightTime.h"
 #include "game/save/JSONController.h"
-#include "scenes/ScreenMark.h"
+#include "scenes/present/ScreenMark.h"
 #include "tests/scenes/NightWorld.h"
 
 namespace {
@@ -65,11 +65,11 @@ TEST_P(EveryNight, LaysOutTheKillScreensInScreenOrderAndHasAWinScreen) {
   ASSERT_NE(killer, nullptr);
   std::vector<std::string> screens;
   for (engine::GameObject* panel : killer->PanelKill)
-    screens.push_back(panel->GetComponent<ScreenMark>()->name);
+    screens.push_back(panel->GetComponent<present::ScreenMark>()->Name());
   EXPECT_EQ(screens, (std::vector<std::string>{"Kill/Varnok", "Kill/John", "Kill/Quorrin", "Kill/Dominik",
                                                "Kill/Entity"}));
   ASSERT_NE(killer->PanelWin, nullptr);
-  EXPECT_EQ(killer->PanelWin->GetComponent<ScreenMark>()->name, "Win");
+  EXPECT_EQ(killer->PanelWin->GetComponent<present::ScreenMark>()->Name(), "Win");
   EXPECT_NE(killer->ScreenBackGround, nullptr);
 }
 

@@ -13,7 +13,6 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/services/Log.h"
 #include "engine/services/Platform.h"
-#include "engine/ui/PlayerOptions.h"
 #include "frontends/desktop/AudioPlayer.h"
 #include "frontends/desktop/FrameRenderer.h"
 #include "frontends/desktop/QualityLevels.h"
@@ -24,6 +23,7 @@
 #include "frontends/desktop/play/KeyBindings.h"
 #include "frontends/desktop/play/PlayerFeedback.h"
 #include "scenes/PlayerActions.h"
+#include "scenes/present/PlayerOptions.h"
 
 namespace desktop {
 namespace {
@@ -49,7 +49,7 @@ class Session {
   void ApplyResolution();
   void ReportSize();
   double Now() const { return engine::ToSeconds(world_->RealTime()); }
-  engine::PlayerOptions& Comfort() const { return engine::WorldLocal<engine::PlayerOptions>(); }
+  present::PlayerOptions& Comfort() const { return engine::WorldLocal<present::PlayerOptions>(); }
   FrameOptions Options();
 
   DesktopOptions options_;

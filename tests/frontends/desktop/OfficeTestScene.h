@@ -12,6 +12,9 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "scenes/present/FeedMark.h"
+#include "scenes/present/FigureMark.h"
+#include "scenes/present/MonitorMark.h"
 
 namespace desktop_test {
 
@@ -71,7 +74,13 @@ inline void BuildOffice(engine::Scene& scene, OfficeParts& parts) {
   quad.kind = engine::MeshShape::Kind::Quad;
   quad.size = {0.8f, 0.45f, 0};
   quad.unlit = true;
-  auto& monitor = screen.AddComponent<engine::MonitorView>();
+  auto& monitor = screen.AddComponent<present::MonitorMark>();
+  GameObject& glow = screen.CreateChild("MonitorGlow");
+  glow.transform().SetLocalPosition({0, 0, -0.35f});
+  auto& glowLight = glow.AddComponent<engine::PointLight>();
+  glowLight.color = {0.25f, 0.4f, 0.42f, 1};
+  glowLight.intensity = 1.0f;
+  glowLight.range = 2.2f;
 
   GameObject& indicator =
       Box(scene, "GeneratorIndicator", {1.5f, 0.9f, 1.5f}, {0.2f, 0.2f, 0.2f}, {0.2f, 0.2f, 0.2f, 1});
@@ -89,8 +98,7 @@ inline void BuildOffice(engine::Scene& scene, OfficeParts& parts) {
   GameObject& dog = scene.CreateObject("Dog");
   dog.transform().SetPosition({1.0f, 0, 0.4f});
   dog.transform().SetRotation(Quaternion::FromEuler({0, 180, 0}));
-  auto& dogFigure = dog.AddComponent<engine::FigureView>();
-  dogFigure.who = "Dog";
+  auto& dogFigure = dog.AddComponent<present::FigureMark>();
   dogFigure.height = 0.6f;
   dog.AddComponent<engine::BoxCollider>().size = {0.5f, 0.6f, 0.5f};
   parts.dog = &dog;
@@ -104,13 +112,13 @@ inline void BuildOffice(engine::Scene& scene, OfficeParts& parts) {
   monitor.cameras = engine::Handle<GameObject>(&cameras);
   for (int i = 0; i < 5; ++i) {
     GameObject& feed = picture.CreateChild("Feed" + std::to_string(i));
-    feed.AddComponent<engine::FeedView>().place = i;
+    feed.AddComponent<present::FeedMark>().place = i;
     feed.AddComponent<engine::Image>();
     feed.SetActive(i == 0);
     parts.feeds[static_cast<std::size_t>(i)] = &feed;
     GameObject& figure = scene.CreateObject("Varnok" + std::to_string(i));
-    auto& view = figure.AddComponent<engine::FigureView>();
-    view.who = "Varnok";
+    auto& view = figure.AddComponent<present::FigureMark>();
+    view.kind = present::EnemyKind::Varnok;
     view.place = i;
     figure.transform().SetPosition({0.6f, 0, 2.2f});
     figure.transform().SetRotation(Quaternion::FromEuler({0, 180, 0}));

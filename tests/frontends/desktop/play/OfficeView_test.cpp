@@ -11,7 +11,6 @@
 #include "engine/core/World.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Scene.h"
-#include "engine/render/FigureView.h"
 #include "engine/render/ViewCamera.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/services/Log.h"
@@ -28,6 +27,7 @@
 #include "frontends/desktop/ViewProjector.h"
 #include "frontends/desktop/play/GameScenes.h"
 #include "scenes/PlayerActions.h"
+#include "scenes/present/FigureMark.h"
 
 namespace {
 
@@ -256,10 +256,10 @@ TEST_F(OfficeViewTest, EveryOfficeVisitorFacesTheArmchairWithItsFaceInView) {
     engine::GameObject& figure = Object(v.name);
     // The figure that draws: John's own look is off, his body child carries it.
     engine::GameObject* drawn = &figure;
-    if (auto* look = figure.GetComponent<engine::FigureView>(); !look || !look->enabled())
+    if (auto* look = figure.GetComponent<present::FigureMark>(); !look || !look->enabled())
       for (engine::GameObject* child : figure.children())
-        if (child->GetComponent<engine::FigureView>()) drawn = child;
-    const auto* look = drawn->GetComponent<engine::FigureView>();
+        if (child->GetComponent<present::FigureMark>()) drawn = child;
+    const auto* look = drawn->GetComponent<present::FigureMark>();
     ASSERT_NE(look, nullptr) << v.name;
     const engine::Transform& t = drawn->transform();
     Vec3 toEye = eye - t.position();
@@ -270,7 +270,8 @@ TEST_F(OfficeViewTest, EveryOfficeVisitorFacesTheArmchairWithItsFaceInView) {
     // must stand out from the room behind.
     std::vector<Vec3> points;
     Vec3 face{};
-    for (const desktop::FigurePart& part : desktop::BuildFigure(desktop::LookFor(look->who), look->height)) {
+    for (const desktop::FigurePart& part :
+         desktop::BuildFigure(desktop::LookFor(present::NameOf(look->kind)), look->height)) {
       if (!part.glows) continue;
       points.push_back(part.center);
       face = face + part.center;
