@@ -1,0 +1,40 @@
+// Captions of the sounds that matter, so the night can be played on mute: a few seconds each, newest at
+// the bottom, a sound heard again refreshing its caption instead of stacking a copy.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <string_view>
+
+#include "scenes/present/CueKind.h"
+#include "scenes/present/Frame.h"
+
+namespace present {
+
+class CaptionBoard {
+ public:
+  static constexpr double kShowSeconds = 3.0;
+  static constexpr double kFadeSeconds = 0.5;  // the last part of the showing, fading out
+  static constexpr std::size_t kMaxShown = 3;
+
+  // The caption of a kind of sound; empty for sounds that tell the player nothing the screen does not
+  // show already (music, ambience, clicks, stings).
+  static std::string_view TextOf(CueKind kind);
+
+  // Reads the frame's starting cues at `now` (seconds of real time) and puts the captions still fresh
+  // into it, oldest first.
+  void Present(Frame& frame, double now);
+  void Clear() { count_ = 0; }
+
+ private:
+  void Heard(std::string_view text, double now);
+
+  struct Shown {
+    std::string_view text;
+    double until = 0;
+  };
+  std::array<Shown, kMaxShown> shown_{};
+  std::size_t count_ = 0;
+};
+
+}  // namespace present

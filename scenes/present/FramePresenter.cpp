@@ -1,0 +1,71 @@
+// One frame: the clocks, then each presenter's records, then the captions and the rumble they lead to.
+#include "scenes/present/FramePresenter.h"
+
+#include "engine/core/World.h"
+#include "engine/object/Scene.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/services/Platform.h"
+#include "game/night/MonitorTurn.h"
+#include "scenes/present/PlayerOptions.h"
+
+namespace present {
+namespace {
+
+// A kill shakes the device longer and harder than a scream.
+constexpr Rumble kKillRumble{1.0f, 0.7f};
+constexpr Rumble kScreamRumble{0.7f, 0.4f};
+
+}  // namespace
+
+void FramePresenter::Bind(engine::Scene* scene) {
+  scene_ = scene;
+  revision_ = scene ? scene->Revision() : 0;
+  if (!scene) {
+    sounds_.Unbind();
+    return;
+  }
+  office_.Bind(*scene);
+  monitor_.Bind(*scene);
+  widgets_.Bind(*scene);
+  screens_.Bind(*scene);
+  effects_.Bind(*scene);
+  sounds_.Bind(*scene);
+}
+
+void FramePresenter::Feedback(Frame& frame) {
+  const PlayerOptions& options = world_.Local<PlayerOptions>();
+  if (options.captions) {
+    captions_.Present(frame, frame.realSeconds);
+  } else {
+    captions_.Clear();
+  }
+  if (!options.vibration) return;
+  if (screens_.KillCameUp()) {
+    frame.rumble = kKillRumble;
+    return;
+  }
+  for (const Cue& cue : frame.cues)
+    if (cue.event == CueEvent::Start && cue.kind == CueKind::Scream) frame.rumble = kScreamRumble;
+}
+
+void FramePresenter::Present(Frame& frame) {
+  frame.Clear();
+  frame.number = ++frames_;
+  frame.realSeconds = engine::ToSeconds(world_.RealTime());
+  frame.animationSeconds = engine::ToSeconds(world_.GameTime());
+  frame.quality = world_.platform().QualityLevel();
+  engine::Scene* scene = world_.scenes().Active();
+  if (scene != scene_ || (scene && scene->Revision() != revision_)) Bind(scene);
+  if (scene) {
+    // Facing the monitor, the screen fills the view: the office and its figures are out of sight.
+    office_.Present(frame, !MonitorTurn::MonitorActive());
+    monitor_.Present(frame);
+    widgets_.Present(frame, input_);
+    screens_.Present(frame);
+    effects_.Present(frame, world_.Local<PlayerOptions>().reduceFlashing);
+  }
+  sounds_.Present(frame);
+  Feedback(frame);
+}
+
+}  // namespace present

@@ -1,0 +1,54 @@
+// The frame model's one entry point: a frontend holds one per world and asks it for each frame. It binds
+// its presenters to the active scene once per scene (again only when the scene's revision says objects
+// came or went) and then fills the caller's frame from what they found: no scene walk, no lookup by
+// name and no allocation once the frame's lists have grown to the busiest frame.
+#pragma once
+
+#include <cstdint>
+
+#include "scenes/present/CaptionBoard.h"
+#include "scenes/present/EffectPresenter.h"
+#include "scenes/present/Frame.h"
+#include "scenes/present/MonitorPresenter.h"
+#include "scenes/present/OfficePresenter.h"
+#include "scenes/present/ScreenPresenter.h"
+#include "scenes/present/SoundPresenter.h"
+#include "scenes/present/TapInput.h"
+#include "scenes/present/WidgetPresenter.h"
+
+namespace engine {
+class Scene;
+class World;
+}  // namespace engine
+
+namespace present {
+
+class FramePresenter {
+ public:
+  explicit FramePresenter(engine::World& world) : world_(world), sounds_(world) {}
+
+  // Empties `frame` and describes in it what the player sees and hears now.
+  void Present(Frame& frame);
+  // Taps and keys, judged against a frame this presenter made; their open list and focus show in the
+  // frames that follow.
+  TapInput& Input() { return input_; }
+
+ private:
+  void Bind(engine::Scene* scene);
+  void Feedback(Frame& frame);
+
+  engine::World& world_;
+  engine::Scene* scene_ = nullptr;
+  std::uint64_t revision_ = 0;
+  std::uint64_t frames_ = 0;
+  OfficePresenter office_;
+  MonitorPresenter monitor_;
+  WidgetPresenter widgets_;
+  ScreenPresenter screens_;
+  EffectPresenter effects_;
+  SoundPresenter sounds_;
+  CaptionBoard captions_;
+  TapInput input_;
+};
+
+}  // namespace present

@@ -1,0 +1,101 @@
+// The monitor's state in the order the screen decides it, from the marks found when the scene was bound.
+#include "scenes/present/MonitorPresenter.h"
+
+#include <charconv>
+
+#include "engine/object/Scene.h"
+#include "engine/ui/Image.h"
+#include "game/night/GeneratorTrigger.h"
+#include "scenes/present/FeedMark.h"
+#include "scenes/present/FigureMark.h"
+#include "scenes/present/MonitorMark.h"
+#include "scenes/present/Placed.h"
+
+namespace present {
+namespace {
+
+bool Hidden(const engine::Handle<engine::GameObject>& handle) {
+  const engine::GameObject* object = handle.Get();
+  return object && !object->activeInHierarchy();
+}
+
+// "CAM <place>" without a string of its own.
+TextRef CameraLabel(Frame& frame, int place) {
+  char text[16] = "CAM ";
+  const auto end = std::to_chars(text + 4, text + sizeof text, place).ptr;
+  return frame.AddText(std::string_view(text, static_cast<std::size_t>(end - text)));
+}
+
+}  // namespace
+
+void MonitorPresenter::Bind(engine::Scene& scene) {
+  object_ = nullptr;
+  monitor_ = nullptr;
+  generator_ = nullptr;
+  feeds_.clear();
+  figures_.clear();
+  cameras_ = 0;
+  scene.ForEachObject([&](engine::GameObject& object) {
+    if (auto* monitor = object.GetComponent<MonitorMark>(); monitor && !monitor_) {
+      monitor_ = monitor;
+      object_ = &object;
+    }
+    if (auto* feed = object.GetComponent<FeedMark>()) {
+      feeds_.push_back({&object, feed, object.GetComponent<engine::Image>()});
+      if (feed->place > 0) ++cameras_;
+    }
+    for (const FigureMark* figure : object.GetComponents<FigureMark>())
+      if (figure->place > 0) figures_.push_back({&object, figure});
+    if (auto* generator = object.GetComponent<GeneratorTrigger>(); generator && !generator_)
+      generator_ = generator;
+  });
+}
+
+const MonitorPresenter::FeedEntry* MonitorPresenter::ShownFeed() const {
+  for (const FeedEntry& feed : feeds_)
+    if (feed.object->activeInHierarchy() && feed.mark->enabled()) return &feed;
+  return nullptr;
+}
+
+void MonitorPresenter::Present(Frame& frame) const {
+  if (!monitor_ || !object_->activeInHierarchy()) return;
+  Monitor& m = frame.monitor;
+  m.cameras = cameras_;
+  m.powered = !generator_ || generator_->active;
+  if (Hidden(monitor_->picture)) {
+    m.state = MonitorState::Lag;
+    return;
+  }
+  if (Hidden(monitor_->cameras)) {
+    m.state = MonitorState::CamerasDown;
+    return;
+  }
+  // No feed shows: the picture drops out.
+  const FeedEntry* feed = ShownFeed();
+  if (!feed) {
+    m.state = MonitorState::Lag;
+    return;
+  }
+  PresentFeed(frame, *feed);
+}
+
+void MonitorPresenter::PresentFeed(Frame& frame, const FeedEntry& feed) const {
+  Monitor& m = frame.monitor;
+  m.feed = feed.mark->place;
+  if (m.feed > 0)
+    m.label = feed.mark->label.empty() ? CameraLabel(frame, m.feed) : frame.AddText(feed.mark->label);
+  if (feed.picture && !feed.picture->enabled()) {
+    m.state = MonitorState::NoSignal;
+    return;
+  }
+  m.state = m.feed > 0 ? MonitorState::Feed : MonitorState::Idle;
+  if (m.feed == 0) return;
+  for (const FigureEntry& entry : figures_) {
+    if (entry.mark->place != m.feed || !entry.object->activeInHierarchy() || !entry.mark->enabled()) continue;
+    const Placement placed = PlacementOf(entry.object->transform());
+    if (!FigureMark::InSight(placed)) continue;
+    frame.figures.push_back({entry.mark->kind, m.feed, placed, entry.mark->height, entry.mark->spot});
+  }
+}
+
+}  // namespace present

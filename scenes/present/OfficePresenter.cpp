@@ -1,0 +1,125 @@
+// The office's records, from the components found when the scene was bound.
+#include "scenes/present/OfficePresenter.h"
+
+#include "engine/fx/Jitter.h"
+#include "engine/object/Scene.h"
+#include "engine/render/Material.h"
+#include "engine/render/Visuals.h"
+#include "scenes/present/FigureMark.h"
+#include "scenes/present/JitterMotion.h"
+#include "scenes/present/LightMark.h"
+#include "scenes/present/Placed.h"
+#include "scenes/present/ShapeMark.h"
+
+namespace present {
+namespace {
+
+constexpr const char* kEmission = "_EmissionColor";
+
+bool Shown(const engine::GameObject& object, const engine::Component& component) {
+  return object.activeInHierarchy() && component.enabled();
+}
+
+}  // namespace
+
+engine::Color OfficePresenter::Glow::Read() {
+  if (!material) return color;
+  if (material->Changes() != changes) {
+    changes = material->Changes();
+    color = material->HasColor(kEmission) ? material->GetColor(kEmission) : engine::Color{0, 0, 0, 0};
+  }
+  return material->enabled() ? color : engine::Color{0, 0, 0, 0};
+}
+
+void OfficePresenter::Bind(engine::Scene& scene) {
+  eye_ = nullptr;
+  camera_ = nullptr;
+  shakes_.clear();
+  shapes_.clear();
+  lights_.clear();
+  figures_.clear();
+  taps_.clear();
+  scene.ForEachObject([&](engine::GameObject& object) {
+    const auto* material = object.GetComponent<engine::Material>();
+    if (auto* shape = object.GetComponent<engine::MeshShape>()) {
+      const auto* mark = object.GetComponent<ShapeMark>();
+      shapes_.push_back({&object, shape, mark ? mark->role : ShapeRole::Plain, {material}});
+    }
+    if (auto* light = object.GetComponent<engine::PointLight>()) {
+      const auto* mark = object.GetComponent<LightMark>();
+      lights_.push_back({&object, light, mark ? mark->kind : LightKind::Lamp, {material}});
+    }
+    for (const FigureMark* figure : object.GetComponents<FigureMark>())
+      if (figure->place == 0) figures_.push_back({&object, figure});
+    if (auto* collider = object.GetComponent<engine::BoxCollider>())
+      taps_.push_back(
+          {engine::Handle<engine::GameObject>(&object), collider, object.GetComponent<engine::MeshShape>()});
+    if (auto* camera = object.GetComponent<engine::ViewCamera>(); camera && !camera_) {
+      camera_ = camera;
+      eye_ = &object;
+    }
+  });
+  for (const engine::GameObject* o = eye_; o; o = o->parent())
+    if (const auto* jitter = o->GetComponent<engine::Jitter>()) shakes_.push_back(jitter);
+}
+
+void OfficePresenter::PresentView(Frame& frame) const {
+  if (!camera_ || !Shown(*eye_, *camera_)) return;
+  View& view = frame.view;
+  const Placement placed = PlacementOf(eye_->transform());
+  view.present = true;
+  view.eye = placed.position;
+  for (const engine::Jitter* jitter : shakes_)
+    if (jitter->isActiveAndEnabled())
+      view.eye +=
+          JitterOffset(jitter->amplitude, jitter->frequency, frame.realSeconds, jitter->gameObject().id());
+  view.rotation = placed.rotation;
+  view.fieldOfView = camera_->fieldOfView;
+  view.nearClip = camera_->nearClip;
+  view.farClip = camera_->farClip;
+  view.background = camera_->background;
+  view.ambient = camera_->ambient;
+  view.fogColor = camera_->fogColor;
+  view.fogStart = camera_->fogStart;
+  view.fogEnd = camera_->fogEnd;
+}
+
+void OfficePresenter::Present(Frame& frame, bool officeInSight) {
+  PresentView(frame);
+  if (!frame.view.present) return;
+  for (ShapeEntry& entry : shapes_) {
+    if (!Shown(*entry.object, *entry.shape)) continue;
+    const engine::MeshShape& s = *entry.shape;
+    frame.shapes.push_back({s.kind == engine::MeshShape::Kind::Quad ? ShapeKind::Quad : ShapeKind::Box,
+                            entry.role, s.size, s.center, PlacementOf(entry.object->transform()), s.color,
+                            entry.glow.Read(), s.unlit});
+  }
+  for (LightEntry& entry : lights_) {
+    if (!Shown(*entry.object, *entry.light)) continue;
+    const engine::PointLight& l = *entry.light;
+    // A light on a glowing object shines in the colour it glows.
+    const engine::Color glow = entry.glow.Read();
+    const engine::Color color = glow.a > 0 ? glow : l.color;
+    frame.lights.push_back(
+        {entry.kind, PlacementOf(entry.object->transform()).position, color * l.intensity, l.range});
+  }
+  if (!officeInSight) return;
+  for (const FigureEntry& entry : figures_) {
+    if (!Shown(*entry.object, *entry.mark)) continue;
+    const Placement placed = PlacementOf(entry.object->transform());
+    if (!FigureMark::InSight(placed)) continue;
+    frame.figures.push_back({entry.mark->kind, 0, placed, entry.mark->height, entry.mark->spot});
+  }
+  for (const TapEntry& entry : taps_) {
+    const engine::GameObject* object = entry.target.Get();
+    if (!object || !Shown(*object, *entry.collider)) continue;
+    engine::Vec3 size = entry.collider->size, center = entry.collider->center;
+    if (size == engine::Vec3::Zero()) {
+      size = entry.shape ? entry.shape->size : engine::Vec3::One();
+      center = entry.shape ? entry.shape->center : engine::Vec3::Zero();
+    }
+    frame.taps.push_back({PlacementOf(object->transform()), center, size, true, entry.target});
+  }
+}
+
+}  // namespace present

@@ -1,0 +1,28 @@
+// Screen bits from the screen marks whose objects are active.
+#include "scenes/present/ScreenPresenter.h"
+
+#include "engine/object/Scene.h"
+#include "scenes/present/ScreenMark.h"
+
+namespace present {
+
+void ScreenPresenter::Bind(engine::Scene& scene) {
+  marks_.clear();
+  killUp_ = false;
+  scene.ForEachObject([&](engine::GameObject& object) {
+    for (const ScreenMark* mark : object.GetComponents<ScreenMark>()) marks_.push_back(mark);
+  });
+}
+
+void ScreenPresenter::Present(Frame& frame) {
+  for (const ScreenMark* mark : marks_) {
+    if (!mark->isActiveAndEnabled()) continue;
+    frame.screens |= 1u << static_cast<unsigned>(mark->screen);
+    if (mark->screen == Screen::Kill && frame.killer == EnemyKind::None) frame.killer = mark->enemy;
+  }
+  const bool up = frame.Shows(Screen::Kill);
+  killCameUp_ = up && !killUp_;
+  killUp_ = up;
+}
+
+}  // namespace present

@@ -1,0 +1,29 @@
+// Presents the screens that are up (kill, win, scream, pause, menu, ...) and whose kill screen it is.
+#pragma once
+
+#include <vector>
+
+#include "scenes/present/Frame.h"
+
+namespace engine {
+class Scene;
+}
+
+namespace present {
+
+class ScreenMark;
+
+class ScreenPresenter {
+ public:
+  void Bind(engine::Scene& scene);
+  void Present(Frame& frame);
+  // A kill screen came up in the frame just presented (it was not up in the one before).
+  bool KillCameUp() const { return killCameUp_; }
+
+ private:
+  std::vector<const ScreenMark*> marks_;
+  bool killUp_ = false;
+  bool killCameUp_ = false;
+};
+
+}  // namespace present

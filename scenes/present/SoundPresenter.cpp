@@ -1,0 +1,84 @@
+// Cues from the audio sources' playing state, play count and volume, followed from frame to frame.
+#include "scenes/present/SoundPresenter.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/audio/AudioMixer.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/core/World.h"
+#include "engine/object/Scene.h"
+#include "engine/services/Platform.h"
+#include "scenes/VolumeSettings.h"
+
+namespace present {
+
+void SoundPresenter::Unbind() {
+  for (const Source& s : sources_)
+    if (s.playing) silenced_.push_back(s.id);
+  sources_.clear();
+  mixer_ = nullptr;
+  mixerChanges_ = ~0ull;
+  groups_ = {1.0f, 1.0f};
+}
+
+void SoundPresenter::Bind(engine::Scene& scene) {
+  Unbind();
+  scene.ForEachObject([&](engine::GameObject& object) {
+    for (const engine::AudioSource* source : object.GetComponents<engine::AudioSource>()) {
+      Source& s = sources_.emplace_back();
+      s.source = source;
+      s.id = nextId_++;
+      s.ownGroup = source->outputGroup == NameOf(AudioGroup::Music) ? AudioGroup::Music : AudioGroup::Sounds;
+    }
+    if (auto* mixer = object.GetComponent<engine::AudioMixer>(); mixer && !mixer_) mixer_ = mixer;
+  });
+}
+
+void SoundPresenter::Follow(Frame& frame, Source& s) {
+  const engine::AudioSource& source = *s.source;
+  if (source.clip.get() != s.clip) {
+    s.clip = source.clip.get();
+    s.cue = s.clip ? ClipCues::Of(world_).Find(s.clip->name) : ClipCue{};
+    if (s.cue.kind == CueKind::None) s.cue.group = s.ownGroup;
+  }
+  const bool playing = source.isPlaying() && s.clip;
+  Cue cue{CueEvent::Start, s.id, s.cue.kind, s.cue.group, source.volume};
+  if (playing && source.PlayCount() != s.playCount) {
+    cue.length = static_cast<float>(engine::ToSeconds(s.clip->length));
+    cue.loop = source.loop;
+    cue.variant = s.cue.variant;
+    frame.cues.push_back(cue);
+    s.volume = source.volume;
+  } else if (!playing && s.playing) {
+    cue.event = CueEvent::Stop;
+    frame.cues.push_back(cue);
+  } else if (playing && std::fabs(source.volume - s.volume) > 1e-4f) {
+    cue.event = CueEvent::Volume;
+    frame.cues.push_back(cue);
+    s.volume = source.volume;
+  }
+  s.playCount = source.PlayCount();
+  s.playing = playing;
+}
+
+void SoundPresenter::ReadVolumes(Frame& frame) {
+  if (mixer_ && mixer_->Changes() != mixerChanges_) {
+    mixerChanges_ = mixer_->Changes();
+    const float master = mixer_->Gain(VolumeSettings::kMaster);
+    const auto gain = [&](const char* group) { return std::min(1.0f, master * mixer_->Gain(group)); };
+    groups_[static_cast<std::size_t>(AudioGroup::Music)] = gain(VolumeSettings::kMusic);
+    groups_[static_cast<std::size_t>(AudioGroup::Sounds)] = gain(VolumeSettings::kEffects);
+  }
+  frame.groupVolume = groups_;
+  frame.audioPaused = world_.platform().AudioPaused();
+}
+
+void SoundPresenter::Present(Frame& frame) {
+  for (std::uint32_t id : silenced_) frame.cues.push_back({CueEvent::Stop, id});
+  silenced_.clear();
+  for (Source& s : sources_) Follow(frame, s);
+  ReadVolumes(frame);
+}
+
+}  // namespace present

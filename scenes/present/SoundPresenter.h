@@ -1,0 +1,57 @@
+// Presents what is heard: a cue for each sound that starts, stops or changes volume this frame (what it
+// is, its group, loop, length and variant, from the clip cues), the mixer groups' volumes and the pause.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <vector>
+
+#include "scenes/present/ClipCues.h"
+#include "scenes/present/Frame.h"
+
+namespace engine {
+class AudioClip;
+class AudioMixer;
+class AudioSource;
+class Scene;
+class World;
+}  // namespace engine
+
+namespace present {
+
+class SoundPresenter {
+ public:
+  explicit SoundPresenter(engine::World& world) : world_(world) {}
+
+  // Finds the scene's sources and mixer (once per scene). What the scene left playing stops in the
+  // next frame: a source number is never given twice, so the old scene's stops mix with nothing new.
+  void Bind(engine::Scene& scene);
+  // Without a scene: everything that played stops.
+  void Unbind();
+  void Present(Frame& frame);
+
+ private:
+  struct Source {
+    const engine::AudioSource* source = nullptr;
+    std::uint32_t id = 0;
+    AudioGroup ownGroup = AudioGroup::Sounds;  // for a clip no table knows
+    const engine::AudioClip* clip = nullptr;   // the clip `cue` was looked up for
+    ClipCue cue;
+    std::uint64_t playCount = ~0ull;
+    bool playing = false;
+    float volume = 0.0f;
+  };
+
+  void Follow(Frame& frame, Source& s);
+  void ReadVolumes(Frame& frame);
+
+  engine::World& world_;
+  std::vector<Source> sources_;
+  std::vector<std::uint32_t> silenced_;
+  const engine::AudioMixer* mixer_ = nullptr;
+  std::uint64_t mixerChanges_ = ~0ull;
+  std::array<float, 2> groups_{1.0f, 1.0f};
+  std::uint32_t nextId_ = 1;
+};
+
+}  // namespace present
