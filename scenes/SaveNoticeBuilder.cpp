@@ -5,8 +5,8 @@
 #include "engine/ui/LocalizedText.h"
 #include "engine/ui/Text.h"
 #include "game/save/SaveNotice.h"
-#include "scenes/ScreenMark.h"
 #include "scenes/UiKit.h"
+#include "scenes/present/ScreenMark.h"
 
 engine::GameObject& SaveNoticeBuilder::Build(engine::GameObject& canvas) {
   engine::GameObject& holder = UiKit::Group(canvas, "SaveNotice");
@@ -14,7 +14,7 @@ engine::GameObject& SaveNoticeBuilder::Build(engine::GameObject& canvas) {
       UiKit::Panel(holder, "SaveNoticePanel", {{0.5f, 0}, {0.5f, 0}, {0, 8}, {980, 48}}, "",
                    {0.35f, 0.05f, 0.04f, 1}, kLayer);
   strip.GetComponent<engine::UiRect>()->blocksTaps = false;
-  strip.AddComponent<ScreenMark>("SaveNotice");
+  strip.AddComponent<present::ScreenMark>(present::Screen::SaveNotice);
   engine::Text& line = UiKit::Label(strip, "SaveNoticeLine", "", {}, 22);
   auto& notice = holder.AddComponent<SaveNotice>();
   notice.Panel = &strip;

@@ -162,9 +162,10 @@ enum class Screen : std::uint8_t {
   Pause,
   CutScene,
   Extras,
-  Menu,      // the menu's main screen
-  Settings,  // the menu's settings panel
-  Refused,   // a night whose data did not pass its checks
+  Menu,        // the menu's main screen
+  Settings,    // the menu's settings panel
+  Refused,     // a night whose data did not pass its checks
+  SaveNotice,  // the strip that tells the player the game cannot save
 };
 
 // One widget on the canvas, bottom first in `Frame::widgets`: draw in order, tap in reverse order.

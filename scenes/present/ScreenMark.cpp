@@ -25,6 +25,8 @@ std::string ScreenMark::Name() const {
       return "Settings";
     case Screen::Refused:
       return "Refused";
+    case Screen::SaveNotice:
+      return "SaveNotice";
   }
   return {};
 }
