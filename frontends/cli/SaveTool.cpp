@@ -182,8 +182,9 @@ int Show(const SaveToolOptions& options) {
   ToolWorld tool(options.dataDir);
   std::cout << "Save file: " << tool.path();
   if (tool.loaded() == Core::SaveFileStore::LoadResult::Missing) std::cout << " (not written yet)";
+  if (tool.loaded() == Core::SaveFileStore::LoadResult::Empty) std::cout << " (empty)";
   if (tool.loaded() == Core::SaveFileStore::LoadResult::LoadedBackup)
-    std::cout << " (unreadable; backup shown)";
+    std::cout << " (not whole; backup shown)";
   if (tool.loaded() == Core::SaveFileStore::LoadResult::Unreadable) std::cout << " (unreadable)";
   std::cout << "\n";
   std::set<std::string> recognised;
@@ -217,9 +218,9 @@ int Set(const SaveToolOptions& options) {
     std::cerr << "VALUE: '" << options.value << "' is not a " << options.type << "\n";
     return SaveTool::kBadValue;
   }
-  const std::string error = Core::SaveFileStore::Write(tool.path());
-  if (!error.empty()) {
-    std::cerr << "Could not save: " << error << "\n";
+  const Core::SaveFileStore::WriteResult written = Core::SaveFileStore::Write(tool.path());
+  if (!written.ok()) {
+    std::cerr << "Could not save: " << written.error << "\n";
     return 1;
   }
   return 0;

@@ -9,7 +9,6 @@
 #include "engine/services/Platform.h"
 #include "engine/ui/Dropdown.h"
 #include "game/menu/DropdownChoice.h"
-#include "game/save/JSONController.h"
 #include "game/save/PlayerPrefsSafe.h"
 
 Settings_FPS::Settings_FPS() : kept_(std::make_shared<KeptSetting<int>>()) {}
@@ -24,7 +23,7 @@ void Settings_FPS::Activate() {
     log().Info("Settings_FPS: no dropdown; the frame rate is left as it is");
   }
   kept_->name = Value_Name;
-  Core::JSONController::OnQuiteSave().Add(KeptSetting<int>::StoreCallback(kept_, &PlayerPrefsSafe::SetInt));
+  KeptSetting<int>::Keep(kept_, &PlayerPrefsSafe::SetInt);
 }
 
 void Settings_FPS::SetFPS() {

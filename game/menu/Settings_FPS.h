@@ -20,7 +20,7 @@ class Settings_FPS : public engine::Component {
 
   Settings_FPS();
 
-  // Applies the remembered rate (default 60) and adds this setting's pre-save callback.
+  // Applies the remembered rate (default 60); from now on each save stores this setting's rate.
   void Activate();
   // The dropdown's change event. A caption that is not a number keeps the current rate.
   void SetFPS();

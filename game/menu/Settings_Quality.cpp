@@ -5,7 +5,6 @@
 #include "engine/services/Platform.h"
 #include "engine/ui/Dropdown.h"
 #include "game/menu/DropdownChoice.h"
-#include "game/save/JSONController.h"
 #include "game/save/PlayerPrefsSafe.h"
 
 Settings_Quality::Settings_Quality() : kept_(std::make_shared<KeptSetting<int>>()) {
@@ -25,7 +24,7 @@ void Settings_Quality::Activate() {
     platform.SetQualityLevel(Value);
   }
   kept_->name = Value_Name;
-  Core::JSONController::OnQuiteSave().Add(KeptSetting<int>::StoreCallback(kept_, &PlayerPrefsSafe::SetInt));
+  KeptSetting<int>::Keep(kept_, &PlayerPrefsSafe::SetInt);
 }
 
 void Settings_Quality::SetQuality(int QualityIndex) {

@@ -8,7 +8,6 @@
 #include "engine/object/GameObject.h"
 #include "engine/services/Log.h"
 #include "engine/ui/Slider.h"
-#include "game/save/JSONController.h"
 #include "game/save/PlayerPrefsSafe.h"
 #include "game/save/PlayerPrefsSafeX.h"
 
@@ -37,8 +36,7 @@ void Sounds_And_Music::Activate() {
   }
   SetMixer(value);
   kept_->name = AudioName;
-  Core::JSONController::OnQuiteSave().Add(
-      KeptSetting<float>::StoreCallback(kept_, &PlayerPrefsSafe::SetFloat));
+  KeptSetting<float>::Keep(kept_, &PlayerPrefsSafe::SetFloat);
 }
 
 void Sounds_And_Music::SetVolume(float volume) {

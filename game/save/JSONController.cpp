@@ -6,7 +6,6 @@
 
 #include "engine/core/WorldLocal.h"
 #include "engine/services/Platform.h"
-#include "game/save/JsonSafe.h"
 #include "game/save/SaveFileStore.h"
 #include "game/save/SaveLog.h"
 
@@ -24,11 +23,10 @@ ControllerStatics& Statics() {
 }
 
 const std::string kSaveError = "{GameLog} => {JSONController} - (<color=red>Error</color>) - Save_JSON -> ";
-const std::string kLoadNote = "{GameLog} => {JSONController} - LoadFromFile -> ";
-
-void SaveFailed(const std::string& why) {
+void SaveFailed(const std::string& why,
+                JSONController::Trouble trouble = JSONController::Trouble::WriteFailed) {
   SaveLog::Info(kSaveError + why);
-  Statics().trouble = JSONController::Trouble::WriteFailed;
+  Statics().trouble = trouble;
 }
 
 }  // namespace
@@ -67,21 +65,20 @@ void JSONController::OnDisable() {
 }
 
 void JSONController::Load_JSON() {
-  if (JsonSafe::Item::HasUnsavedChanges()) {
-    SaveLog::Info(kLoadNote + "The store holds changes not yet written to " + SavePath +
-                  "; it is kept, and the next save writes it");
-    return;
-  }
   SaveFileStore::Load(SavePath);
+  // Told at once rather than at the first save point, which may be a whole night away.
+  if (SaveFileStore::KeepsUnreadableFile(SavePath)) Statics().trouble = Trouble::UnreadableFileKept;
 }
 
 void JSONController::Save_JSON() {
   try {
     // With no callbacks there is simply nothing to gather: the store is still written.
     OnQuiteSave().Invoke();
-    const std::string error = SaveFileStore::Write(SavePath);
-    if (!error.empty()) {
-      SaveFailed(error);
+    const SaveFileStore::WriteResult written = SaveFileStore::Write(SavePath);
+    if (!written.ok()) {
+      using Outcome = SaveFileStore::WriteResult::Outcome;
+      SaveFailed(written.error, written.outcome == Outcome::KeptUnreadable ? Trouble::UnreadableFileKept
+                                                                           : Trouble::WriteFailed);
       return;
     }
     Statics().trouble = Trouble::None;

@@ -25,8 +25,9 @@ class JSONController : public engine::Component {
   // The controller created most recently; empty once its scene is gone.
   static engine::Handle<JSONController>& singleton();
 
-  // What kept the last save point from saving, for the notice that tells the player.
-  enum class Trouble { None, WriteFailed };
+  // What keeps the game from saving, for the notice that tells the player: the last save failed, or the
+  // save file cannot be read and is left as it is (see SaveFileStore).
+  enum class Trouble { None, WriteFailed, UnreadableFileKept };
   static Trouble LastTrouble();
 
   void Awake() override;
@@ -35,7 +36,8 @@ class JSONController : public engine::Component {
   void OnDisable() override;
 
   // Replaces the store with the file, unless the store holds changes that no save has written yet
-  // (a save failed, say): those are kept for the next save instead of lost to the older file.
+  // (a save failed, say): those are kept for the next save instead of lost to the older file. Which
+  // file, and what a damaged one means for later saves, is SaveFileStore's.
   void Load_JSON();
   // Never raises: a failure is logged and leaves the previous file whole.
   void Save_JSON();

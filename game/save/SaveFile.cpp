@@ -140,15 +140,25 @@ bool LinksUnsupported(int error) {
   return error == EPERM || error == EXDEV || error == ENOTSUP || error == EOPNOTSUPP || error == EMLINK;
 }
 
-// The current file becomes the backup; the current file itself stays in place throughout.
+// The current file becomes the backup; the current file itself stays in place throughout. The new
+// backup is made beside the old one and renamed over it, so the old one goes only once it has a whole
+// replacement.
 std::string KeepBackup(const std::string& path) {
   if (!Exists(path)) return {};
   const std::string backup = SaveFile::BackupPath(path);
-  if (CallUnlink(backup.c_str()) != 0 && errno != ENOENT) return Failure("unlink", backup);
-  if (CallLink(path.c_str(), backup.c_str()) == 0) return {};
-  if (errno == ENOENT) return {};
-  if (LinksUnsupported(errno)) return CopyBackup(path, backup);
-  return Failure("link", backup);
+  const std::string temp = SaveFile::TempPath(backup);
+  if (CallUnlink(temp.c_str()) != 0 && errno != ENOENT) return Failure("unlink", temp);
+  if (CallLink(path.c_str(), temp.c_str()) != 0) {
+    if (errno == ENOENT) return {};
+    if (LinksUnsupported(errno)) return CopyBackup(path, backup);
+    return Failure("link", temp);
+  }
+  if (CallRename(temp.c_str(), backup.c_str()) != 0) {
+    std::string error = Failure("rename", temp);
+    ::unlink(temp.c_str());
+    return error;
+  }
+  return {};
 }
 
 std::string FlushFolder(const std::string& folder) {
@@ -162,36 +172,10 @@ std::string FlushFolder(const std::string& folder) {
 
 }  // namespace
 
-SaveFile::ReadResult SaveFile::Read(const std::string& path) {
-  ReadResult result;
-  int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) {
-    result.status = errno == ENOENT ? ReadStatus::Missing : ReadStatus::Unreadable;
-    result.error = Failure("open", path);
-    return result;
-  }
-  char buffer[16384];
-  for (;;) {
-    ssize_t n = ::read(fd, buffer, sizeof buffer);
-    if (n < 0 && errno == EINTR) continue;
-    if (n < 0) {
-      result.status = ReadStatus::Unreadable;
-      result.error = Failure("read", path);
-      ::close(fd);
-      return result;
-    }
-    if (n == 0) break;
-    result.text.append(buffer, static_cast<std::size_t>(n));
-  }
-  ::close(fd);
-  result.status = ReadStatus::Ok;
-  return result;
-}
-
-std::string SaveFile::Replace(const std::string& path, std::string_view text) {
+std::string SaveFile::Replace(const std::string& path, std::string_view text, Backup backup) {
   const std::string temp = TempPath(path);
   std::string error = WriteFlushed(temp, text);
-  if (error.empty()) error = KeepBackup(path);
+  if (error.empty() && backup == Backup::KeepCurrent) error = KeepBackup(path);
   if (error.empty() && CallRename(temp.c_str(), path.c_str()) != 0) error = Failure("rename", temp);
   if (!error.empty()) {
     ::unlink(temp.c_str());

@@ -5,23 +5,28 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/services/TextFile.h"
+
 namespace Core {
 
 // A save writes "<path>.tmp", flushes it, keeps the current file as "<path>.bak", renames the
 // temporary file over the path and flushes the folder. A crash or a full disk at any moment leaves
-// the path holding either the previous or the new complete file.
+// the path holding either the previous or the new complete file, and the backup, once there, is only
+// ever replaced by a rename: it is whole at every moment too.
 class SaveFile {
  public:
-  enum class ReadStatus { Ok, Missing, Unreadable };
-  struct ReadResult {
-    ReadStatus status = ReadStatus::Missing;
-    std::string text;
-    std::string error;  // why the file could not be read
-  };
+  using ReadStatus = engine::TextFile::Status;
+  using ReadResult = engine::TextFile::Result;
 
-  static ReadResult Read(const std::string& path);
+  // Regular files only, up to engine::TextFile::kMaxBytes.
+  static ReadResult Read(const std::string& path) { return engine::TextFile::Read(path); }
+
+  // Whether the file now at the path becomes the backup: only a file known to be a whole save does,
+  // so that a damaged save never takes the place of the whole one kept before it.
+  enum class Backup { KeepCurrent, LeaveAsItIs };
   // Empty on success, otherwise what failed ("write /x/data.json.tmp: No space left on device").
-  static std::string Replace(const std::string& path, std::string_view text);
+  static std::string Replace(const std::string& path, std::string_view text,
+                             Backup backup = Backup::KeepCurrent);
 
   static std::string BackupPath(const std::string& path) { return path + ".bak"; }
   static std::string TempPath(const std::string& path) { return path + ".tmp"; }

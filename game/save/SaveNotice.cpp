@@ -13,7 +13,7 @@ using Trouble = Core::JSONController::Trouble;
 
 // Which kinds of trouble the player has been told of in this run.
 struct NoticeState {
-  std::array<bool, 2> told{};
+  std::array<bool, 3> told{};  // by Trouble
 };
 
 bool& Told(Trouble trouble) {
@@ -24,10 +24,12 @@ const char* TermOf(Trouble trouble) {
   switch (trouble) {
     case Trouble::WriteFailed:
       return SaveNotice::kWriteFailedTerm;
+    case Trouble::UnreadableFileKept:
+      return SaveNotice::kFileUnreadableTerm;
     case Trouble::None:
       break;
   }
-  return nullptr;
+  return "";
 }
 
 }  // namespace

@@ -25,8 +25,9 @@ class SaveNotice : public engine::Component {
   void Awake() override;
   void Update() override;
 
-  // The line's term for a save that could not be written.
+  // The line's terms: a save could not be written; the save file cannot be read and is left alone.
   static constexpr const char* kWriteFailedTerm = "Save/WriteFailed";
+  static constexpr const char* kFileUnreadableTerm = "Save/FileUnreadable";
 
  private:
   void Show(Core::JSONController::Trouble trouble);

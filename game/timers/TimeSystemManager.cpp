@@ -19,7 +19,7 @@ constexpr const char* kLastSession = "LastSessionTimeSystem";
 struct TimeSystemManagerState {
   TimeSystemManager::del Timers;
   engine::Duration offline_time{};
-  engine::Callback<> stamp;     // made once, added at every manager start
+  engine::Callback<> stamp;     // made and added by the first manager start
   engine::Callback<> timeGame;  // made once, added at every beat start
 };
 
@@ -38,20 +38,21 @@ engine::Duration& TimeSystemManager::offline_time() {
 }
 
 void TimeSystemManager::Start() {
-  Core::JSONController::OnQuiteSave().Add(LastSaveStamp());
+  AddLastSaveStamp();
   StartCoroutine(Timer());
 }
 
 void TimeSystemManager::TimeGame() {}
 
-engine::Callback<> TimeSystemManager::LastSaveStamp() {
+// One stamp for the whole run: a stamp added at every manager start would store the same time once more
+// at every save for each scene ever visited.
+void TimeSystemManager::AddLastSaveStamp() {
   auto& stamp = State().stamp;
-  if (stamp.Empty()) {
-    stamp = engine::Callback<>::Shared([] {
-      PlayerPrefsSafe::SetString(kLastSession, engine::World::Current().wallClock().NowUtc().ToText());
-    });
-  }
-  return stamp;
+  if (!stamp.Empty()) return;
+  stamp = engine::Callback<>::Shared([] {
+    PlayerPrefsSafe::SetString(kLastSession, engine::World::Current().wallClock().NowUtc().ToText());
+  });
+  Core::JSONController::OnQuiteSave().Add(stamp);
 }
 
 engine::Routine TimeSystemManager::Timer() {

@@ -28,5 +28,5 @@ class TimeSystemManager : public engine::Component {
  private:
   static void TimeGame();
   static engine::Routine Timer();
-  static engine::Callback<> LastSaveStamp();
+  static void AddLastSaveStamp();
 };

@@ -143,6 +143,21 @@ TEST(GameFlow, ANightWonWhileSavesFailIsPlayedOnAndThePlayerIsToldOnce) {
   EXPECT_EQ(game.SavedInt("currentNight", 0), 2);
 }
 
+TEST(GameFlow, ASaveFileThatCannotBeReadIsLeftAloneAndThePlayerIsToldAtTheStart) {
+  const auto dir = GameWorld::FreshDataDir();
+  std::filesystem::create_directories(dir / "data.json" / "inside");
+  {
+    GameWorld game(dir);
+    game.Advance(0.1);
+    ASSERT_TRUE(game.Look().ScreenUp("SaveNotice"));
+    EXPECT_EQ(game.TextOf("SaveNoticeLine"),
+              "The save file cannot be read, so the game leaves it as it is and does not save.");
+    game.world.SendApplicationPause(true);
+  }
+  EXPECT_TRUE(std::filesystem::is_directory(dir / "data.json" / "inside"));
+  EXPECT_FALSE(std::filesystem::exists(dir / "data.json.bak"));
+}
+
 TEST(GameFlow, KillsAreContinuedUntilTheOfferIsSpentAndAReloadRestoresTheAllowance) {
   GameWorld game(GameWorld::FreshDataDir());
   PlayStoredNight(game, "Night1");

@@ -277,15 +277,34 @@ TEST_F(SettingsTest, SwitchingAnOptionStoresItAtOnce) {
   EXPECT_EQ(switchedOff, 1);
 }
 
-TEST_F(SettingsTest, ActivatingTwiceAddsTwoCallbacksThatStoreTheSameValue) {
+TEST_F(SettingsTest, ActivatingTwiceStoresTheSettingOnceASave) {
   Open();
   const std::size_t before = Core::JSONController::OnQuiteSave().Size();
   s.fps->Activate();
   s.fps->Activate();
-  EXPECT_EQ(Core::JSONController::OnQuiteSave().Size(), before + 2);
+  EXPECT_EQ(Core::JSONController::OnQuiteSave().Size(), before + 1);
   s.fpsList->Choose(2);
   Save();
   EXPECT_EQ(PlayerPrefsSafe::GetInt("FPS", 0), 90);
+}
+
+TEST_F(SettingsTest, EachSettingIsStoredOnceASaveHoweverOftenItsSceneWasVisited) {
+  Open();
+  ActivateAll();
+  const std::size_t afterOneVisit = Core::JSONController::OnQuiteSave().Size();
+  for (int visit = 2; visit <= 100; ++visit) {
+    world.scenes().LoadNow("Elsewhere");
+    Open();
+    ActivateAll();
+  }
+  EXPECT_EQ(Core::JSONController::OnQuiteSave().Size(), afterOneVisit);
+  // The newest screen's choices are the ones a save keeps, also once it is gone.
+  s.fpsList->Choose(0);
+  s.musicSlider->SetValue(0.5f);
+  world.scenes().LoadNow("Elsewhere");
+  Save();
+  EXPECT_EQ(PlayerPrefsSafe::GetInt("FPS", 0), 30);
+  EXPECT_EQ(PlayerPrefsSafe::GetFloat("Music", -1.0f), 0.5f);
 }
 
 TEST_F(SettingsTest, TheCallbacksOfAnEarlierSceneStillStoreItsLastChoices) {

@@ -310,9 +310,8 @@ TEST_F(Controller, AnUnreadableFileFallsBackToTheBackup) {
   savetest::WriteText(Core::SaveFile::BackupPath(w.SavePath()), R"([{"key":"a","value":"old"}])");
   w.Open();
   EXPECT_EQ(Store(), (std::vector<Key>{{"a", "old"}}));
-  EXPECT_TRUE(w.LoggedStartingWith(kLoadError + "Not a save file"));
-  EXPECT_TRUE(
-      w.LoggedStartingWith("{GameLog} => {JSONController} - LoadFromFile -> Loaded the previous save"));
+  EXPECT_TRUE(w.Logged(kLoadNote + "Loaded the previous save from " + w.SavePath() + ".bak: " + w.SavePath() +
+                       " is not a save file (the file is not valid JSON text)"));
 }
 
 struct BadFile {

@@ -56,7 +56,8 @@ TEST(SaveFile, AShortWriteIsCarriedOnToACompleteFile) {
   EXPECT_GT(shortWrite.Calls(), 3);
 }
 
-// One save of new records over an old save, with planned faults, seen from the controller.
+// One save of new records over an old save (the backup holding the same), with planned faults, seen
+// from the controller.
 class FaultySave : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -70,9 +71,10 @@ class FaultySave : public ::testing::Test {
     newText = Core::SaveFileFormat::Write(newRecords);
   }
 
-  // Puts the old save back as it was and the new records into the store.
+  // Puts the old save and its backup back as they were and the new records into the store.
   void Reset() {
     ASSERT_EQ(SaveFile::Replace(w.SavePath(), oldText), "");
+    savetest::WriteText(SaveFile::BackupPath(w.SavePath()), oldText);
     JsonSafe::Item::Replace(newRecords);
     w.ClearLog();
   }
@@ -132,6 +134,8 @@ TEST_F(FaultySave, AFailureAtAnyCallLeavesAWholeSaveThatLoadsAndIsLogged) {
       EXPECT_TRUE(w.LoggedStartingWith(kSaveError));
       EXPECT_FALSE(w.Logged("Saving Json"));
       EXPECT_TRUE(onDisk == oldText || onDisk == newText);
+      // The backup goes only once its whole replacement is there.
+      EXPECT_TRUE(savetest::ReadText(SaveFile::BackupPath(w.SavePath())) == oldText);
       EXPECT_EQ(JsonSafe::Item::Saving_Str(), newRecords);
       controller->Load_JSON();
       EXPECT_TRUE(JsonSafe::Item::Saving_Str() == oldRecords || JsonSafe::Item::Saving_Str() == newRecords);

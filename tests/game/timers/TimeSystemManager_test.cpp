@@ -120,13 +120,13 @@ TEST_F(HeartbeatTest, EverySaveStampsTheUniversalTime) {
   EXPECT_EQ(PlayerPrefsSafe::GetString("LastSessionTimeSystem"), "2026-03-01 12:00:00");
 }
 
-TEST_F(HeartbeatTest, AfterThreeManagerStartsOneSaveStampsThreeTimesWithOneValue) {
+TEST_F(HeartbeatTest, AfterThreeManagerStartsOneSaveStampsOnce) {
   LoadBeat("A");
   LoadBeat("B");
   LoadBeat("C");
   clockReads = 0;
   Core::JSONController::singleton()->Save_JSON();
-  EXPECT_EQ(clockReads, 3);
+  EXPECT_EQ(clockReads, 1);
   EXPECT_EQ(PlayerPrefsSafe::GetString("LastSessionTimeSystem"), "2026-03-01 12:00:00");
 }
 

@@ -1,0 +1,223 @@
+// What a load makes of every kind of damaged or odd save file, and what the save after it may replace:
+// a whole copy of the progress is never lost, and nothing waits forever or reads without end.
+#include "game/save/SaveFileStore.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <functional>
+#include <optional>
+
+#include "game/save/JsonSafe.h"
+#include "game/save/SaveFile.h"
+#include "game/save/SaveFileFormat.h"
+#include "tests/game/save/SaveTestSupport.h"
+
+using Core::JSONController;
+using Core::JsonSafe;
+using Core::Key;
+
+namespace {
+
+namespace fs = std::filesystem;
+
+const std::string kWhole = R"([{"key":"night","value":"3"},{"key":"won","value":"1"}])";
+const std::vector<Key> kWholeRecords{{"night", "3"}, {"won", "1"}};
+
+// One kind of save folder: what is at data.json (and its backup) before the game starts.
+struct Folder {
+  const char* name;
+  std::function<void(const std::string& main, const std::string& backup)> make;
+  std::vector<Key> loaded;                 // the store after the load
+  std::string line;                        // a line the load logs, with MAIN and BACKUP for the paths
+  bool saved;                              // whether the save after it writes data.json
+  std::optional<std::string> backupAfter;  // the backup after that save (none: not there)
+  bool asRoot = true;                      // whether the case means anything to a user who can read anything
+};
+
+void PrintTo(const Folder& folder, std::ostream* out) {
+  *out << folder.name;
+}
+
+void Text(const std::string& path, const std::string& text) {
+  savetest::WriteText(path, text);
+}
+
+std::string Paths(std::string text, const std::string& main) {
+  for (const auto& [word, path] : {std::pair{"BACKUP", main + ".bak"}, std::pair{"MAIN", main}}) {
+    for (auto at = text.find(word); at != std::string::npos; at = text.find(word, at + path.size()))
+      text.replace(at, std::string(word).size(), path);
+  }
+  return text;
+}
+
+const std::string kNote =
+    "{GameLog} => {JSONController} - LoadFromFile -> Loaded the previous save from BACKUP: MAIN ";
+const std::string kKept = "No readable save; the store keeps its records, and MAIN is left as it is";
+
+const Folder kFolders[] = {
+    {"WholeMainAndBackup",
+     [](auto& main, auto& backup) {
+       Text(main, kWhole);
+       Text(backup, "[]");
+     },
+     kWholeRecords, "Laod Json", true, kWhole},
+    {"MainAFolder",
+     [](auto& main, auto& backup) {
+       fs::create_directories(main + "/inside");
+       Text(backup, kWhole);
+     },
+     kWholeRecords, kNote + "cannot be read (read MAIN: Is a directory)", false, kWhole},
+    {"MainMissing", [](auto&, auto& backup) { Text(backup, kWhole); }, kWholeRecords, kNote + "is missing",
+     true, kWhole},
+    {"MainADanglingLink",
+     [](auto& main, auto& backup) {
+       fs::create_symlink(main + ".gone", main);
+       Text(backup, kWhole);
+     },
+     kWholeRecords, kNote + "is missing", true, kWhole},
+    {"MainAnEmptyList",
+     [](auto& main, auto& backup) {
+       Text(main, "[]");
+       Text(backup, kWhole);
+     },
+     kWholeRecords, kNote + "holds no records", true, kWhole},
+    {"MainOnlyNonRecords",
+     [](auto& main, auto& backup) {
+       Text(main, R"([1,"night",{"key":3}])");
+       Text(backup, kWhole);
+     },
+     kWholeRecords, kNote + "had 3 entries that are not key/value records", true, kWhole},
+    {"MainLostARecordToAFlippedBit",
+     [](auto& main, auto& backup) {
+       Text(main, R"([{"key":"night","value":"3"},{"kez":"won","value":"1"}])");
+       Text(backup, kWhole);
+     },
+     kWholeRecords, kNote + "had 1 entry that is not a key/value record", true, kWhole},
+    {"MainLostARecordAndNoBackup",
+     [](auto& main, auto&) { Text(main, R"([{"key":"night","value":"3"},{"kez":"won","value":"1"}])"); },
+     {{"night", "3"}},
+     "Skipped 1 entry that is not a key/value record in MAIN",
+     true,
+     std::nullopt},
+    {"MainDamagedWithABackup",
+     [](auto& main, auto& backup) {
+       Text(main, R"([{"key":"night","val)");
+       Text(backup, kWhole);
+     },
+     kWholeRecords, kNote + "is not a save file (the file is not valid JSON text)", true, kWhole},
+    {"MainDamagedAndNoBackup",
+     [](auto& main, auto&) { Text(main, R"([{"key":"night","val)"); },
+     {},
+     "Not a save file, the file is not valid JSON text: MAIN",
+     false,
+     std::nullopt},
+    {"MainEmptyAndNoBackup",
+     [](auto& main, auto&) { Text(main, ""); },
+     {},
+     "Not a save file, the file is empty: MAIN",
+     true,
+     std::nullopt},
+    {"MainAFifo",
+     [](auto& main, auto&) { ASSERT_EQ(mkfifo(main.c_str(), 0600), 0); },
+     {},
+     "Cannot read MAIN: read MAIN: a FIFO, not a regular file",
+     false,
+     std::nullopt},
+    {"MainALinkToDevZero",
+     [](auto& main, auto&) { fs::create_symlink("/dev/zero", main); },
+     {},
+     "Cannot read MAIN: read MAIN: a character device, not a regular file",
+     false,
+     std::nullopt},
+    {"MainLargerThanAnySave",
+     [](auto& main, auto&) {
+       Text(main, "[");
+       fs::resize_file(main, engine::TextFile::kMaxBytes + 1);
+     },
+     {},
+     "Cannot read MAIN: read MAIN: 16777217 bytes, more than the 16777216 a file may have",
+     false,
+     std::nullopt},
+    {"MainNotReadableByThePlayer",
+     [](auto& main, auto&) {
+       Text(main, kWhole);
+       fs::permissions(main, fs::perms::none);
+     },
+     {},
+     "Cannot read MAIN: open MAIN: Permission denied",
+     false,
+     std::nullopt,
+     false},
+};
+
+class SaveFolder : public ::testing::TestWithParam<Folder> {
+ protected:
+  std::string Main() { return w.SavePath(); }
+  std::string Backup() { return Core::SaveFile::BackupPath(Main()); }
+  savetest::SaveWorld w;
+};
+
+TEST_P(SaveFolder, LoadsTheWholestCopyAndTheSaveAfterItNeverLosesOne) {
+  const Folder& folder = GetParam();
+  if (!folder.asRoot && geteuid() == 0) GTEST_SKIP() << "root reads any file";
+  folder.make(Main(), Backup());
+  JSONController& controller = w.Open();
+  EXPECT_EQ(JsonSafe::Item::Saving_Str(), folder.loaded);
+  const std::string line = Paths(folder.line, Main());
+  EXPECT_TRUE(w.LoggedStartingWith(line) ||
+              w.LoggedStartingWith(
+                  "{GameLog} => {JSONController} - (<color=red>Error</color>) - LoadFromFile -> " + line))
+      << line;
+
+  JsonSafe::Safe("played", "1");
+  controller.Save_JSON();
+  std::vector<Key> store = folder.loaded;
+  store.emplace_back("played", "1");
+  const bool written = fs::is_regular_file(fs::symlink_status(Main())) &&
+                       savetest::ReadText(Main()) == Core::SaveFileFormat::Write(store);
+  EXPECT_EQ(written, folder.saved);
+  EXPECT_EQ(JSONController::LastTrouble(),
+            folder.saved ? JSONController::Trouble::None : JSONController::Trouble::UnreadableFileKept);
+  if (folder.backupAfter) {
+    EXPECT_EQ(savetest::ReadText(Backup()), *folder.backupAfter);
+  } else {
+    EXPECT_FALSE(fs::exists(Backup()));
+  }
+  if (!folder.saved) {
+    EXPECT_TRUE(w.Logged("{GameLog} => {JSONController} - (<color=red>Error</color>) - Save_JSON -> " +
+                         Main() + " cannot be read, so it is left as it is and nothing is saved"));
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(SaveFileStore, SaveFolder, ::testing::ValuesIn(kFolders),
+                         [](const ::testing::TestParamInfo<Folder>& info) {
+                           return std::string(info.param.name);
+                         });
+
+TEST(SaveFileStore, AKeptFileThatIsMovedAwayIsNoLongerKeptAndTheNextSaveWrites) {
+  savetest::SaveWorld w;
+  fs::create_directory(w.SavePath());
+  JSONController& controller = w.Open();
+  ASSERT_TRUE(Core::SaveFileStore::KeepsUnreadableFile(w.SavePath()));
+  fs::remove(w.SavePath());
+  JsonSafe::Safe("played", "1");
+  controller.Save_JSON();
+  EXPECT_EQ(savetest::ReadText(w.SavePath()), R"([{"key":"played","value":"1"}])");
+}
+
+TEST(SaveFileStore, AKeptFileIsReadAgainByTheNextLoadAndTakenOverOnceItCanBeRead) {
+  savetest::SaveWorld w;
+  fs::create_directory(w.SavePath());
+  w.Open("First");
+  JsonSafe::Safe("played", "1");
+  fs::remove(w.SavePath());
+  savetest::WriteText(w.SavePath(), kWhole);
+  w.Open("Second");  // the first scene's unloading save still finds the path taken
+  EXPECT_EQ(JsonSafe::Item::Saving_Str(), kWholeRecords);
+  EXPECT_FALSE(Core::SaveFileStore::KeepsUnreadableFile(w.SavePath()));
+}
+
+}  // namespace
