@@ -17,9 +17,10 @@
 #include "frontends/desktop/FrameRenderer.h"
 #include "frontends/desktop/QualityLevels.h"
 #include "frontends/desktop/SoundBank.h"
-#include "frontends/desktop/SoundSynth.h"
 #include "frontends/desktop/play/GameScenes.h"
+#include "frontends/sound/SoundSynth.h"
 #include "scenes/PlayerActions.h"
+#include "scenes/present/ClipCues.h"
 
 namespace {
 
@@ -112,19 +113,23 @@ void BM_FrameMenuLow(benchmark::State& state) {
 }
 
 // From nothing to the first frame on screen: the world, the scenes, the first scene built, the sounds the
-// window makes on the spot at scene activation (the short ones; music and loops go to a worker thread),
+// window makes on the spot when they first play (the short ones; music and loops go to a worker thread),
 // and the first frame drawn.
 void BM_StartupToFirstFrame(benchmark::State& state) {
   for (auto _ : state) {
     auto game = std::make_unique<Game>("");
     game->world.scenes().LoadNow(desktop::FirstScene(game->world.scenes()));
-    const desktop::SoundSynth synth(22050);
+    const sound::SoundSynth synth(22050);
+    const auto& cues = present::ClipCues::Of(game->world);
     std::size_t samples = 0;
     if (engine::Scene* scene = game->world.scenes().Active())
       for (engine::AudioSource* source : scene->FindComponents<engine::AudioSource>())
         if (source->clip && !source->loop &&
-            engine::ToSeconds(source->clip->length) <= desktop::SoundBank::kInstantSeconds)
-          samples += synth.Make(source->clip->name, engine::ToSeconds(source->clip->length)).samples.size();
+            engine::ToSeconds(source->clip->length) <= desktop::SoundBank::kInstantSeconds) {
+          const present::ClipCue cue = cues.Find(source->clip->name);
+          samples +=
+              synth.Make(cue.kind, cue.variant, engine::ToSeconds(source->clip->length)).samples.size();
+        }
     desktop::FrameRenderer frame;
     frame.Render(game->world, {});
     benchmark::DoNotOptimize(samples);

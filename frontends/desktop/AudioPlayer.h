@@ -1,58 +1,49 @@
-// Plays what the scene's audio sources say is playing, at the mixer's volumes, and reports what starts.
+// Plays the sound cues of each frame on SDL_mixer: one mixer channel per voice the cue tracker starts.
 #pragma once
 
 #include <SDL_mixer.h>
 
 #include <array>
-#include <functional>
-#include <map>
-#include <string>
+#include <cstdint>
 
-#include "engine/audio/AudioMixer.h"
-#include "engine/audio/AudioSource.h"
-#include "engine/object/Handle.h"
-#include "engine/object/Scene.h"
 #include "frontends/desktop/SoundBank.h"
+#include "frontends/sound/CueTracker.h"
+#include "frontends/sound/VoiceBackend.h"
+#include "scenes/present/Frame.h"
 
 namespace desktop {
 
-class AudioPlayer {
+class AudioPlayer : private sound::VoiceBackend {
  public:
   static constexpr int kSampleRate = 22050;
 
-  // Opens the sound device; without one the player stays silent and Sync only reports starts.
+  // Opens the sound device; without one the player stays silent.
   AudioPlayer();
-  ~AudioPlayer();
+  ~AudioPlayer() override;
   AudioPlayer(const AudioPlayer&) = delete;
   AudioPlayer& operator=(const AudioPlayer&) = delete;
 
   bool HasDevice() const { return open_; }
-  // Once per frame, after the world has advanced. `started` hears of every sound that began this frame.
-  void Sync(engine::Scene* scene, bool audioPaused,
-            const std::function<void(const engine::AudioSource&)>& started = {});
-  // Starts making the sounds of a scene ahead of their first play.
-  void Prepare(engine::Scene& scene);
+  // Once per presented frame.
+  void Play(const present::Frame& frame);
   void StopAll();
 
  private:
-  struct Voice {
-    engine::Handle<engine::AudioSource> source;
-    int channel = -1;
-    std::uint64_t playCount = 0;
-    bool waiting = false;  // started while its sound was still being made
-  };
-  void Start(const engine::AudioSource& source, Voice& voice);
-  float GroupGain(const engine::AudioMixer* mixer, const engine::AudioSource& source) const;
-  // A channel that finished by itself may already play another source: only its owner halts it.
-  void Halt(const engine::AudioSource* source, int channel);
+  bool Start(std::uint32_t voice, const sound::VoiceSound& sound, float gain) override;
+  void Stop(std::uint32_t voice) override;
+  void SetGain(std::uint32_t voice, float gain) override;
+  void SetPaused(bool paused) override;
+  // The channel the voice plays on, or -1. A channel that finished by itself may play another voice by
+  // now: only its owner may change it.
+  int ChannelOf(std::uint32_t voice) const;
 
   static constexpr int kChannels = 32;
 
   bool open_ = false;
   bool paused_ = false;
   SoundBank bank_{kSampleRate};
-  std::map<const engine::AudioSource*, Voice> voices_;
-  std::array<const engine::AudioSource*, kChannels> owners_{};
+  sound::CueTracker tracker_;
+  std::array<std::uint32_t, kChannels> owners_{};  // the voice on each channel, 0 for none
 };
 
 }  // namespace desktop

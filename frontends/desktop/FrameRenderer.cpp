@@ -62,7 +62,7 @@ void FrameRenderer::Render(engine::World& world, const FrameOptions& options) {
     layout_ = {};
   }
   office_.Draw(PixelBuffer::Of(frame_), visuals_, picture, quality.office);
-  UiPainter(*canvas_).Draw(layout_, input_, frameNumber_, options.reduceFlashing);
+  UiPainter(*canvas_).Draw(layout_, options.shown, frameNumber_, options.reduceFlashing);
   if (options.overlay) options.overlay(*canvas_);
   SDL_RenderFlush(frameRenderer_);
   PostEffects::Compose(PixelBuffer::Of(frame_), PixelBuffer::Of(output_), effects, frameNumber_, seconds,

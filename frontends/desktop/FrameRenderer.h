@@ -15,8 +15,8 @@
 #include "frontends/desktop/PostEffects.h"
 #include "frontends/desktop/QualityLevels.h"
 #include "frontends/desktop/SceneVisuals.h"
-#include "frontends/desktop/UiInput.h"
 #include "frontends/desktop/UiLayout.h"
+#include "scenes/present/Frame.h"
 
 namespace desktop {
 
@@ -25,6 +25,8 @@ struct FrameOptions {
   bool reduceFlashing = false;
   // Drawn over the widgets, in canvas units (captions, help).
   std::function<void(Canvas&)> overlay;
+  // The frame model of the same moment: the open dropdown list and the keyboard's focus come from it.
+  const present::Frame* shown = nullptr;
 };
 
 // Everything is drawn by SDL's software renderer and our own span rasterizer into memory, so the same
@@ -41,9 +43,7 @@ class FrameRenderer {
   // The finished picture, 1280 x 720.
   SDL_Surface* Output() const { return output_; }
 
-  // What the last frame showed: taps are judged against what the player saw.
   const UiLayout& Layout() const { return layout_; }
-  UiInput& Input() { return input_; }
   const SceneVisuals& Visuals() const { return visuals_; }
   std::size_t LastPolygonCount() const { return office_.LastPolygonCount(); }
 
@@ -58,7 +58,6 @@ class FrameRenderer {
   FeedPainter feed_;
   OfficeRenderer office_;
   UiLayout layout_;
-  UiInput input_;
   SceneVisuals visuals_;
   std::uint64_t frameNumber_ = 0;
 };

@@ -34,12 +34,18 @@ TextAlign AlignOf(engine::UiRect::Align a) {
 
 }  // namespace
 
-void UiPainter::Draw(const UiLayout& layout, const UiInput& input, std::uint64_t frame, bool reduceFlashing) {
-  for (const UiNode& node : layout.Nodes()) DrawNode(node, input, frame, reduceFlashing);
-  DrawOpenList(input);
+void UiPainter::Draw(const UiLayout& layout, const present::Frame* shown, std::uint64_t frame,
+                     bool reduceFlashing) {
+  const engine::GameObject* focused = nullptr;
+  if (shown)
+    for (const present::Widget& w : shown->widgets)
+      if (w.focused) focused = w.target.Get();
+  for (const UiNode& node : layout.Nodes()) DrawNode(node, focused, frame, reduceFlashing);
+  if (shown) DrawOpenList(*shown);
 }
 
-void UiPainter::DrawNode(const UiNode& node, const UiInput& input, std::uint64_t frame, bool reduceFlashing) {
+void UiPainter::DrawNode(const UiNode& node, const engine::GameObject* focused, std::uint64_t frame,
+                         bool reduceFlashing) {
   const engine::GameObject& o = *node.object;
   const Box& box = node.box;
   const auto* image = o.GetComponent<engine::Image>();
@@ -92,22 +98,22 @@ void UiPainter::DrawNode(const UiNode& node, const UiInput& input, std::uint64_t
   if (const auto* text = o.GetComponent<engine::Text>(); text && text->enabled())
     canvas_.Text(text->text, box, text->color, static_cast<float>(text->fontSize),
                  AlignOf(node.rect->textAlign));
-  if (input.Focused() == &o)
-    canvas_.Frame({box.x - 4, box.y - 4, box.w + 8, box.h + 8}, {1.0f, 0.85f, 0.2f, 1}, 3);
+  if (focused == &o) canvas_.Frame({box.x - 4, box.y - 4, box.w + 8, box.h + 8}, {1.0f, 0.85f, 0.2f, 1}, 3);
 }
 
-void UiPainter::DrawOpenList(const UiInput& input) {
-  const engine::Dropdown* dropdown = input.OpenDropdown();
-  if (!dropdown) return;
-  canvas_.Fill(input.OpenListBox(), kPanel);
-  for (int i = 0; i < static_cast<int>(dropdown->options.size()); ++i) {
-    const Box row = input.OptionBox(i);
-    if (i == dropdown->value) canvas_.Fill(row, {0.3f, 0.06f, 0.05f, 1});
+void UiPainter::DrawOpenList(const present::Frame& shown) {
+  const present::OpenList& list = shown.list;
+  if (!list.open) return;
+  const Box box{list.rect.x, list.rect.y, list.rect.w, list.rect.h};
+  canvas_.Fill(box, kPanel);
+  for (std::uint32_t i = 0; i < list.optionCount; ++i) {
+    const Box row{box.x, box.y + static_cast<float>(i) * list.rowHeight, box.w, list.rowHeight};
+    if (static_cast<int>(i) == list.chosen) canvas_.Fill(row, {0.3f, 0.06f, 0.05f, 1});
     canvas_.Frame(row, {0.3f, 0.3f, 0.33f, 1}, 1);
-    canvas_.Text(dropdown->options[static_cast<std::size_t>(i)], {row.x + 16, row.y, row.w - 32, row.h},
-                 kLight, 28, TextAlign::Left, false, false);
+    canvas_.Text(std::string(shown.Text(shown.listOptions[list.firstOption + i])),
+                 {row.x + 16, row.y, row.w - 32, row.h}, kLight, 28, TextAlign::Left, false, false);
   }
-  canvas_.Frame(input.OpenListBox(), kEdge, 2);
+  canvas_.Frame(box, kEdge, 2);
 }
 
 }  // namespace desktop

@@ -2,8 +2,8 @@
 #pragma once
 
 #include "frontends/desktop/Canvas.h"
-#include "frontends/desktop/UiInput.h"
 #include "frontends/desktop/UiLayout.h"
+#include "scenes/present/Frame.h"
 
 namespace desktop {
 
@@ -11,12 +11,14 @@ class UiPainter {
  public:
   explicit UiPainter(Canvas& canvas) : canvas_(canvas) {}
 
-  // `reduceFlashing` draws scream pictures dimmed and without their shake.
-  void Draw(const UiLayout& layout, const UiInput& input, std::uint64_t frame, bool reduceFlashing);
+  // `reduceFlashing` draws scream pictures dimmed and without their shake. `shown` (may be null) gives
+  // the open dropdown list and the keyboard's focus.
+  void Draw(const UiLayout& layout, const present::Frame* shown, std::uint64_t frame, bool reduceFlashing);
 
  private:
-  void DrawNode(const UiNode& node, const UiInput& input, std::uint64_t frame, bool reduceFlashing);
-  void DrawOpenList(const UiInput& input);
+  void DrawNode(const UiNode& node, const engine::GameObject* focused, std::uint64_t frame,
+                bool reduceFlashing);
+  void DrawOpenList(const present::Frame& shown);
 
   Canvas& canvas_;
 };

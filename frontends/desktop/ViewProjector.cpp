@@ -14,8 +14,7 @@ using engine::Vec3;
 ViewProjector::ViewProjector(Vec3 eye, engine::Quaternion rotation, float fieldOfView, float width,
                              float height, float nearClip, float farClip)
     : eye_(eye),
-      rotation_(rotation.Normalized()),
-      inverse_(rotation_.Conjugate()),
+      inverse_(rotation.Normalized().Conjugate()),
       width_(width),
       height_(height),
       near_(std::max(0.001f, nearClip)),
@@ -31,11 +30,6 @@ Vec3 ViewProjector::ToView(Vec3 world) const {
 Vec2 ViewProjector::Project(Vec3 view) const {
   const float invZ = 1.0f / std::max(view.z, 1e-4f);
   return {width_ * 0.5f + view.x * focal_ * invZ, height_ * 0.5f - view.y * focal_ * invZ};
-}
-
-Vec3 ViewProjector::RayDirection(Vec2 pixel) const {
-  const Vec3 view{(pixel.x - width_ * 0.5f) / focal_, (height_ * 0.5f - pixel.y) / focal_, 1.0f};
-  return (rotation_ * view).Normalized();
 }
 
 }  // namespace desktop

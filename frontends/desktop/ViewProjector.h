@@ -1,4 +1,4 @@
-// The perspective of the player's eye: world points into view space and onto the screen, and back.
+// The perspective of the player's eye: world points into view space and onto the screen.
 #pragma once
 
 #include "engine/math/Quaternion.h"
@@ -17,8 +17,6 @@ class ViewProjector {
   engine::Vec3 ToView(engine::Vec3 world) const;
   // A point of view space with z > 0 onto the picture (y grows downwards).
   engine::Vec2 Project(engine::Vec3 view) const;
-  // The world direction of the ray through a point of the picture.
-  engine::Vec3 RayDirection(engine::Vec2 pixel) const;
 
   engine::Vec3 Eye() const { return eye_; }
   float NearClip() const { return near_; }
@@ -31,7 +29,6 @@ class ViewProjector {
 
  private:
   engine::Vec3 eye_;
-  engine::Quaternion rotation_;
   engine::Quaternion inverse_;
   float focal_;
   float width_, height_;

@@ -16,13 +16,13 @@
 #include "frontends/desktop/AudioPlayer.h"
 #include "frontends/desktop/FrameRenderer.h"
 #include "frontends/desktop/QualityLevels.h"
-#include "frontends/desktop/TapPicker.h"
 #include "frontends/desktop/play/GameScenes.h"
 #include "frontends/desktop/play/GameWindow.h"
 #include "frontends/desktop/play/HelpOverlay.h"
 #include "frontends/desktop/play/KeyBindings.h"
 #include "frontends/desktop/play/PlayerFeedback.h"
 #include "scenes/PlayerActions.h"
+#include "scenes/present/FramePresenter.h"
 #include "scenes/present/PlayerOptions.h"
 
 namespace desktop {
@@ -50,12 +50,17 @@ class Session {
   void ReportSize();
   double Now() const { return engine::ToSeconds(world_->RealTime()); }
   present::PlayerOptions& Comfort() const { return engine::WorldLocal<present::PlayerOptions>(); }
+  // The frame model of this moment, with the comfort options the command line holds on.
+  void PresentFrame();
   FrameOptions Options();
 
   DesktopOptions options_;
   GameWindow window_;
   std::unique_ptr<engine::World> world_;
   std::unique_ptr<PlayerActions> actions_;
+  std::unique_ptr<present::FramePresenter> presenter_;
+  // What the player sees and hears now: taps and keys are judged against it.
+  present::Frame shown_;
   std::unique_ptr<FrameRenderer> frame_;
   std::unique_ptr<AudioPlayer> audio_;
   std::unique_ptr<PlayerFeedback> feedback_;
@@ -90,6 +95,7 @@ Session::~Session() {
   SDL_SetEventFilter(nullptr, nullptr);
   if (audio_) audio_->StopAll();
   actions_.reset();
+  presenter_.reset();
   world_.reset();  // the scene unloads: its save controller writes the file once more
   audio_.reset();
   feedback_.reset();
@@ -123,13 +129,10 @@ bool Session::Open() {
   platform.SetQualityLevel(options_.quality.value_or(QualityLevels::Highest()));
   ReportSize();
   actions_ = std::make_unique<PlayerActions>(*world_);
+  presenter_ = std::make_unique<present::FramePresenter>(*world_);
   frame_ = std::make_unique<FrameRenderer>();
   feedback_ = std::make_unique<PlayerFeedback>();
   if (!options_.mute) audio_ = std::make_unique<AudioPlayer>();
-  world_->scenes().OnSceneActivated([this](engine::Scene& scene) {
-    if (audio_) audio_->Prepare(scene);
-    feedback_->Reset();
-  });
   if (!StartGame(*world_, options_.scene)) {
     std::cerr << "nightdesk: there is no scene called " << options_.scene << "\n";
     return false;
@@ -152,20 +155,12 @@ void Session::Tap(float windowX, float windowY, bool finger) {
     return;
   }
   float x = 0, y = 0;
-  engine::Scene* scene = world_->scenes().Active();
-  if (!scene || !window_.ToCanvas(windowX, windowY, x, y)) return;
-  // The widgets and the office as they stand now: an earlier tap of this batch may have changed them.
-  UiLayout layout;
-  layout.Build(*scene, Now());
-  if (frame_->Input().Press(layout, x, y, finger)) return;
-  SceneVisuals visuals;
-  GatherVisuals(*scene, visuals, Now());
-  if (engine::GameObject* target = PickObject(*scene, visuals, x, y)) world_->Tap(*target);
+  if (window_.ToCanvas(windowX, windowY, x, y)) presenter_->Input().Press(shown_, x, y, finger);
 }
 
 void Session::Drag(float windowX, float windowY) {
   float x = 0, y = 0;
-  if (window_.ToCanvas(windowX, windowY, x, y)) frame_->Input().Drag(x, y);
+  if (window_.ToCanvas(windowX, windowY, x, y)) presenter_->Input().Drag(x, y);
 }
 
 void Session::HandleWindow(const SDL_WindowEvent& e) {
@@ -198,10 +193,8 @@ void Session::HandleKey(const SDL_Keysym& key) {
     ReportSize();
   } else if (help_ && key.sym == SDLK_ESCAPE) {
     help_ = false;
-  } else if (engine::Scene* scene = world_->scenes().Active()) {
-    UiLayout layout;
-    layout.Build(*scene, Now());
-    KeyBindings::Handle(key, *actions_, frame_->Input(), layout);
+  } else {
+    KeyBindings::Handle(key, *actions_, presenter_->Input(), shown_);
   }
 }
 
@@ -225,7 +218,7 @@ void Session::Handle(const SDL_Event& e) {
       break;
     case SDL_FINGERUP:
       pointerDown_ = false;
-      frame_->Input().Release();
+      presenter_->Input().Release();
       break;
     // Mouse events that SDL made from a finger are skipped, should a platform send them anyway.
     case SDL_MOUSEBUTTONDOWN:
@@ -240,7 +233,7 @@ void Session::Handle(const SDL_Event& e) {
     case SDL_MOUSEBUTTONUP:
       if (e.button.which == SDL_TOUCH_MOUSEID) break;
       pointerDown_ = false;
-      frame_->Input().Release();
+      presenter_->Input().Release();
       break;
     case SDL_KEYDOWN:
       if (!e.key.repeat) HandleKey(e.key.keysym);
@@ -267,13 +260,20 @@ void Session::ApplyResolution() {
   ReportSize();
 }
 
+void Session::PresentFrame() {
+  if (options_.captions) Comfort().captions = true;
+  if (options_.reduceFlashing) Comfort().reduceFlashing = true;
+  presenter_->Present(shown_);
+}
+
 FrameOptions Session::Options() {
   FrameOptions o;
   o.quality = world_->platform().QualityLevel();
-  o.reduceFlashing = options_.reduceFlashing || Comfort().reduceFlashing;
+  o.reduceFlashing = Comfort().reduceFlashing;
+  o.shown = &shown_;
   const double now = Now();
   o.overlay = [this, now](Canvas& canvas) {
-    feedback_->Draw(canvas, now);
+    PlayerFeedback::DrawCaptions(canvas, shown_);
     if (help_)
       DrawHelp(canvas);
     else if (now < 6.0)
@@ -299,19 +299,15 @@ void Session::Loop() {
     last = frameStart;
     world_->Advance(engine::Seconds(dt));
     ApplyResolution();
-    // 3. Sound: what the sources play now, with a caption for each new sound.
-    if (audio_) {
-      audio_->Sync(world_->scenes().Active(), world_->platform().AudioPaused(),
-                   [this](const engine::AudioSource& source) {
-                     feedback_->Heard(source, Now(), options_.captions || Comfort().captions,
-                                      Comfort().vibration);
-                   });
-    }
-    // 4. Picture.
+    // 3. The frame model of this moment: what the player sees, hears and can tap.
+    PresentFrame();
+    // 4. Sound and the rumble, from the frame's cues.
+    if (audio_) audio_->Play(shown_);
+    feedback_->Feel(shown_);
+    // 5. Picture.
     frame_->Render(*world_, Options());
-    feedback_->Saw(frame_->Layout(), Comfort().vibration);
     window_.Present(*frame_->Output());
-    // 5. Wait out the frame rate the settings chose (60 when the game leaves it open).
+    // 6. Wait out the frame rate the settings chose (60 when the game leaves it open).
     const int fps = world_->platform().TargetFrameRate() > 0 ? world_->platform().TargetFrameRate() : 60;
     const double budget = 1.0 / std::clamp(fps, 10, 240);
     const double spent = (SDL_GetPerformanceCounter() - frameStart) / ticksPerSecond;

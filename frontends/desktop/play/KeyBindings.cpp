@@ -45,18 +45,18 @@ const std::vector<Binding>& Table() {
 
 }  // namespace
 
-bool KeyBindings::Handle(const SDL_Keysym& key, PlayerActions& actions, UiInput& input,
-                         const UiLayout& layout) {
+bool KeyBindings::Handle(const SDL_Keysym& key, PlayerActions& actions, present::TapInput& input,
+                         const present::Frame& shown) {
   if (key.sym == SDLK_TAB) {
-    input.FocusNext(layout, (key.mod & KMOD_SHIFT) ? -1 : 1);
+    input.FocusNext(shown, (key.mod & KMOD_SHIFT) ? -1 : 1);
     return true;
   }
   if ((key.sym == SDLK_LEFT || key.sym == SDLK_RIGHT) && input.Focused() &&
-      input.NudgeFocus(layout, key.sym == SDLK_LEFT ? -1 : 1))
+      input.NudgeFocus(shown, key.sym == SDLK_LEFT ? -1 : 1))
     return true;
   if (key.sym == SDLK_ESCAPE && input.CloseList()) return true;
   // With a widget focused (Tab), Enter presses it; otherwise Enter takes the screen's main action.
-  if ((key.sym == SDLK_RETURN || key.sym == SDLK_KP_ENTER) && input.Focused() && input.ActivateFocus(layout))
+  if ((key.sym == SDLK_RETURN || key.sym == SDLK_KP_ENTER) && input.Focused() && input.ActivateFocus(shown))
     return true;
   if (key.sym >= SDLK_1 && key.sym <= SDLK_9) return actions.Camera(static_cast<int>(key.sym - SDLK_0));
   for (const Binding& binding : Table()) {

@@ -7,16 +7,18 @@
 #include <utility>
 #include <vector>
 
-#include "frontends/desktop/UiInput.h"
-#include "frontends/desktop/UiLayout.h"
 #include "scenes/PlayerActions.h"
+#include "scenes/present/Frame.h"
+#include "scenes/present/TapInput.h"
 
 namespace desktop {
 
 class KeyBindings {
  public:
-  // True when the key did something. Keys only press what a tap could reach, through the same controls.
-  static bool Handle(const SDL_Keysym& key, PlayerActions& actions, UiInput& input, const UiLayout& layout);
+  // True when the key did something. Keys only press what a tap could reach, through the same controls;
+  // the widget keys (Tab, arrows, Enter) work on `shown`, the frame the player sees.
+  static bool Handle(const SDL_Keysym& key, PlayerActions& actions, present::TapInput& input,
+                     const present::Frame& shown);
   // Key, then what it does.
   static const std::vector<std::pair<std::string, std::string>>& Help();
 };

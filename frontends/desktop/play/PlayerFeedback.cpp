@@ -1,8 +1,5 @@
-// Captions on every sound worth a caption; a short rumble for a scream, a longer one for a kill.
+// Captions as dark strips at the bottom of the canvas, fading with their caption; rumbles as they come.
 #include "frontends/desktop/play/PlayerFeedback.h"
-
-#include "engine/ui/Image.h"
-#include "frontends/desktop/SoundSynth.h"
 
 namespace desktop {
 
@@ -20,24 +17,19 @@ PlayerFeedback::~PlayerFeedback() {
   if (SDL_WasInit(SDL_INIT_HAPTIC)) SDL_QuitSubSystem(SDL_INIT_HAPTIC);
 }
 
-void PlayerFeedback::Rumble(float strength, std::uint32_t ms, bool vibration) {
-  if (haptic_ && vibration) SDL_HapticRumblePlay(haptic_, strength, ms);
+void PlayerFeedback::Feel(const present::Frame& frame) {
+  if (haptic_ && frame.rumble.strength > 0)
+    SDL_HapticRumblePlay(haptic_, frame.rumble.strength, static_cast<Uint32>(frame.rumble.seconds * 1000.0f));
 }
 
-void PlayerFeedback::Heard(const engine::AudioSource& source, double now, bool captions, bool vibration) {
-  if (!source.clip) return;
-  if (captions) captions_.Heard(source.clip->name, now);
-  if (ClassifySound(source.clip->name) == SoundKind::Scream) Rumble(0.7f, 400, vibration);
-}
-
-void PlayerFeedback::Saw(const UiLayout& layout, bool vibration) {
-  bool shown = false;
-  for (const UiNode& node : layout.Nodes())
-    if (const auto* image = node.object->GetComponent<engine::Image>();
-        image && image->enabled() && image->sprite().starts_with("Kill/"))
-      shown = true;
-  if (shown && !killShown_) Rumble(1.0f, 700, vibration);
-  killShown_ = shown;
+void PlayerFeedback::DrawCaptions(Canvas& canvas, const present::Frame& frame) {
+  float y = 720.0f - 70.0f * static_cast<float>(frame.captions.size()) - 20.0f;
+  for (const present::Caption& caption : frame.captions) {
+    canvas.Fill({340, y, 600, 60}, {0, 0, 0, 0.7f * caption.alpha});
+    canvas.Text(std::string(frame.Text(caption.text)), {340, y, 600, 60}, {1, 1, 0.85f, caption.alpha}, 30,
+                TextAlign::Center, false, false);
+    y += 70.0f;
+  }
 }
 
 }  // namespace desktop

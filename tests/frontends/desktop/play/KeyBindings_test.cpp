@@ -12,6 +12,7 @@
 #include "engine/services/Platform.h"
 #include "frontends/desktop/play/GameScenes.h"
 #include "frontends/sim/PlayerObserver.h"
+#include "scenes/present/FramePresenter.h"
 
 namespace {
 
@@ -35,15 +36,15 @@ class KeyBindingsTest : public ::testing::Test {
     SDL_Keysym sym{};
     sym.sym = key;
     sym.mod = mod;
-    desktop::UiLayout layout;
-    layout.Build(*world.scenes().Active(), 0);
-    return desktop::KeyBindings::Handle(sym, actions, input, layout);
+    presenter.Present(shown);
+    return desktop::KeyBindings::Handle(sym, actions, presenter.Input(), shown);
   }
 
   engine::World world{4};
   PlayerActions actions{world};
   PlayerObserver observer{world};
-  desktop::UiInput input;
+  present::FramePresenter presenter{world};
+  present::Frame shown;
 };
 
 TEST_F(KeyBindingsTest, SpaceTurnsToTheMonitorAndBackAndDigitsChooseCameras) {

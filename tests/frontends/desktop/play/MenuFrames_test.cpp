@@ -9,12 +9,10 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/services/Log.h"
 #include "engine/services/Platform.h"
-#include "engine/ui/Dropdown.h"
 #include "frontends/desktop/SoftwareFrame.h"
-#include "frontends/desktop/UiInput.h"
-#include "frontends/desktop/UiLayout.h"
 #include "frontends/desktop/play/GameScenes.h"
 #include "scenes/PlayerActions.h"
+#include "scenes/present/FramePresenter.h"
 
 namespace {
 
@@ -77,23 +75,23 @@ TEST_F(MenuFramesTest, TappingTheFrameRateListAndAnOptionSetsTheFrameRate) {
   Start("BaseMenu");
   ASSERT_TRUE(actions.Settings());
   Wait(1.0);
-  desktop::UiLayout layout;
-  layout.Build(*world.scenes().Active(), 0);
-  const desktop::UiNode* list = nullptr;
-  for (const desktop::UiNode& node : layout.Nodes()) {
-    const auto* dropdown = node.object->GetComponent<engine::Dropdown>();
-    if (dropdown && dropdown->CaptionText() == "60") list = &node;
-  }
+  present::FramePresenter presenter(world);
+  present::Frame shown;
+  presenter.Present(shown);
+  const present::Widget* list = nullptr;
+  for (const present::Widget& w : shown.widgets)
+    if (w.kind == present::WidgetKind::Dropdown && shown.Text(w.caption) == "60") list = &w;
   ASSERT_NE(list, nullptr);
-  desktop::UiInput input;
-  ASSERT_TRUE(input.Press(layout, list->box.x + 10, list->box.y + 10, true));
-  ASSERT_NE(input.OpenDropdown(), nullptr);
+  present::TapInput& input = presenter.Input();
+  ASSERT_TRUE(input.Press(shown, list->rect.x + 10, list->rect.y + 10, true));
+  presenter.Present(shown);
+  ASSERT_TRUE(shown.list.open);
   int option = -1;
-  for (int i = 0; i < static_cast<int>(input.OpenDropdown()->options.size()); ++i)
-    if (input.OpenDropdown()->options[static_cast<std::size_t>(i)] == "30") option = i;
+  for (std::uint32_t i = 0; i < shown.list.optionCount; ++i)
+    if (shown.Text(shown.listOptions[shown.list.firstOption + i]) == "30") option = static_cast<int>(i);
   ASSERT_GE(option, 0);
-  const desktop::Box row = input.OptionBox(option);
-  input.Press(layout, row.x + 20, row.y + 20, true);
+  const present::Rect& rows = shown.list.rect;
+  input.Press(shown, rows.x + 20, rows.y + static_cast<float>(option) * shown.list.rowHeight + 20, true);
   EXPECT_EQ(world.platform().TargetFrameRate(), 30);
 }
 

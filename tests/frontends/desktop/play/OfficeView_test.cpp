@@ -22,12 +22,12 @@
 #include "frontends/desktop/FigureParts.h"
 #include "frontends/desktop/SceneVisuals.h"
 #include "frontends/desktop/SoftwareFrame.h"
-#include "frontends/desktop/TapPicker.h"
-#include "frontends/desktop/UiLayout.h"
 #include "frontends/desktop/ViewProjector.h"
 #include "frontends/desktop/play/GameScenes.h"
 #include "scenes/PlayerActions.h"
 #include "scenes/present/FigureMark.h"
+#include "scenes/present/FramePresenter.h"
+#include "scenes/present/OfficeRay.h"
 
 namespace {
 
@@ -92,19 +92,19 @@ class OfficeViewTest : public ::testing::Test {
     if (p.z <= view.NearClip()) return std::nullopt;
     return view.Project(p);
   }
-  // Covered by the HUD: a press there goes to a widget or a panel, not to the office.
-  bool UnderHud(float x, float y) {
-    desktop::UiLayout layout;
-    layout.Build(Scene(), 0);
-    for (const desktop::UiNode& node : layout.Nodes()) {
-      const bool button = node.object->GetComponent<engine::Button>() != nullptr;
-      const auto* image = node.object->GetComponent<engine::Image>();
-      const bool panel = node.rect->blocksTaps && image && image->enabled() && image->color.a > 0.01f;
+  const present::Frame& Shown() {
+    presenter.Present(shown);
+    return shown;
+  }
+  // Covered by the HUD of `frame`: a press there goes to a widget or a panel, not to the office.
+  static bool UnderHud(const present::Frame& frame, float x, float y) {
+    for (const present::Widget& w : frame.widgets) {
+      const bool button = w.kind == present::WidgetKind::Button;
       // A finger near a button presses the button.
-      const float slack = button ? 14.0f : 0.0f;
-      const desktop::Box b = node.box;
-      if ((button || panel) &&
-          desktop::Box{b.x - slack, b.y - slack, b.w + 2 * slack, b.h + 2 * slack}.Contains(x, y))
+      const float slack = button ? present::TapInput::kFingerSlack : 0.0f;
+      const present::Rect r = w.rect;
+      if ((button || w.blocksTaps) &&
+          present::Rect{r.x - slack, r.y - slack, r.w + 2 * slack, r.h + 2 * slack}.Contains(x, y))
         return true;
     }
     return false;
@@ -118,7 +118,8 @@ class OfficeViewTest : public ::testing::Test {
     }
     EXPECT_TRUE(at->x >= 0 && at->x < kW && at->y >= 0 && at->y < kH)
         << what << " at " << at->x << ", " << at->y;
-    EXPECT_FALSE(UnderHud(at->x, at->y)) << what << " is under the HUD at " << at->x << ", " << at->y;
+    EXPECT_FALSE(UnderHud(Shown(), at->x, at->y))
+        << what << " is under the HUD at " << at->x << ", " << at->y;
     return true;
   }
   // The brightest channel round a point of the frame.
@@ -149,14 +150,15 @@ class OfficeViewTest : public ::testing::Test {
   int TapSquare(engine::GameObject& target) {
     constexpr int kStep = 4;
     const int cols = static_cast<int>(kW) / kStep, rows = static_cast<int>(kH) / kStep;
-    const desktop::SceneVisuals v = Visuals();
+    const present::Frame& frame = Shown();
     std::vector<int> run(static_cast<std::size_t>(cols * rows), 0);
     int best = 0;
     // Largest all-true square by dynamic programming over the grid.
     for (int r = 0; r < rows; ++r)
       for (int c = 0; c < cols; ++c) {
         const float x = static_cast<float>(c * kStep), y = static_cast<float>(r * kStep);
-        const bool hit = desktop::PickObject(Scene(), v, x, y) == &target && !UnderHud(x, y);
+        const present::TapBox* box = present::OfficeRay::Through(frame.view, x, y).Nearest(frame);
+        const bool hit = box && box->target.Get() == &target && !UnderHud(frame, x, y);
         int& here = run[static_cast<std::size_t>(r * cols + c)];
         if (!hit) continue;
         here = 1;
@@ -171,6 +173,8 @@ class OfficeViewTest : public ::testing::Test {
 
   engine::World world{5};
   PlayerActions actions{world};
+  present::FramePresenter presenter{world};
+  present::Frame shown;
 };
 
 TEST_F(OfficeViewTest, TheLampAndTheDogAreThumbSizedTargetsInViewAndClearOfTheButtons) {

@@ -1,33 +1,16 @@
 // Recipes for the game's sounds: hums, barks, rings, creaks, screams, music and murmured voices.
-#include "frontends/desktop/SoundSynth.h"
+#include "frontends/sound/SoundSynth.h"
 
 #include <algorithm>
 #include <array>
-#include <cctype>
 #include <cmath>
-#include <string>
 
-namespace desktop {
+namespace sound {
 namespace {
 
+using present::CueKind;
+
 constexpr double kTau = 6.283185307179586;
-
-std::string Lower(std::string_view s) {
-  std::string out(s);
-  for (char& c : out) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  return out;
-}
-
-bool Has(const std::string& s, std::initializer_list<std::string_view> words) {
-  return std::any_of(words.begin(), words.end(),
-                     [&](std::string_view w) { return s.find(w) != std::string::npos; });
-}
-
-std::uint64_t Hash(std::string_view s) {
-  std::uint64_t h = 1469598103934665603ull;
-  for (unsigned char c : s) h = (h ^ c) * 1099511628211ull;
-  return h;
-}
 
 // A small deterministic noise source (xorshift), so the same clip sounds the same every run.
 class Noise {
@@ -97,16 +80,6 @@ double NoteHz(int semitonesFromA4) {
     return notes;
   }();
   return table[static_cast<std::size_t>(std::clamp(semitonesFromA4 + 64, 0, 128))];
-}
-
-// The tail of the name as a number ("Voice/voice 3" -> 3), for variations between tracks and lines.
-int TrailingNumber(std::string_view s) {
-  std::size_t end = s.size();
-  while (end > 0 && !std::isdigit(static_cast<unsigned char>(s[end - 1]))) --end;
-  std::size_t begin = end;
-  while (begin > 0 && std::isdigit(static_cast<unsigned char>(s[begin - 1]))) --begin;
-  if (begin == end) return 0;
-  return std::stoi(std::string(s.substr(begin, std::min<std::size_t>(end - begin, 6))));
 }
 
 using Recipe = double (*)(double t, double length, Noise& noise, LowPass& lp, int variant);
@@ -257,133 +230,108 @@ double ToneSample(double t, double length, Noise&, LowPass&, int variant) {
   return 0.3 * Cyc(f * t) * Env(t, 0.01, 0.2, length);
 }
 
-Recipe RecipeOf(SoundKind kind) {
+// A kind's recipe and how long it lasts when its cue says nothing; kinds that share a recipe differ by
+// their seed and variant.
+struct Sound {
+  Recipe recipe;
+  double naturalSeconds;
+};
+
+Sound SoundOf(CueKind kind) {
   switch (kind) {
-    case SoundKind::Hum:
-      return HumSample;
-    case SoundKind::Bark:
-      return BarkSample;
-    case SoundKind::Call:
-      return CallSample;
-    case SoundKind::Door:
-      return DoorSample;
-    case SoundKind::Steps:
-      return StepsSample;
-    case SoundKind::Knock:
-      return KnockSample;
-    case SoundKind::Sting:
-      return StingSample;
-    case SoundKind::Breath:
-      return BreathSample;
-    case SoundKind::Click:
-      return ClickSample;
-    case SoundKind::Glitch:
-      return GlitchSample;
-    case SoundKind::Scream:
-      return ScreamSample;
-    case SoundKind::WinMusic:
-      return WinSample;
-    case SoundKind::Ambience:
-      return AmbienceSample;
-    case SoundKind::MenuTrack:
-      return MenuTrackSample;
-    case SoundKind::Voice:
-      return VoiceSample;
-    case SoundKind::Spawn:
-      return SpawnSample;
-    case SoundKind::Tone:
-      return ToneSample;
+    case CueKind::GeneratorHum:
+      return {HumSample, 4.0};
+    case CueKind::DogBark:
+      return {BarkSample, 3.0};
+    case CueKind::FamilyCall:
+      return {CallSample, 6.0};
+    case CueKind::DoorLeft:
+    case CueKind::DoorRight:
+    case CueKind::JohnCreak:
+      return {DoorSample, 1.2};
+    case CueKind::VarnokSteps:
+      return {StepsSample, 2.4};
+    case CueKind::ImportantKnock:
+      return {KnockSample, 1.0};
+    case CueKind::KillSting:
+      return {StingSample, 2.5};
+    case CueKind::ThinBreath:
+      return {BreathSample, 5.0};
+    case CueKind::CameraClick:
+    case CueKind::LampClick:
+    case CueKind::Click:
+      return {ClickSample, 0.08};
+    case CueKind::CameraLag:
+    case CueKind::Static:
+    case CueKind::Glitch:
+      return {GlitchSample, 0.5};
+    case CueKind::Scream:
+      return {ScreamSample, 2.0};
+    case CueKind::WinMusic:
+      return {WinSample, 8.0};
+    case CueKind::Ambience:
+      return {AmbienceSample, 20.0};
+    case CueKind::History:
+    case CueKind::MenuTrack:
+      return {MenuTrackSample, 36.0};
+    case CueKind::Voice:
+      return {VoiceSample, 6.0};
+    case CueKind::ThinLeave:
+    case CueKind::QuorrinHum:
+    case CueKind::DominikRise:
+    case CueKind::EventAnnounce:
+      return {SpawnSample, 3.0};
+    case CueKind::None:
+    case CueKind::Tone:
+      break;
   }
-  return ToneSample;
+  return {ToneSample, 0.5};
 }
 
 }  // namespace
 
-bool IsMusic(SoundKind kind) {
-  return kind == SoundKind::WinMusic || kind == SoundKind::MenuTrack || kind == SoundKind::Ambience;
+double SoundSynth::NaturalLength(CueKind kind) {
+  return SoundOf(kind).naturalSeconds;
 }
 
-SoundKind ClassifySound(std::string_view clipName) {
-  const std::string s = Lower(clipName);
-  if (Has(s, {"voice"})) return SoundKind::Voice;
-  if (Has(s, {"scream", "scrim", "scary"})) return SoundKind::Scream;
-  if (Has(s, {"glitch", "lag"})) return SoundKind::Glitch;
-  if (Has(s, {"shum", "generator"})) return SoundKind::Hum;
-  if (Has(s, {"bark", "dog"})) return SoundKind::Bark;
-  if (Has(s, {"call", "femily", "family", "phone", "ring"})) return SoundKind::Call;
-  if (Has(s, {"door", "creak"})) return SoundKind::Door;
-  if (Has(s, {"step"})) return SoundKind::Steps;
-  if (Has(s, {"knock"})) return SoundKind::Knock;
-  if (Has(s, {"sting", "kill"})) return SoundKind::Sting;
-  if (Has(s, {"breath", "whisper"})) return SoundKind::Breath;
-  if (Has(s, {"click", "switch", "button"})) return SoundKind::Click;
-  if (Has(s, {"win"})) return SoundKind::WinMusic;
-  if (Has(s, {"static"})) return SoundKind::Glitch;
-  if (Has(s, {"ambien", "background"})) return SoundKind::Ambience;
-  if (Has(s, {"menu", "music", "track", "theme", "history"})) return SoundKind::MenuTrack;
-  if (Has(s, {"spawn", "hum", "rise", "leave", "announce"})) return SoundKind::Spawn;
-  return SoundKind::Tone;
-}
-
-double SoundSynth::NaturalLength(SoundKind kind) {
-  switch (kind) {
-    case SoundKind::Hum:
-      return 4.0;
-    case SoundKind::Bark:
-      return 3.0;
-    case SoundKind::Call:
-      return 6.0;
-    case SoundKind::Door:
-      return 1.2;
-    case SoundKind::Steps:
-      return 2.4;
-    case SoundKind::Knock:
-      return 1.0;
-    case SoundKind::Sting:
-      return 2.5;
-    case SoundKind::Breath:
-      return 5.0;
-    case SoundKind::Click:
-      return 0.08;
-    case SoundKind::Glitch:
-      return 0.5;
-    case SoundKind::Scream:
-      return 2.0;
-    case SoundKind::WinMusic:
-      return 8.0;
-    case SoundKind::Ambience:
-      return 20.0;
-    case SoundKind::MenuTrack:
-      return 36.0;
-    case SoundKind::Voice:
-      return 6.0;
-    case SoundKind::Spawn:
-      return 3.0;
-    case SoundKind::Tone:
-      return 0.5;
-  }
-  return 1.0;
-}
-
-Pcm SoundSynth::Make(std::string_view clipName, double seconds) const {
-  const SoundKind kind = ClassifySound(clipName);
+Pcm SoundSynth::Make(CueKind kind, int variant, double seconds) const {
   if (seconds <= 0) seconds = NaturalLength(kind);
   seconds = std::min(seconds, 600.0);  // a runaway length must not eat the memory
   Pcm pcm;
   pcm.sampleRate = sampleRate_;
   const auto count = static_cast<std::size_t>(seconds * sampleRate_);
   pcm.samples.resize(count);
-  Noise noise(Hash(clipName));
+  // The seed, like the recipe, comes from what the sound is: the same cue sounds the same every run.
+  Noise noise((static_cast<std::uint64_t>(kind) + 1) * 0x9E3779B97F4A7C15ull ^
+              static_cast<std::uint64_t>(variant) * 0xBF58476D1CE4E5B9ull);
   LowPass lp;
-  const Recipe recipe = RecipeOf(kind);
-  const int variant = TrailingNumber(clipName) + static_cast<int>(Hash(clipName) % 7);
+  const Recipe recipe = SoundOf(kind).recipe;
+  const int shade = variant + static_cast<int>(kind) % 7;
   const double dt = 1.0 / sampleRate_;
   for (std::size_t i = 0; i < count; ++i) {
     const double t = static_cast<double>(i) * dt;
-    const double v = std::clamp(recipe(t, seconds, noise, lp, variant), -1.0, 1.0);
+    const double v = std::clamp(recipe(t, seconds, noise, lp, shade), -1.0, 1.0);
     pcm.samples[i] = static_cast<std::int16_t>(v * 26000.0);
   }
   return pcm;
 }
 
-}  // namespace desktop
+std::vector<std::int16_t> SoundSynth::Samples(CueKind kind, int variant, double seconds, bool loop) const {
+  if (!loop) return Make(kind, variant, seconds).samples;
+  // A little more than a segment, with its tail faded into its head, so the loop has no seam.
+  constexpr double kFade = 0.5;
+  const double length = std::min(seconds > 0 ? seconds : kLoopSeconds, kLoopSeconds);
+  std::vector<std::int16_t> samples = Make(kind, variant, length + kFade).samples;
+  const std::size_t fade =
+      std::min(samples.size() / 2,
+               static_cast<std::size_t>(kFade / (length + kFade) * static_cast<double>(samples.size())));
+  const std::size_t body = samples.size() - fade;
+  for (std::size_t i = 0; i < fade; ++i) {
+    const double t = static_cast<double>(i) / static_cast<double>(fade);
+    samples[i] = static_cast<std::int16_t>(samples[i] * t + samples[body + i] * (1.0 - t));
+  }
+  samples.resize(body);
+  return samples;
+}
+
+}  // namespace sound

@@ -1,0 +1,40 @@
+// Turns the sound cues of each frame into voice starts, stops and gains for a backend: it keeps what plays,
+// follows the groups' volumes and the pause, and retries a start whose sound is not ready yet.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <vector>
+
+#include "frontends/sound/VoiceBackend.h"
+#include "scenes/present/Frame.h"
+
+namespace sound {
+
+class CueTracker {
+ public:
+  // Once per presented frame, in order.
+  void Apply(const present::Frame& frame, VoiceBackend& backend);
+  // Stops every voice (the window closes, the sound device goes).
+  void StopAll(VoiceBackend& backend);
+  std::size_t Playing() const { return voices_.size(); }
+
+ private:
+  struct Voice {
+    std::uint32_t source = 0;
+    VoiceSound sound;
+    present::AudioGroup group = present::AudioGroup::Sounds;
+    float volume = 1.0f;
+    bool started = false;  // the backend plays it (else it waits for its sound)
+  };
+
+  Voice* Find(std::uint32_t source);
+  void Follow(const present::Cue& cue, VoiceBackend& backend);
+  float Gain(const Voice& voice) const;
+
+  std::vector<Voice> voices_;
+  std::array<float, 2> groups_{1.0f, 1.0f};
+  bool paused_ = false;
+};
+
+}  // namespace sound
