@@ -1,0 +1,119 @@
+// The frame's sound cues: a sound that starts and stops, its kind, group, loop, length and variant, its
+// volume as it changes, the groups' volumes, and the old scene's sounds stopping when a new one comes.
+#include "scenes/present/SoundPresenter.h"
+
+#include <gtest/gtest.h>
+
+#include "tests/scenes/GameWorld.h"
+#include "tests/scenes/present/NightFixture.h"
+
+namespace {
+
+using present::AudioGroup;
+using present::Cue;
+using present::CueEvent;
+using present::CueKind;
+using present::Frame;
+using present_test::StillNightScene;
+
+const Cue* CueOf(const Frame& frame, CueEvent event, CueKind kind) {
+  for (const Cue& cue : frame.cues)
+    if (cue.event == event && cue.kind == kind) return &cue;
+  return nullptr;
+}
+
+TEST(SoundPresenter, TheNightsBedStartsWithTheFirstFrameAsLoopsInTheirGroups) {
+  StillNightScene scene;
+  const Frame& first = scene.Present();
+  const Cue* ambience = CueOf(first, CueEvent::Start, CueKind::Ambience);
+  ASSERT_NE(ambience, nullptr);
+  EXPECT_TRUE(ambience->loop);
+  EXPECT_EQ(ambience->group, AudioGroup::Music);
+  const Cue* hum = CueOf(first, CueEvent::Start, CueKind::GeneratorHum);
+  ASSERT_NE(hum, nullptr);
+  EXPECT_EQ(hum->group, AudioGroup::Sounds);
+  EXPECT_TRUE(scene.Present().cues.empty()) << "a sound starts once";
+}
+
+TEST(SoundPresenter, ASoundThatStartsAndEndsGivesOneStartAndOneStopOfTheSameSource) {
+  StillNightScene scene;
+  scene.Present();
+  ASSERT_TRUE(scene.night.actions.Lamp());
+  const Frame& started = scene.Present();
+  const Cue* click = CueOf(started, CueEvent::Start, CueKind::LampClick);
+  ASSERT_NE(click, nullptr);
+  EXPECT_FALSE(click->loop);
+  EXPECT_NEAR(click->length, 0.2f, 1e-4f);
+  const std::uint32_t source = click->source;
+  int stops = 0;
+  for (int i = 0; i < 30; ++i) {
+    scene.night.Advance(1.0 / 60);
+    for (const Cue& cue : scene.Present().cues) {
+      EXPECT_NE(cue.event, CueEvent::Start) << "nothing else starts";
+      if (cue.event == CueEvent::Stop && cue.source == source) ++stops;
+    }
+  }
+  EXPECT_EQ(stops, 1) << "the click ends after its 0.2 s";
+}
+
+TEST(SoundPresenter, AVolumeThatMovesGivesVolumeCuesUntilItHolds) {
+  StillNightScene scene;
+  scene.Present();
+  ASSERT_TRUE(scene.night.actions.Generator());  // its hum runs down with the blades
+  int turns = 0;
+  float last = 1.0f;
+  for (int i = 0; i < 180; ++i) {
+    scene.night.Advance(1.0 / 60);
+    if (const Cue* cue = CueOf(scene.Present(), CueEvent::Volume, CueKind::GeneratorHum)) {
+      EXPECT_LT(cue->volume, last);
+      last = cue->volume;
+      ++turns;
+    }
+  }
+  EXPECT_GT(turns, 10);
+  EXPECT_LT(last, 0.05f);
+}
+
+TEST(SoundPresenter, TheMenusVoiceLineSaysWhichLineItIsAndTheMusicSliderTurnsTheMusicGroup) {
+  GameWorld game(GameWorld::FreshDataDir());
+  present::FramePresenter presenter(game.world);
+  Frame frame;
+  const Cue* voice = nullptr;
+  ASSERT_TRUE(game.AdvanceUntil(
+      [&] {
+        presenter.Present(frame);
+        voice = CueOf(frame, CueEvent::Start, CueKind::Voice);
+        return voice != nullptr;
+      },
+      3));
+  EXPECT_EQ(voice->variant, 1) << "night 1's line";
+  EXPECT_FLOAT_EQ(frame.groupVolume[static_cast<std::size_t>(AudioGroup::Music)], 1.0f);
+  ASSERT_TRUE(game.actions.Settings());
+  game.Advance(0.5);
+  ASSERT_TRUE(game.actions.Volume("music", 0.0));
+  presenter.Present(frame);
+  EXPECT_LT(frame.groupVolume[static_cast<std::size_t>(AudioGroup::Music)], 0.01f);
+  EXPECT_FLOAT_EQ(frame.groupVolume[static_cast<std::size_t>(AudioGroup::Sounds)], 1.0f);
+}
+
+TEST(SoundPresenter, WhatTheOldSceneLeftPlayingStopsInTheFirstFrameOfTheNextWithNoSourceNumberGivenTwice) {
+  StillNightScene scene;
+  std::vector<std::uint32_t> playing;
+  for (const Cue& cue : scene.Present().cues) playing.push_back(cue.source);
+  ASSERT_FALSE(playing.empty());
+  scene.night.LoadConfig(present_test::StillNight());  // the night again, as a reload does
+  const Frame& next = scene.Present();
+  for (std::uint32_t source : playing) {
+    const bool stopped = std::any_of(next.cues.begin(), next.cues.end(), [&](const Cue& c) {
+      return c.event == CueEvent::Stop && c.source == source;
+    });
+    EXPECT_TRUE(stopped) << "source " << source;
+  }
+  for (const Cue& cue : next.cues) {
+    if (cue.event == CueEvent::Start) {
+      EXPECT_EQ(std::count(playing.begin(), playing.end(), cue.source), 0) << "a new scene's own numbers";
+    }
+  }
+}
+
+}  // namespace
