@@ -2,13 +2,14 @@
 #include "scenes/NightConfig.h"
 
 #include <algorithm>
-#include <cmath>
-#include <fstream>
+#include <cstdint>
 #include <set>
-#include <sstream>
 
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
+
+#include "engine/services/JsonText.h"
+#include "engine/services/TextFile.h"
 
 namespace {
 
@@ -31,8 +32,11 @@ constexpr EnemyShape kEnemyShapes[] = {
 constexpr int kMaxSeconds = 3600;
 constexpr int kMinCameras = 2;  // a camera enemy needs 4 figures, and figures reach at most cameras + 2
 constexpr int kMaxCameras = 12;
+constexpr double kMinClockPeriod = 0.01;  // seconds per game minute: a night of 3.6 s
 
 // Reads the fields of one object of one night, collecting every problem instead of stopping at the first.
+// Each fault gives one error: a field that cannot be read gives no value, so nothing that depends on it
+// is checked against a stand-in.
 class ObjectReader {
  public:
   ObjectReader(const json& night, std::string nightName, std::string objectName, NightConfigResult& out)
@@ -49,49 +53,51 @@ class ObjectReader {
 
   bool ok() const { return node_ != nullptr; }
 
-  int Int(const char* field, int min, int max) {
-    used_.insert(field);
+  // From here on, fields are known but not checked: those of an enemy that is not in the night.
+  void SkipTheRest() { skipping_ = true; }
+
+  std::optional<int> Int(const char* field, int min, int max) {
     const json* v = Find(field, fmt::format("a whole number from {} to {}", min, max));
-    if (!v) return min;
+    if (!v) return std::nullopt;
     if (!v->is_number_integer()) {
       Fail(field, fmt::format("must be a whole number, not {}", Describe(*v)));
-      return min;
+      return std::nullopt;
     }
-    const auto value = v->get<long long>();
-    if (value < min || value > max) {
-      Fail(field, fmt::format("is {}, must be from {} to {}", value, min, max));
-      return min;
+    // Read as it was written: a number past the signed range is unsigned in the document.
+    const bool inRange = v->is_number_unsigned()
+                             ? max >= 0 && v->get<std::uint64_t>() <= static_cast<std::uint64_t>(max) &&
+                                   (min <= 0 || v->get<std::uint64_t>() >= static_cast<std::uint64_t>(min))
+                             : v->get<std::int64_t>() >= min && v->get<std::int64_t>() <= max;
+    if (!inRange) {
+      Fail(field, fmt::format("is {}, must be from {} to {}", v->dump(), min, max));
+      return std::nullopt;
     }
-    return static_cast<int>(value);
+    return static_cast<int>(v->get<std::int64_t>());
   }
 
-  // `minExclusive` makes the lower bound itself an error (a period of zero seconds).
-  float Float(const char* field, double min, double max, bool minExclusive = false) {
-    used_.insert(field);
-    const std::string range = minExclusive ? fmt::format("more than {} and at most {}", min, max)
-                                           : fmt::format("from {} to {}", min, max);
+  // The range holds for the value as the night keeps it, a float: 1e-300 would become 0.
+  std::optional<float> Float(const char* field, double min, double max) {
+    const std::string range = fmt::format("from {} to {}", min, max);
     const json* v = Find(field, "a number " + range);
-    if (!v) return static_cast<float>(min);
+    if (!v) return std::nullopt;
     if (!v->is_number()) {
       Fail(field, fmt::format("must be a number, not {}", Describe(*v)));
-      return static_cast<float>(min);
+      return std::nullopt;
     }
-    const double value = v->get<double>();
-    const bool below = minExclusive ? !(value > min) : !(value >= min);
-    if (!std::isfinite(value) || below || value > max) {
-      Fail(field, fmt::format("is {}, must be {}", value, range));
-      return static_cast<float>(min);
+    const float value = static_cast<float>(v->get<double>());
+    if (!(value >= min && value <= max)) {
+      Fail(field, fmt::format("is {}, must be {}", v->dump(), range));
+      return std::nullopt;
     }
-    return static_cast<float>(value);
+    return value;
   }
 
-  bool Bool(const char* field) {
-    used_.insert(field);
+  std::optional<bool> Bool(const char* field) {
     const json* v = Find(field, "true or false");
-    if (!v) return false;
+    if (!v) return std::nullopt;
     if (!v->is_boolean()) {
       Fail(field, fmt::format("must be true or false, not {}", Describe(*v)));
-      return false;
+      return std::nullopt;
     }
     return v->get<bool>();
   }
@@ -114,7 +120,8 @@ class ObjectReader {
 
  private:
   const json* Find(const char* field, std::string_view expected) {
-    if (!node_) return nullptr;
+    used_.insert(field);
+    if (!node_ || skipping_) return nullptr;
     auto it = node_->find(field);
     if (it == node_->end()) {
       Fail(field, fmt::format("is missing ({})", expected));
@@ -133,84 +140,96 @@ class ObjectReader {
   std::string object_;
   NightConfigResult& out_;
   const json* node_ = nullptr;
+  bool skipping_ = false;
   std::set<std::string, std::less<>> used_;
 };
 
-EnemyConfig ReadEnemy(const json& night, const std::string& nightName, const EnemyShape& shape, int cameras,
-                      NightConfigResult& out) {
+EnemyConfig ReadEnemy(const json& night, const std::string& nightName, const EnemyShape& shape,
+                      std::optional<int> cameras, NightConfigResult& out) {
   EnemyConfig c;
   ObjectReader r(night, nightName, shape.name, out);
   if (!r.ok()) return c;
-  c.present = r.Bool("present");
-  if (!c.present) {
-    r.WarnUnknown();
-    return c;
-  }
-  c.MinSpawningTime = r.Int("MinSpawningTime", 0, kMaxSeconds);
-  c.MaxSpawningTime = r.Int("MaxSpawningTime", 0, kMaxSeconds);
-  if (c.MinSpawningTime > c.MaxSpawningTime) {
-    r.Fail("MinSpawningTime",
-           fmt::format("is {}, above MaxSpawningTime {}", c.MinSpawningTime, c.MaxSpawningTime));
+  const bool present = r.Bool("present").value_or(false);
+  if (!present) r.SkipTheRest();
+  const auto minSpawn = r.Int("MinSpawningTime", 0, kMaxSeconds);
+  const auto maxSpawn = r.Int("MaxSpawningTime", 0, kMaxSeconds);
+  if (minSpawn && maxSpawn && *minSpawn > *maxSpawn) {
+    r.Fail("MinSpawningTime", fmt::format("is {}, above MaxSpawningTime {}", *minSpawn, *maxSpawn));
   }
   // A countdown of zero seconds would run out the moment it starts, again and again.
-  c.TimeLook = r.Int("TimeLook", 1, kMaxSeconds);
-  c.TimeUnLook = r.Int("TimeUnLook", 1, kMaxSeconds);
+  const auto look = r.Int("TimeLook", 1, kMaxSeconds);
+  const auto unlook = r.Int("TimeUnLook", 1, kMaxSeconds);
+  std::optional<int> places, moves;
+  std::optional<float> mute, blackout;
   if (shape.kind != Kind::Intruder) {
     // The place draw picks 1 .. Places-2 and needs two candidates; figures past the last camera would
-    // stand where no feed shows them.
-    c.Places = r.Int("Places", 4, std::max(4, cameras + 2));
+    // stand where no feed shows them. Without a camera count, only the widest range can be checked.
+    places = r.Int("Places", 4, std::max(4, cameras.value_or(kMaxCameras) + 2));
   }
-  if (shape.kind == Kind::Roaming) c.CountMoves = r.Int("CountMoves", 0, 100);
-  if (std::string_view(shape.name) == "John") c.TimeMuteCamera = r.Float("TimeMuteCamera", 0, kMaxSeconds);
+  if (shape.kind == Kind::Roaming) moves = r.Int("CountMoves", 0, 100);
+  if (std::string_view(shape.name) == "John") mute = r.Float("TimeMuteCamera", 0, kMaxSeconds);
   if (std::string_view(shape.name) == "ImportantBrutan") {
-    c.TimeDeactiveCameras = r.Float("TimeDeactiveCameras", 0, kMaxSeconds);
+    blackout = r.Float("TimeDeactiveCameras", 0, kMaxSeconds);
   }
   r.WarnUnknown();
+  if (!present) return c;
+  c.present = true;
+  c.MinSpawningTime = minSpawn.value_or(0);
+  c.MaxSpawningTime = maxSpawn.value_or(0);
+  c.TimeLook = look.value_or(1);
+  c.TimeUnLook = unlook.value_or(1);
+  c.Places = places.value_or(0);
+  c.CountMoves = moves.value_or(0);
+  c.TimeMuteCamera = mute.value_or(0);
+  c.TimeDeactiveCameras = blackout.value_or(0);
   return c;
 }
 
 void ReadNight(const json& night, const std::string& name, NightConfig& c, NightConfigResult& out) {
+  std::optional<int> cameras;
   {
     ObjectReader r(night, name, "CameraSwitch", out);
-    c.cameras = r.Int("Cameras", kMinCameras, kMaxCameras);
+    cameras = r.Int("Cameras", kMinCameras, kMaxCameras);
+    c.cameras = cameras.value_or(kMinCameras);
     r.WarnUnknown();
   }
   {
     ObjectReader r(night, name, "NightTime", out);
-    // The clock's period: zero or less would never let a night end.
-    c.TimeToSecond = r.Float("TimeToSecond", 0, 60, true);
+    // The clock's period: the night lasts 359 of them, and a period the engine cannot tell from zero
+    // would tick without end within one frame.
+    c.TimeToSecond = r.Float("TimeToSecond", kMinClockPeriod, 60).value_or(kMinClockPeriod);
     r.WarnUnknown();
   }
   {
     ObjectReader r(night, name, "MonitorTurn", out);
-    c.monitorTurnTime = r.Float("time", 0, 5);
+    c.monitorTurnTime = r.Float("time", 0, 5).value_or(0);
     r.WarnUnknown();
   }
   {
     ObjectReader r(night, name, "GeneratorTrigger", out);
-    c.generatorActive = r.Bool("active");
-    c.generatorSpeed = r.Float("speed", 0, 360);
+    c.generatorActive = r.Bool("active").value_or(true);
+    c.generatorSpeed = r.Float("speed", 0, 360).value_or(0);
     r.WarnUnknown();
   }
   {
     ObjectReader r(night, name, "Lamp", out);
-    c.lampActive = r.Bool("active");
+    c.lampActive = r.Bool("active").value_or(false);
     r.WarnUnknown();
   }
   {
     ObjectReader r(night, name, "ContinueOffer", out);
-    c.CountContinueMax = r.Int("CountContinueMax", 0, 99);
+    c.CountContinueMax = r.Int("CountContinueMax", 0, 99).value_or(0);
     r.WarnUnknown();
   }
   {
     ObjectReader r(night, name, "GodBrutan", out);
     if (r.ok()) {
-      c.godBrutanPresent = r.Bool("present");
-      if (c.godBrutanPresent) c.PercentChance = r.Float("PercentChance", 0, 100);
+      c.godBrutanPresent = r.Bool("present").value_or(false);
+      if (!c.godBrutanPresent) r.SkipTheRest();
+      c.PercentChance = r.Float("PercentChance", 0, 100).value_or(0);
     }
     r.WarnUnknown();
   }
-  const int cameras = c.cameras;
   for (const auto& shape : kEnemyShapes) {
     for (const auto& entry : NightConfig::Enemies()) {
       if (std::string_view(entry.name) == shape.name)
@@ -277,24 +296,25 @@ NightConfigResult ReadNightConfig(const nlohmann::json& document, std::string_vi
 }
 
 NightConfigResult ReadNightConfigText(std::string_view text, std::string_view night) {
-  json document = json::parse(text, nullptr, false);
-  if (document.is_discarded()) {
+  const engine::JsonText::Result document = engine::JsonText::Parse(text);
+  if (!document.ok()) {
     NightConfigResult out;
-    out.errors.push_back(fmt::format("nights.json: {}: the file is not valid JSON", night));
+    out.errors.push_back(
+        document.problem == engine::JsonText::Problem::TooDeep
+            ? fmt::format("nights.json: {}: the file holds {}", night, document.detail)
+            : fmt::format("nights.json: {}: the file is not valid JSON ({})", night, document.detail));
     return out;
   }
-  return ReadNightConfig(document, night);
+  return ReadNightConfig(document.value, night);
 }
 
 NightConfigResult LoadNightConfig(const std::string& dataDir, std::string_view night) {
   const std::string path = dataDir + "/nights.json";
-  std::ifstream in(path, std::ios::binary);
-  if (!in) {
+  const engine::TextFile::Result file = engine::TextFile::Read(path);
+  if (file.status != engine::TextFile::Status::Ok) {
     NightConfigResult out;
-    out.errors.push_back(fmt::format("nights.json: {}: cannot read {}", night, path));
+    out.errors.push_back(fmt::format("nights.json: {}: cannot read {}: {}", night, path, file.reason));
     return out;
   }
-  std::ostringstream text;
-  text << in.rdbuf();
-  return ReadNightConfigText(text.str(), night);
+  return ReadNightConfigText(file.text, night);
 }

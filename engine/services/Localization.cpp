@@ -1,20 +1,40 @@
 // Localization: loading a language's terms and filling in named parameters.
 #include "engine/services/Localization.h"
 
-#include <fstream>
+#include <cctype>
 #include <optional>
-#include <sstream>
 
 #include <fmt/args.h>
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
 #include "engine/core/World.h"
+#include "engine/services/BuiltInTerms.h"
+#include "engine/services/JsonText.h"
 #include "engine/services/Log.h"
 #include "engine/services/Platform.h"
+#include "engine/services/TextFile.h"
 
 namespace engine {
 namespace {
+
+// Widths and precisions beyond this pad a text to gigabytes: "{Index:>2000000000}".
+constexpr unsigned long kMaxWidth = 100;
+
+// Whether every number in a field's format ("0>5", ".3", "^+12") is at most kMaxWidth. Fill and type
+// are single characters, so any longer run of digits is a width or a precision.
+bool SmallWidths(std::string_view format) {
+  unsigned long run = 0;
+  for (const char c : format) {
+    if (!std::isdigit(static_cast<unsigned char>(c))) {
+      run = 0;
+      continue;
+    }
+    run = run * 10 + static_cast<unsigned long>(c - '0');
+    if (run > kMaxWidth) return false;
+  }
+  return true;
+}
 
 // Every replacement field must name one of the given parameters. fmt reads past its arguments for a
 // position or name it was not given instead of failing cleanly, and these texts come from data files,
@@ -37,14 +57,32 @@ std::optional<std::string> CheckFields(std::string_view text, const Localization
     const std::size_t close = text.find('}', i + 1);
     if (close == std::string_view::npos) return "a '{' that is never closed";
     const std::string_view field = text.substr(i + 1, close - i - 1);
-    const std::string_view name = field.substr(0, field.find(':'));
+    const std::size_t colon = field.find(':');
+    const std::string_view name = field.substr(0, colon);
     if (field.find('{') != std::string_view::npos) return "a field inside a field";
     if (name.empty() || params.find(name) == params.end()) {
       return fmt::format("no parameter named \"{}\"", name);
     }
+    if (colon != std::string_view::npos && !SmallWidths(field.substr(colon + 1))) {
+      return fmt::format("a width or precision above {}", kMaxWidth);
+    }
     i = close;
   }
   return std::nullopt;
+}
+
+// The first language's terms as built in, read once per process.
+const std::unordered_map<std::string, std::string>& BuiltIn() {
+  static const std::unordered_map<std::string, std::string> terms = [] {
+    std::unordered_map<std::string, std::string> read;
+    const JsonText::Result document = JsonText::Parse(BuiltInTerms::Json());
+    if (!document.value.is_object()) return read;
+    for (const auto& [term, text] : document.value.items()) {
+      if (text.is_string()) read.emplace(term, text.get<std::string>());
+    }
+    return read;
+  }();
+  return terms;
 }
 
 }  // namespace
@@ -71,25 +109,29 @@ bool Localization::Load(std::string_view language) {
 
 bool Localization::LoadFile(const std::string& path, std::string_view language) {
   loaded_ = true;
-  std::ifstream in(path, std::ios::binary);
-  if (!in) {
-    Report(fmt::format("Localization: cannot read {}", path));
+  const TextFile::Result file = TextFile::Read(path);
+  if (file.status != TextFile::Status::Ok) {
+    Failed(fmt::format("cannot read {}: {}", path, file.reason));
     return false;
   }
-  std::ostringstream content;
-  content << in.rdbuf();
-  return LoadJson(content.str(), language);
+  return LoadJson(file.text, language);
 }
 
 bool Localization::LoadJson(std::string_view json, std::string_view language) {
   loaded_ = true;
-  const nlohmann::json document = nlohmann::json::parse(json, nullptr, /*allow_exceptions=*/false);
-  if (!document.is_object()) {
-    Report(fmt::format("Localization: the terms of \"{}\" are not a JSON object", language));
+  const JsonText::Result document = JsonText::Parse(json);
+  if (!document.ok()) {
+    Failed(document.problem == JsonText::Problem::TooDeep
+               ? fmt::format("the terms of \"{}\" hold {}", language, document.detail)
+               : fmt::format("the terms of \"{}\" are not valid JSON ({})", language, document.detail));
+    return false;
+  }
+  if (!document.value.is_object()) {
+    Failed(fmt::format("the terms of \"{}\" are not a JSON object", language));
     return false;
   }
   std::unordered_map<std::string, std::string> terms;
-  for (const auto& [term, text] : document.items()) {
+  for (const auto& [term, text] : document.value.items()) {
     if (!text.is_string()) {
       Report(fmt::format("Localization: term \"{}\" of \"{}\" is not a text; skipped", term, language));
       continue;
@@ -99,7 +141,14 @@ bool Localization::LoadJson(std::string_view json, std::string_view language) {
   terms_ = std::move(terms);
   language_ = std::string(language);
   reportedMissing_.clear();
+  failed_ = false;
   return true;
+}
+
+// One line for the file; the terms it would have given come from the built-in ones without a line each.
+void Localization::Failed(std::string_view why) {
+  Report(fmt::format("Localization: {}; the built-in terms stand in for what is missing", why));
+  failed_ = true;
 }
 
 void Localization::SetTerm(std::string term, std::string text) {
@@ -109,16 +158,24 @@ void Localization::SetTerm(std::string term, std::string text) {
 
 bool Localization::Has(std::string_view term) {
   EnsureLoaded();
-  return terms_.count(std::string(term)) > 0;
+  const std::string key(term);
+  return terms_.count(key) > 0 || BuiltIn().count(key) > 0;
 }
 
 std::string Localization::Text(std::string_view term) {
   EnsureLoaded();
-  if (auto it = terms_.find(std::string(term)); it != terms_.end()) return it->second;
-  if (reportedMissing_.insert(std::string(term)).second) {
-    Report(fmt::format("Localization: no term \"{}\" in \"{}\"", term, language_));
+  const std::string key(term);
+  if (auto it = terms_.find(key); it != terms_.end()) return it->second;
+  const auto& builtIn = BuiltIn();
+  const auto fallback = builtIn.find(key);
+  const bool reported = failed_ && fallback != builtIn.end();
+  if (!reported && reportedMissing_.insert(key).second) {
+    Report(fallback == builtIn.end()
+               ? fmt::format("Localization: no term \"{}\" in \"{}\"", term, language_)
+               : fmt::format("Localization: no term \"{}\" in \"{}\"; the built-in text stands in", term,
+                             language_));
   }
-  return std::string(term);
+  return fallback == builtIn.end() ? key : fallback->second;
 }
 
 std::string Localization::Format(std::string_view term, const Params& params) {
@@ -129,7 +186,9 @@ std::string Localization::Format(std::string_view term, const Params& params) {
 // give); the text is then shown as it stands rather than failing.
 std::string Localization::FormatText(std::string_view text, const Params& params) {
   if (const auto problem = CheckFields(text, params)) {
-    Report(fmt::format("Localization: cannot fill in \"{}\": {}", text, *problem));
+    if (reportedPatterns_.emplace(text).second) {
+      Report(fmt::format("Localization: cannot fill in \"{}\": {}", text, *problem));
+    }
     return std::string(text);
   }
   fmt::dynamic_format_arg_store<fmt::format_context> args;

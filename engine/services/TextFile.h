@@ -18,7 +18,8 @@ class TextFile {
   struct Result {
     Status status = Status::Missing;
     std::string text;
-    std::string error;  // why it could not be read: "read /x/data.json: Is a directory"
+    std::string error;   // why it could not be read: "read /x/data.json: Is a directory"
+    std::string reason;  // the same without the call and the path: "Is a directory"
   };
 
   // Missing is a path with nothing there (a dangling link included); everything else that fails is

@@ -3,6 +3,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/services/JsonText.h"
+
 #include <algorithm>
 
 namespace Core {
@@ -48,11 +50,14 @@ std::string SaveFileFormat::Write(const std::vector<Key>& records) {
 
 SaveFileFormat::ReadResult SaveFileFormat::Read(std::string_view text) {
   ReadResult result;
-  nlohmann::json parsed = nlohmann::json::parse(text.begin(), text.end(), nullptr, false);
-  if (parsed.is_discarded()) {
-    result.problem = text.empty() ? "the file is empty" : "the file is not valid JSON text";
+  engine::JsonText::Result json = engine::JsonText::Parse(text);
+  if (!json.ok()) {
+    result.problem = text.empty()                                         ? "the file is empty"
+                     : json.problem == engine::JsonText::Problem::TooDeep ? "the file holds " + json.detail
+                                                                          : "the file is not valid JSON text";
     return result;
   }
+  nlohmann::json& parsed = json.value;
   if (!parsed.is_array()) {
     result.problem = "the file holds " + std::string(parsed.type_name()) + ", not a list of records";
     return result;

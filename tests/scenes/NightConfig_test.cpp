@@ -6,6 +6,7 @@
 #include <sstream>
 #include <string>
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
@@ -95,7 +96,7 @@ INSTANTIATE_TEST_SUITE_P(
     Table, NightConfigBadValue,
     testing::Values(
         BadValueCase{"clock period zero", [](json& n) { n["NightTime"]["TimeToSecond"] = 0; },
-                     "nights.json: Night3: NightTime.TimeToSecond is 0, must be more than 0"},
+                     "nights.json: Night3: NightTime.TimeToSecond is 0, must be from 0.01 to 60"},
         BadValueCase{"clock period negative", [](json& n) { n["NightTime"]["TimeToSecond"] = -1.5; },
                      "Night3: NightTime.TimeToSecond is -1.5"},
         BadValueCase{"clock period missing", [](json& n) { n["NightTime"].erase("TimeToSecond"); },
@@ -160,8 +161,8 @@ TEST(NightConfig, UnknownFieldsAreReportedButDoNotStopTheNight) {
 TEST(NightConfig, AMissingNightOrBrokenFileIsOneErrorNamingTheNight) {
   EXPECT_EQ(ReadNightConfig(ShippedNights(), "Night9").errors.at(0),
             "nights.json: Night9: no such night (an object named Night9)");
-  EXPECT_EQ(ReadNightConfigText("{ not json", "Night2").errors.at(0),
-            "nights.json: Night2: the file is not valid JSON");
+  EXPECT_THAT(ReadNightConfigText("{ not json", "Night2").errors.at(0),
+              testing::StartsWith("nights.json: Night2: the file is not valid JSON (parse error at line 1, "));
   EXPECT_EQ(ReadNightConfigText("[1, 2]", "Night2").errors.at(0),
             "nights.json: Night2: the file must hold an object of nights");
   const NightConfigResult missing = LoadNightConfig("/nonexistent-folder", "Night1");

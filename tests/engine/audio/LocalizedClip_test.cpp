@@ -18,7 +18,7 @@ class LocalizedClipTest : public enginetest::ModelTestWorld {
   LocalizedClipTest() {
     world.localization().LoadJson(R"({"Voice/voice 3": "voice_3_en"})", "en");
     AudioClipLibrary::Current().Add("voice_3_en", Seconds(4));
-    AudioClipLibrary::Current().Add("Voice/voice 2", Seconds(2));
+    AudioClipLibrary::Current().Add("Voice/whisper", Seconds(2));
   }
 
   // An object with an empty audio source, then a localized clip told `term`; its source.
@@ -42,9 +42,9 @@ TEST_F(LocalizedClipTest, ATermPutsItsLanguagesClipIntoTheAudioSource) {
 }
 
 TEST_F(LocalizedClipTest, ATermWithoutTextNamesTheClipItself) {
-  AudioSource& source = VoiceWithTerm("Voice/voice 2");
+  AudioSource& source = VoiceWithTerm("Voice/whisper");
   ASSERT_TRUE(source.clip);
-  EXPECT_EQ(source.clip->name, "Voice/voice 2");
+  EXPECT_EQ(source.clip->name, "Voice/whisper");
 }
 
 TEST_F(LocalizedClipTest, AClipThatCannotBeFoundLeavesTheSourceAsItWasAndLogsALine) {

@@ -108,6 +108,13 @@ const Folder kFolders[] = {
        Text(backup, kWhole);
      },
      kWholeRecords, kNote + "is not a save file (the file is not valid JSON text)", true, kWhole},
+    {"MainNestedTooDeep",
+     [](auto& main, auto& backup) {
+       Text(main, "[" + std::string(100000, '[') + std::string(100000, ']') + "]");
+       Text(backup, kWhole);
+     },
+     kWholeRecords, kNote + "is not a save file (the file holds values nested more than 64 deep)", true,
+     kWhole},
     {"MainDamagedAndNoBackup",
      [](auto& main, auto&) { Text(main, R"([{"key":"night","val)"); },
      {},
@@ -138,7 +145,7 @@ const Folder kFolders[] = {
        fs::resize_file(main, engine::TextFile::kMaxBytes + 1);
      },
      {},
-     "Cannot read MAIN: read MAIN: 16777217 bytes, more than the 16777216 a file may have",
+     "Cannot read MAIN: read MAIN: 16777217 bytes, more than the 16777216 bytes a file may have",
      false,
      std::nullopt},
     {"MainNotReadableByThePlayer",
