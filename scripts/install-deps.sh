@@ -9,6 +9,7 @@ packages=(
   nlohmann-json3-dev libssl-dev libboost-dev libfmt-dev libcli11-dev
   libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev libsdl2-image-dev fonts-dejavu-core
   libncurses-dev
+  emscripten binaryen
 )
 
 missing=()

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Installs what is missing, then builds and runs every test twice: an optimised build, and a build
-# under AddressSanitizer and UndefinedBehaviorSanitizer, where any report fails the run.
+# Installs what is missing, then builds and runs every test: an optimised build, a build under
+# AddressSanitizer and UndefinedBehaviorSanitizer, where any report fails the run, and the browser build
+# (WebAssembly, Emscripten) with its logic suite under node.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 ./scripts/install-deps.sh
@@ -9,13 +10,14 @@ jobs=$(nproc)
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=0:halt_on_error=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 
+# run_suite DIR CMAKE-ARGS...; a WRAP of emcmake configures for the browser.
 run_suite() {
   local dir=$1; shift
   # A folder configured earlier with another generator cannot be reused by Ninja.
   if [ -f "$dir/CMakeCache.txt" ] && ! grep -q '^CMAKE_GENERATOR:INTERNAL=Ninja$' "$dir/CMakeCache.txt"; then
     rm -rf "$dir"
   fi
-  cmake -S . -B "$dir" -G Ninja "$@" >/dev/null
+  ${WRAP:-} cmake -S . -B "$dir" -G Ninja "$@" >/dev/null
   cmake --build "$dir" -j "$jobs"
   ctest --test-dir "$dir" -j "$jobs" --output-on-failure --timeout 300
 }
@@ -27,3 +29,6 @@ run_suite build/release -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_FLAGS_RELEASE=-O2
 echo "== sanitizer build (ASan + UBSan) =="
 run_suite build/sanitize -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-O0 -g1" \
   -DNIGHTDESK_SANITIZE=ON -DNIGHTDESK_BENCH=OFF
+# The browser build keeps assertions on too; -O1 keeps its compile short and the suite quick under node.
+echo "== browser build (WebAssembly under node) =="
+WRAP=emcmake run_suite build/web -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_FLAGS_RELEASE=-O1

@@ -73,6 +73,9 @@ TEST(WorldLocal, ADestructorMayReachForOtherStateDuringTeardown) {
 }
 
 TEST(WorldLocal, WorldsOnSeparateThreadsDoNotShareState) {
+#ifdef __EMSCRIPTEN__
+  GTEST_SKIP() << "the browser build has no threads";
+#endif
   std::vector<int> seen(4, -1);
   std::vector<std::thread> threads;
   for (int i = 0; i < 4; ++i) {

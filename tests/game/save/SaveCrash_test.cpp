@@ -55,6 +55,9 @@ void KillSelf(int) {
 }
 
 TEST(SaveCrash, AKilledSaveLoopAlwaysLeavesTheOldOrANewerWholeFile) {
+#ifdef __EMSCRIPTEN__
+  GTEST_SKIP() << "the browser build cannot fork a process to kill";
+#endif
   savetest::ScratchFolder folder;
   const std::string path = folder.File("data.json");
   std::mt19937 random(20261223);
