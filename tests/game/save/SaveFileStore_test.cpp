@@ -128,7 +128,12 @@ const Folder kFolders[] = {
      true,
      std::nullopt},
     {"MainAFifo",
-     [](auto& main, auto&) { ASSERT_EQ(mkfifo(main.c_str(), 0600), 0); },
+     [](auto& main, auto&) {
+#ifdef __EMSCRIPTEN__
+       GTEST_SKIP() << "node's file system, under the browser build's tests, makes no FIFOs";
+#endif
+       ASSERT_EQ(mkfifo(main.c_str(), 0600), 0);
+     },
      {},
      "Cannot read MAIN: read MAIN: a FIFO, not a regular file",
      false,
@@ -171,6 +176,7 @@ TEST_P(SaveFolder, LoadsTheWholestCopyAndTheSaveAfterItNeverLosesOne) {
   const Folder& folder = GetParam();
   if (!folder.asRoot && geteuid() == 0) GTEST_SKIP() << "root reads any file";
   folder.make(Main(), Backup());
+  if (IsSkipped()) return;
   JSONController& controller = w.Open();
   EXPECT_EQ(JsonSafe::Item::Saving_Str(), folder.loaded);
   const std::string line = Paths(folder.line, Main());
