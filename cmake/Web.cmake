@@ -11,6 +11,9 @@ add_compile_options(${NIGHTDESK_WEB_FLAGS}
                     -Wno-deprecated-experimental-coroutine)
 add_link_options(${NIGHTDESK_WEB_FLAGS} -sALLOW_MEMORY_GROWTH=1)
 include_directories(BEFORE SYSTEM ${CMAKE_SOURCE_DIR}/cmake/web/compat)
+# __FILE__ (in assertions) names files relative to the source and build trees: no path of the build
+# machine goes into the page.
+add_compile_options(-fmacro-prefix-map=${CMAKE_SOURCE_DIR}/= -fmacro-prefix-map=${CMAKE_BINARY_DIR}/=)
 
 # Host headers reach the compiler only through a folder of links to the libraries themselves: the whole
 # of /usr/include would put the host's C library in front of Emscripten's.
