@@ -21,15 +21,38 @@ void Add(engine::SceneManager& scenes, const std::string& name, const GameBoot::
   });
 }
 
+struct SceneEntry {
+  std::string name;
+  std::function<void(engine::Scene&)> build;
+};
+
+// Every scene of the game, in the order the menu leads to them.
+std::vector<SceneEntry> Scenes() {
+  std::vector<SceneEntry> scenes{{MenuScene::kName, &MenuScene::Build}};
+  for (int n = 1; n <= NightScene::kNights; ++n) {
+    const std::string name = PlayNight::NightSceneName(n);
+    scenes.push_back({name, [name](engine::Scene& scene) { NightScene::Build(scene, name); }});
+  }
+  scenes.push_back({ExtrasScene::kName, &ExtrasScene::Build});
+  return scenes;
+}
+
 }  // namespace
 
 void GameBoot::Register(engine::SceneManager& scenes, BuildHook beforeBuild) {
-  Add(scenes, MenuScene::kName, beforeBuild, &MenuScene::Build);
-  for (int n = 1; n <= NightScene::kNights; ++n) {
-    const std::string name = PlayNight::NightSceneName(n);
-    Add(scenes, name, beforeBuild, [name](engine::Scene& scene) { NightScene::Build(scene, name); });
-  }
-  Add(scenes, ExtrasScene::kName, beforeBuild, &ExtrasScene::Build);
+  for (SceneEntry& entry : Scenes()) Add(scenes, entry.name, beforeBuild, std::move(entry.build));
+}
+
+std::vector<std::string> GameBoot::SceneNames() {
+  std::vector<std::string> names;
+  for (const SceneEntry& entry : Scenes()) names.push_back(entry.name);
+  return names;
+}
+
+std::string GameBoot::SceneList() {
+  std::string list;
+  for (const std::string& name : SceneNames()) list += (list.empty() ? "" : ", ") + name;
+  return list;
 }
 
 engine::Scene* GameBoot::Start(engine::World& world, const std::string& scene, BuildHook beforeBuild) {

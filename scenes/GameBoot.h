@@ -3,6 +3,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace engine {
 class Scene;
@@ -21,6 +22,9 @@ class GameBoot {
 
   // "BaseMenu", "Night1".."Night5" and "Test".
   static void Register(engine::SceneManager& scenes, BuildHook beforeBuild = {});
+  // The names Register registers, in that order, and the same as one line: "BaseMenu, Night1, ...".
+  static std::vector<std::string> SceneNames();
+  static std::string SceneList();
   // Registers every scene and loads `scene` (the menu when empty): its save controller loads the store,
   // then its ProcessStart takes the time the game was closed. Null for an unknown scene.
   static engine::Scene* Start(engine::World& world, const std::string& scene = {},

@@ -68,6 +68,12 @@ std::string Lower(std::string text) {
 
 }  // namespace
 
+std::vector<const char*> MenuSettingsBuilder::OptionPreferences() {
+  std::vector<const char*> names;
+  for (const OptionRow& row : kOptions) names.push_back(row.name);
+  return names;
+}
+
 void MenuSettingsBuilder::Build(MenuParts& parts) {
   GameObject& panel = UiKit::Panel(*parts.canvas, "SettingsPanel", {}, "", {0, 0, 0, 0.6f}, kSettingsLayer);
   panel.AddComponent<present::ScreenMark>(present::Screen::Settings);
@@ -100,7 +106,7 @@ void MenuSettingsBuilder::FrameRate(MenuParts& parts, GameObject& box) {
                                                    {{0.5f, 0}, {0, 0}, {-140, 80}, {220, 52}}, kWidgetLayer);
   auto& fps = dropdown.gameObject().AddComponent<Settings_FPS>();
   fps.Dropdown = &dropdown;
-  fps.Value_Name = "FrameRate";
+  fps.Value_Name = kFrameRatePreference;
   dropdown.onValueChanged.AddListener(fps, [&fps](int) { fps.SetFPS(); });
   parts.onStart->OnStart.AddListener(&fps, &Settings_FPS::Activate);
   parts.widgets->AddDropdown("fps", dropdown);
@@ -114,7 +120,7 @@ void MenuSettingsBuilder::Quality(MenuParts& parts, GameObject& box) {
                                                    {{0.5f, 0}, {0, 0}, {-140, 138}, {220, 52}}, kWidgetLayer);
   auto& quality = dropdown.gameObject().AddComponent<Settings_Quality>();
   quality.Dropdown = &dropdown;
-  quality.Value_Name = "Quality";
+  quality.Value_Name = kQualityPreference;
   dropdown.onValueChanged.AddListener(&quality, &Settings_Quality::SetQuality);
   parts.onStart->OnStart.AddListener(&quality, &Settings_Quality::Activate);
   parts.widgets->AddDropdown("quality", dropdown);

@@ -31,7 +31,7 @@ constexpr EnemyShape kEnemyShapes[] = {
 
 constexpr int kMaxSeconds = 3600;
 constexpr int kMinCameras = 2;  // a camera enemy needs 4 figures, and figures reach at most cameras + 2
-constexpr int kMaxCameras = 12;
+constexpr int kMaxCameras = NightConfig::kMaxCameras;
 constexpr double kMinClockPeriod = 0.01;  // seconds per game minute: a night of 3.6 s
 
 // Reads the fields of one object of one night, collecting every problem instead of stopping at the first.

@@ -24,6 +24,9 @@ struct EnemyConfig {
 };
 
 struct NightConfig {
+  // The most camera feeds a night may have.
+  static constexpr int kMaxCameras = 12;
+
   std::string name;  // "Night3"
   int number = 0;    // 3
   int cameras = 0;   // camera feeds 1..cameras; feed 0 is the monitor with no camera chosen

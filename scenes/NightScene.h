@@ -3,6 +3,8 @@
 
 #include <string>
 
+#include "game/menu/PlayNight.h"
+
 namespace engine {
 class Scene;
 class SceneManager;
@@ -12,7 +14,7 @@ struct NightConfig;
 
 class NightScene {
  public:
-  static constexpr int kNights = 5;
+  static constexpr int kNights = PlayNight::kLastNight;
 
   // Registers "Night1".."Night5". Each build reads nights.json from the world's game data folder.
   static void Register(engine::SceneManager& scenes);

@@ -35,7 +35,7 @@ void VolumeSettings::Build(engine::GameObject& parent, float top, int layer, eng
     auto& volume = slider.gameObject().AddComponent<Sounds_And_Music>();
     volume.AudioMixer = &mixer;
     volume.AudioName = row.parameter;
-    volume.First_Time_Name = std::string(row.parameter) + " set";
+    volume.First_Time_Name = FirstRunMark(row.parameter);
     volume.Slider = &slider.gameObject();
     slider.onValueChanged.AddListener(&volume, &Sounds_And_Music::SetVolume);
     onStart.OnStart.AddListener(&volume, &Sounds_And_Music::Activate);

@@ -1,6 +1,8 @@
 // The three volume sliders (master, music, effects) on a scene's mixer, for the menu and the pause screen.
 #pragma once
 
+#include <string>
+
 namespace engine {
 class AudioMixer;
 class GameObject;
@@ -16,6 +18,9 @@ class VolumeSettings {
   static constexpr const char* kMaster = "MasterVolume";
   static constexpr const char* kMusic = "MusicVolume";
   static constexpr const char* kEffects = "SoundVolume";
+  static constexpr const char* kVolumes[] = {kMaster, kMusic, kEffects};
+  // The preference set once a volume's default has been stored.
+  static std::string FirstRunMark(const char* volume) { return std::string(volume) + " set"; }
 
   // Three rows of 64 px under `parent`, starting at `top` (canvas pixels from the parent's top edge,
   // centred). Each slider has its own first-run mark, so each starts at full volume on a first run.

@@ -3,66 +3,141 @@
 
 #include <CLI/CLI.hpp>
 
+#include <fmt/format.h>
+
 #include <iostream>
 #include <memory>
 
+#include "engine/services/TextFile.h"
 #include "frontends/cli/DemoTool.h"
 #include "frontends/cli/SaveTool.h"
+#include "frontends/sim/NumberRange.h"
 #include "frontends/sim/RunTool.h"
 #include "game/save/KnownPreferences.h"
+#include "scenes/GameBoot.h"
 
 namespace {
 
-// The exit code of the tool a callback ran; the parse itself leaves through CLI11's errors.
-struct Outcome {
-  int code = 0;
+// Numbers out of all proportion would run for hours (a frame every nanosecond) or never end.
+constexpr NumberRange kFrameRate{1, 1000, "frames per second"};
+constexpr NumberRange kStep{0.001, 60, "seconds"};
+constexpr NumberRange kUntil{0, 86400, "seconds"};
+constexpr NumberRange kBotThink{0.01, 10, "seconds"};
+constexpr NumberRange kBotGlance{0.1, 600, "seconds"};
+
+// The tool the command line asks for. A subcommand's callback only chooses it; it runs once the whole
+// line has been checked, so a refused line never half runs.
+struct Chosen {
+  const CLI::App* command = nullptr;
+  std::function<int()> run;
 };
 
-void AddRun(CLI::App& app, Outcome& outcome) {
+// "save set", "run": the words that name a subcommand.
+std::string PathOf(const CLI::App& command) {
+  std::string path = command.get_name();
+  for (const CLI::App* parent = command.get_parent(); parent && parent->get_parent();
+       parent = parent->get_parent()) {
+    path = parent->get_name() + " " + path;
+  }
+  return path;
+}
+
+void Choose(Chosen& chosen, const CLI::App* command, std::function<int()> run) {
+  chosen.command = command;
+  chosen.run = std::move(run);
+}
+
+CLI::Validator Within(const NumberRange& range) {
+  return CLI::Validator(
+      [range](const std::string& text) -> std::string {
+        return range.Read(text) ? std::string() : fmt::format("{} is not {}", text, range.Words());
+      },
+      range.Words());
+}
+
+CLI::Validator SceneName() {
+  return CLI::Validator(
+      [](const std::string& text) -> std::string {
+        for (const std::string& name : GameBoot::SceneNames()) {
+          if (name == text) return {};
+        }
+        return fmt::format("{} is not a scene (the scenes are {})", text, GameBoot::SceneList());
+      },
+      "SCENE");
+}
+
+// The action list of a file given with --actions-file, in place of --actions; false with a line on
+// stderr when the file cannot be read.
+bool ActionsFromFile(const std::string& file, std::string& actions, const char* tool) {
+  if (file.empty()) return true;
+  const engine::TextFile::Result read = engine::TextFile::Read(file);
+  if (read.status != engine::TextFile::Status::Ok) {
+    std::cerr << "nightdesk " << tool << ": --actions-file: cannot read " << file << ": " << read.reason
+              << "\n";
+    return false;
+  }
+  actions = read.text;
+  return true;
+}
+
+// --actions, and --actions-file for a list longer than one argument may be.
+void AddActions(CLI::App& command, std::string& actions, std::string& file, const std::string& help) {
+  CLI::Option* list = command.add_option("--actions", actions, help);
+  command
+      .add_option("--actions-file", file,
+                  "A file holding the list of --actions (commas or new lines between them)")
+      ->excludes(list);
+}
+
+void AddRun(CLI::App& app, Chosen& chosen) {
   auto args = std::make_shared<RunToolOptions>();
   auto until = std::make_shared<double>(0);
+  auto actionsFile = std::make_shared<std::string>();
   CLI::App* run = app.add_subcommand("run",
                                      "Play the game headless from the menu (or a scene): apply timed "
                                      "actions, print every log line and scene "
                                      "change with its time, and the outcome");
   RunOptions& options = args->run;
   run->add_option("--scene", options.scene,
-                  "Scene to start in (default: the menu, BaseMenu; Night1 .. Night5, Test)");
+                  "Scene to start in (default: the menu, BaseMenu; Night1 .. Night5, Test)")
+      ->check(SceneName());
   run->add_option("--seed", options.seed, "Seed of the world's random numbers")->default_val(1);
-  run->add_option(
-      "--actions", args->actions,
-      "Comma-separated actions; 'wait S' between them. In a night: monitor, armchair, camera N, "
-      "generator, lamp, dog, call, buy, continue, lucky, reload, menu, pause, resume. In the menu: "
-      "play, skip, start over, settings, close, extras, supplies, collect, pause, resume, link, "
-      "fps N, quality N, volume master|music|effects V (0 to 1), toggle OPTION (OPTION one of: "
-      "effect human, captions, reduce flashing, vibration off, left-handed). In the extras: next, "
-      "previous, menu");
+  AddActions(*run, args->actions, *actionsFile,
+             "Comma-separated actions; 'wait S' between them. In a night: monitor, armchair, camera N, "
+             "generator, lamp, dog, call, buy, continue, lucky, reload, menu, pause, resume. In the menu: "
+             "play, skip, start over, settings, close, extras, supplies, collect, pause, resume, link, "
+             "fps N, quality N, volume master|music|effects V (0 to 1), toggle OPTION (OPTION one of: "
+             "effect human, captions, reduce flashing, vibration off, left-handed). In the extras: next, "
+             "previous, menu");
   auto* fps = run->add_option("--fps", options.fps, "Frames per second of real time")
                   ->default_val(60)
-                  ->check(CLI::PositiveNumber);
+                  ->check(Within(kFrameRate));
   run->add_option("--step", options.step, "Fixed seconds per advance instead of frames")
-      ->check(CLI::PositiveNumber)
+      ->check(Within(kStep))
       ->excludes(fps);
   auto* untilOption = run->add_option("--until", *until, "Stop at this many seconds, whatever happens")
-                          ->check(CLI::NonNegativeNumber);
+                          ->check(Within(kUntil));
   run->add_flag("--bot", args->bot, "Let the scripted player play the night as well");
   run->add_flag("--bot-continues", args->botContinues, "The scripted player takes the continue when killed");
   run->add_flag("--bot-trace", args->botTrace, "Log every action of the scripted player");
   run->add_option("--bot-think", args->botSettings.thinkSeconds,
                   "Seconds between the scripted player's looks")
       ->default_val(0.25)
-      ->check(CLI::PositiveNumber);
+      ->check(Within(kBotThink));
   run->add_option("--bot-glance", args->botSettings.officeGlanceSeconds,
                   "Seconds at the monitor before the scripted player looks round at the office")
       ->default_val(6.0)
-      ->check(CLI::PositiveNumber);
+      ->check(Within(kBotGlance));
   run->add_option("--data-dir", options.dataDir,
                   "Folder of the save file (default: a fresh temporary folder, removed at the end, so a "
                   "run never touches your own save)");
-  run->callback([args, until, untilOption, &outcome] {
-    RunToolOptions given = *args;
-    if (untilOption->count() > 0) given.run.until = *until;
-    outcome.code = RunTool::Run(given);
+  run->callback([run, args, until, untilOption, actionsFile, &chosen] {
+    Choose(chosen, run, [args, until, untilOption, actionsFile] {
+      RunToolOptions given = *args;
+      if (untilOption->count() > 0) given.run.until = *until;
+      if (!ActionsFromFile(*actionsFile, given.actions, "run")) return 2;
+      return RunTool::Run(given);
+    });
   });
 }
 
@@ -76,10 +151,10 @@ CLI::Validator PreferenceTypeCheck() {
       "TYPE");
 }
 
-void AddSave(CLI::App& app, Outcome& outcome) {
+void AddSave(CLI::App& app, Chosen& chosen) {
   CLI::App* save = app.add_subcommand("save", "Look at or change the save file");
   save->require_subcommand(1);
-  const auto command = [save, &outcome](const char* name, const char* help, SaveToolOptions::Command which) {
+  const auto command = [save, &chosen](const char* name, const char* help, SaveToolOptions::Command which) {
     auto options = std::make_shared<SaveToolOptions>();
     options->command = which;
     CLI::App* sub = save->add_subcommand(name, help);
@@ -93,7 +168,8 @@ void AddSave(CLI::App& app, Outcome& outcome) {
       sub->add_option("VALUE", options->value, "The value, as text")->required();
     sub->add_option("--data-dir", options->dataDir,
                     "Folder of the save file (default: the game's data folder)");
-    sub->callback([options, &outcome] { outcome.code = SaveTool::Run(*options); });
+    sub->callback(
+        [sub, options, &chosen] { Choose(chosen, sub, [options] { return SaveTool::Run(*options); }); });
   };
   command("show", "Every preference the game uses, decoded", SaveToolOptions::Command::Show);
   command("get", "Print one preference's value (its default when not set or edited)",
@@ -101,9 +177,9 @@ void AddSave(CLI::App& app, Outcome& outcome) {
   command("set", "Store one preference and save the file", SaveToolOptions::Command::Set);
 }
 
-void AddDemo(CLI::App& app, Outcome& outcome) {
+void AddDemo(CLI::App& app, Chosen& chosen) {
   CLI::App* demo = app.add_subcommand("demo", "Run the night clock headless from midnight to 06 : 00 AM");
-  demo->callback([&outcome] { outcome.code = DemoTool::Run(std::cout); });
+  demo->callback([demo, &chosen] { Choose(chosen, demo, [] { return DemoTool::Run(std::cout); }); });
 }
 
 // A quality level option: checked against the renderer's levels where the renderer is linked in.
@@ -113,34 +189,83 @@ CLI::Option* AddQuality(CLI::App& app, std::optional<int>& quality, const Window
   return option;
 }
 
-// The game's own options, used when no subcommand is given.
-void AddWindow(CLI::App& app, WindowOptions& game, const WindowSide& window) {
-  app.add_option("--scene", game.scene, "Scene to start in (default: the menu)");
-  app.add_option("--seed", game.seed, "Seed of the world's random numbers (default: a new one each start)");
-  app.add_option("--data-dir", game.dataDir, "Folder of the save file (default: the game's own)");
-  app.add_flag("--fullscreen", game.fullScreen, "Start in full screen (F11 switches)");
-  app.add_flag("--captions", game.captions, "Show a caption for every sound that matters");
-  app.add_flag("--reduce-flashing", game.reduceFlashing, "Screams and glitches without full-screen flashes");
-  app.add_flag("--mute", game.mute, "Play without opening the sound device");
-  AddQuality(app, game.quality, window);
+// The game's own options, used when no subcommand is given; the list of them comes back.
+std::vector<CLI::Option*> AddWindow(CLI::App& app, WindowOptions& game, const WindowSide& window) {
+  return {
+      app.add_option("--scene", game.scene, "Scene to start in (default: the menu)")->check(SceneName()),
+      app.add_option("--seed", game.seed,
+                     "Seed of the world's random numbers (default: a new one each start)"),
+      app.add_option("--data-dir", game.dataDir, "Folder of the save file (default: the game's own)"),
+      app.add_flag("--fullscreen", game.fullScreen, "Start in full screen (F11 switches)"),
+      app.add_flag("--captions", game.captions, "Show a caption for every sound that matters"),
+      app.add_flag("--reduce-flashing", game.reduceFlashing,
+                   "Screams and glitches without full-screen flashes"),
+      app.add_flag("--mute", game.mute, "Play without opening the sound device"),
+      AddQuality(app, game.quality, window),
+  };
 }
 
-void AddScreenshot(CLI::App& app, Outcome& outcome, const WindowSide& window) {
+void AddScreenshot(CLI::App& app, Chosen& chosen, const WindowSide& window) {
   auto shot = std::make_shared<ScreenshotOptions>();
+  auto actionsFile = std::make_shared<std::string>();
   CLI::App* screenshot = app.add_subcommand(
       "screenshot", "Draw one frame of a scene without a display (software renderer) and save it as PNG");
-  screenshot->add_option("--scene", shot->scene, "Scene to build (BaseMenu, Night1 .. Night5)")->required();
+  screenshot->add_option("--scene", shot->scene, "Scene to build (BaseMenu, Night1 .. Night5)")
+      ->required()
+      ->check(SceneName());
   screenshot->add_option("--out", shot->out, "PNG file to write")->required();
-  screenshot->add_option(
-      "--actions", shot->actions,
-      "Timed actions before the picture, as for `nightdesk run` (\"wait 3,monitor,wait 1\")");
+  AddActions(*screenshot, shot->actions, *actionsFile,
+             "Timed actions before the picture, as for `nightdesk run` (\"wait 3,monitor,wait 1\")");
   screenshot->add_option("--seed", shot->seed, "Seed of the world's random numbers")->default_val(1);
   screenshot->add_option("--data-dir", shot->dataDir,
                          "Folder of the save file (default: a fresh temporary folder, removed at the end, "
                          "so a picture never touches your own save)");
   AddQuality(*screenshot, shot->quality, window);
   screenshot->add_flag("--reduce-flashing", shot->reduceFlashing, "Draw as with reduced flashing");
-  screenshot->callback([shot, &outcome, &window] { outcome.code = window.screenshot(*shot); });
+  screenshot->callback([screenshot, shot, actionsFile, &chosen, &window] {
+    Choose(chosen, screenshot, [shot, actionsFile, &window] {
+      ScreenshotOptions given = *shot;
+      if (!ActionsFromFile(*actionsFile, given.actions, "screenshot")) return 2;
+      return window.screenshot(given);
+    });
+  });
+}
+
+// The game's own options stand before any subcommand. Given with one they would be dropped, or worse
+// (--data-dir before `save set` left the tool writing the player's own save), so such a line is refused.
+std::string MisplacedWindowOption(const std::vector<CLI::Option*>& windowOptions, const CLI::App& command) {
+  for (const CLI::Option* option : windowOptions) {
+    if (option->count() == 0) continue;
+    const std::string name = option->get_name();
+    const std::string path = PathOf(command);
+    return command.get_option_no_throw(name)
+               ? fmt::format("{} before `{}` is the game window's; give `{}` its own after its name", name,
+                             path, path)
+               : fmt::format("{} is the game window's option, and `{}` takes no such option", name, path);
+  }
+  return {};
+}
+
+// The command whose words were refused: the deepest chosen one holding words it did not take, else the
+// deepest chosen one.
+const CLI::App& Refusing(const CLI::App& app) {
+  const auto chosen = app.get_subcommands();
+  if (chosen.empty()) return app;
+  const CLI::App& deeper = Refusing(*chosen.back());
+  return deeper.remaining().empty() && !app.remaining().empty() ? app : deeper;
+}
+
+// Every refusal is one line that names the command: "nightdesk run: --fps: 0 is not ...".
+std::string FailureLine(const CLI::App* app, const CLI::Error& error) {
+  const CLI::App& where = Refusing(*app);
+  const std::string command = &where == app ? "nightdesk" : "nightdesk " + PathOf(where);
+  const std::vector<std::string> extras = where.remaining();
+  if (dynamic_cast<const CLI::ExtrasError*>(&error) && !extras.empty()) {
+    std::string given;
+    for (const std::string& word : extras) given += (given.empty() ? "" : " ") + word;
+    return fmt::format("{}: `{}` is not something it takes (see {} --help)\n", command, given, command);
+  }
+  return fmt::format("{}: {}\n", command, error.what());
 }
 
 }  // namespace
@@ -148,21 +273,30 @@ void AddScreenshot(CLI::App& app, Outcome& outcome, const WindowSide& window) {
 int CommandLine::Run(int argc, char** argv, const WindowSide& window) {
   CLI::App app{"Night Desk: survive the night in the office, from 00 : 01 AM to 06 : 00 AM."};
   app.require_subcommand(0, 1);
-  Outcome outcome;
+  app.failure_message(FailureLine);
+  Chosen chosen;
   WindowOptions game;
-  AddSave(app, outcome);
-  AddDemo(app, outcome);
-  AddRun(app, outcome);
+  std::vector<CLI::Option*> windowOptions;
+  AddSave(app, chosen);
+  AddDemo(app, chosen);
+  AddRun(app, chosen);
   if (window.play) {
-    AddWindow(app, game, window);
-    AddScreenshot(app, outcome, window);
+    windowOptions = AddWindow(app, game, window);
+    AddScreenshot(app, chosen, window);
   }
   try {
     app.parse(argc, argv);
   } catch (const CLI::ParseError& error) {
     return app.exit(error);
   }
-  if (!app.get_subcommands().empty()) return outcome.code;
+  if (chosen.run) {
+    if (const std::string misplaced = MisplacedWindowOption(windowOptions, *chosen.command);
+        !misplaced.empty()) {
+      std::cerr << "nightdesk " << PathOf(*chosen.command) << ": " << misplaced << "\n";
+      return static_cast<int>(CLI::ExitCodes::ExtrasError);
+    }
+    return chosen.run();
+  }
   // Until the game itself is built in, the command with no subcommand runs the demo.
   return window.play ? window.play(game) : DemoTool::Run(std::cout);
 }

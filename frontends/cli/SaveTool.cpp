@@ -8,6 +8,7 @@
 #include <optional>
 #include <set>
 
+#include "engine/core/DateTime.h"
 #include "engine/core/World.h"
 #include "engine/services/Log.h"
 #include "engine/services/Platform.h"
@@ -16,17 +17,20 @@
 #include "game/save/PlayerPrefsSafe.h"
 #include "game/save/PlayerPrefsSafeX.h"
 #include "game/save/SaveFileStore.h"
+#include "scenes/ScenePreferences.h"
 
 namespace {
 
-// A world of its own for the tool, so the preference code has its store, log and data folder.
+// A world of its own for the tool, so the preference code has its store, log and data folder. What the
+// load had to say (a backup taken, a file left alone) goes to stderr when `echo` is set.
 class ToolWorld {
  public:
-  explicit ToolWorld(const std::string& dataDir) {
+  ToolWorld(const std::string& dataDir, bool echo) {
     if (!dataDir.empty()) world_.platform().SetPersistentDataPath(dataDir);
-    world_.log().SetSink([](const engine::LogLine& line) {
-      const bool problem = line.text.find("<color=red>") != std::string::npos;
-      if (problem && line.text.find("File not found!") == std::string::npos) std::cerr << line.text << "\n";
+    world_.log().SetSink([echo](const engine::LogLine& line) {
+      const bool loadLine = line.text.find("LoadFromFile -> ") != std::string::npos;
+      if (echo && loadLine && line.text.find("File not found!") == std::string::npos)
+        std::cerr << line.text << "\n";
     });
     path_ = world_.platform().PersistentDataPath() + "/data.json";
     loaded_ = Core::SaveFileStore::Load(path_);
@@ -125,6 +129,28 @@ PreferenceType TypeOf(const std::string& text) {
   return type;
 }
 
+// One refusal or failure of a save command: one line on stderr, and the exit code.
+int Refuse(const SaveToolOptions& options, const std::string& why, int code) {
+  const char* command = options.command == SaveToolOptions::Command::Set ? "set" : "get";
+  std::cerr << "nightdesk save " << command << ": " << why << "\n";
+  return code;
+}
+
+// The game's preference of that name, when the type given is how it is stored; otherwise why not.
+std::optional<KnownPreference> Known(const SaveToolOptions& options, std::string& why) {
+  std::string names;
+  for (const KnownPreference& known : ScenePreferences::All()) {
+    names += (names.empty() ? "" : ", ") + known.name;
+    if (known.name != options.name) continue;
+    if (KnownPreferences::SameRecords(TypeOf(options.type), known.type)) return known;
+    why = fmt::format("{} is stored as {}, not {}", known.name, KnownPreferences::TypeName(known.type),
+                      options.type);
+    return std::nullopt;
+  }
+  why = fmt::format("the game has no preference \"{}\" (it has {})", options.name, names);
+  return std::nullopt;
+}
+
 template <class Number>
 std::optional<Number> ParseNumber(const std::string& text) {
   Number value{};
@@ -133,35 +159,53 @@ std::optional<Number> ParseNumber(const std::string& text) {
   return value;
 }
 
-// Stores the parsed text through `set`; false when the text is not a value of that type.
-template <class Parsed, class Set>
-bool StoreParsed(const Parsed& parsed, Set set) {
-  if (!parsed) return false;
-  set(*parsed);
-  return true;
+std::optional<bool> ParseBool(const std::string& text) {
+  if (text == "true" || text == "1") return true;
+  if (text == "false" || text == "0") return false;
+  return std::nullopt;
 }
 
-bool Store(const std::string& name, PreferenceType type, const std::string& value) {
-  switch (type) {
+// What a value of the preference must be, in words: "an int from 1 to 5".
+std::string Expected(const KnownPreference& known, PreferenceType given) {
+  const char* type = KnownPreferences::TypeName(given);
+  if (given == PreferenceType::Bool) return "true or false";
+  if (known.dateTime) return "a date and time such as 2026-03-01 21:30:00";
+  if (known.HasRange())
+    return fmt::format("{} {} from {} to {}", given == PreferenceType::Int ? "an" : "a", type, known.min,
+                       known.max);
+  return fmt::format("{} {}", given == PreferenceType::Int ? "an" : "a", type);
+}
+
+// Stores the value under the preference when it is one the preference holds; false otherwise.
+bool Store(const KnownPreference& known, PreferenceType given, const std::string& value) {
+  const std::string& name = known.name;
+  const auto store = [&](const auto& parsed, auto set) {
+    if (!parsed || !known.Holds(static_cast<double>(*parsed))) return false;
+    set(*parsed);
+    return true;
+  };
+  switch (given) {
     case PreferenceType::Int:
-      return StoreParsed(ParseNumber<std::int32_t>(value),
-                         [&](std::int32_t v) { PlayerPrefsSafe::SetInt(name, v); });
+      return store(ParseNumber<std::int32_t>(value),
+                   [&](std::int32_t v) { PlayerPrefsSafe::SetInt(name, v); });
     case PreferenceType::Float:
-      return StoreParsed(ParseNumber<float>(value), [&](float v) { PlayerPrefsSafe::SetFloat(name, v); });
+      return store(ParseNumber<float>(value), [&](float v) { PlayerPrefsSafe::SetFloat(name, v); });
     case PreferenceType::Double:
-      return StoreParsed(ParseNumber<double>(value), [&](double v) { PlayerPrefsSafe::SetDouble(name, v); });
-    case PreferenceType::BigInt:
-      return StoreParsed(BigInteger::Parse(value),
-                         [&](const BigInteger& v) { PlayerPrefsSafe::SetBInt(name, v); });
+      return store(ParseNumber<double>(value), [&](double v) { PlayerPrefsSafe::SetDouble(name, v); });
+    case PreferenceType::Bool:
+      return store(ParseBool(value), [&](bool v) { PlayerPrefsSafeX::SetBool(name, v); });
+    case PreferenceType::Long:
+      return store(ParseNumber<std::int64_t>(value),
+                   [&](std::int64_t v) { PlayerPrefsSafeX::SetLong(name, v); });
+    case PreferenceType::BigInt: {
+      const auto parsed = BigInteger::Parse(value);
+      if (parsed) PlayerPrefsSafe::SetBInt(name, *parsed);
+      return parsed.has_value();
+    }
     case PreferenceType::String:
+      if (known.dateTime && !engine::DateTime::Parse(value)) return false;
       PlayerPrefsSafe::SetString(name, value);
       return true;
-    case PreferenceType::Bool:
-      if (value != "true" && value != "false" && value != "1" && value != "0") return false;
-      return PlayerPrefsSafeX::SetBool(name, value == "true" || value == "1");
-    case PreferenceType::Long:
-      return StoreParsed(ParseNumber<std::int64_t>(value),
-                         [&](std::int64_t v) { PlayerPrefsSafeX::SetLong(name, v); });
   }
   return false;
 }
@@ -179,7 +223,7 @@ const char* StateText(const Reading& reading) {
 }
 
 int Show(const SaveToolOptions& options) {
-  ToolWorld tool(options.dataDir);
+  ToolWorld tool(options.dataDir, true);
   std::cout << "Save file: " << tool.path();
   if (tool.loaded() == Core::SaveFileStore::LoadResult::Missing) std::cout << " (not written yet)";
   if (tool.loaded() == Core::SaveFileStore::LoadResult::Empty) std::cout << " (empty)";
@@ -188,7 +232,7 @@ int Show(const SaveToolOptions& options) {
   if (tool.loaded() == Core::SaveFileStore::LoadResult::Unreadable) std::cout << " (unreadable)";
   std::cout << "\n";
   std::set<std::string> recognised;
-  for (const KnownPreference& known : KnownPreferences::List()) {
+  for (const KnownPreference& known : ScenePreferences::All()) {
     AddKeysOf(known.name, known.type, recognised);
     const Reading reading = ReadPreference(known.name, known.type);
     const char* state = StateText(reading);
@@ -203,26 +247,27 @@ int Show(const SaveToolOptions& options) {
 }
 
 int Get(const SaveToolOptions& options) {
-  ToolWorld tool(options.dataDir);
+  std::string why;
+  if (!Known(options, why)) return Refuse(options, why, SaveTool::kBadValue);
+  ToolWorld tool(options.dataDir, true);
   std::cout << ReadPreference(options.name, TypeOf(options.type)).text << "\n";
   return 0;
 }
 
 int Set(const SaveToolOptions& options) {
-  ToolWorld tool(options.dataDir);
-  if (tool.loaded() == Core::SaveFileStore::LoadResult::Unreadable) {
-    std::cerr << "The save file cannot be read; it is left as it is: " << tool.path() << "\n";
-    return 1;
-  }
-  if (!Store(options.name, TypeOf(options.type), options.value)) {
-    std::cerr << "VALUE: '" << options.value << "' is not a " << options.type << "\n";
-    return SaveTool::kBadValue;
+  std::string why;
+  const auto known = Known(options, why);
+  if (!known) return Refuse(options, why, SaveTool::kBadValue);
+  ToolWorld tool(options.dataDir, false);
+  const PreferenceType given = TypeOf(options.type);
+  if (!Store(*known, given, options.value)) {
+    return Refuse(
+        options,
+        fmt::format("{} is {}, and \"{}\" is not", known->name, Expected(*known, given), options.value),
+        SaveTool::kBadValue);
   }
   const Core::SaveFileStore::WriteResult written = Core::SaveFileStore::Write(tool.path());
-  if (!written.ok()) {
-    std::cerr << "Could not save: " << written.error << "\n";
-    return 1;
-  }
+  if (!written.ok()) return Refuse(options, "could not save: " + written.error, 1);
   return 0;
 }
 

@@ -14,8 +14,10 @@ struct SaveToolOptions {
 
 class SaveTool {
  public:
-  // Prints what was asked on stdout; a refusal or a failed write prints why on stderr and gives its exit
-  // code (1 for the file, kBadValue for a value that is not of its type).
+  // Prints what was asked on stdout. `get` and `set` take only the game's own preferences (ScenePreferences),
+  // as the type they are stored as, and `set` only a value the game can use; a refusal or a failed
+  // write prints one line on stderr saying why and gives its exit code (kBadValue for the name, type or
+  // value, 1 for the file).
   static int Run(const SaveToolOptions& options);
 
   // The command line's code for a value that fails its check, so that both refusals read alike.

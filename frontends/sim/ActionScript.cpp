@@ -2,11 +2,10 @@
 #include "frontends/sim/ActionScript.h"
 
 #include <cctype>
-#include <cmath>
-#include <cstdlib>
 
 #include <fmt/format.h>
 
+#include "frontends/sim/NumberRange.h"
 #include "frontends/sim/PlayerActionText.h"
 
 namespace {
@@ -17,16 +16,14 @@ std::string_view Trim(std::string_view s) {
   return s;
 }
 
+// A wait longer than a day of play would only ever be cut short by the end of the run.
+constexpr NumberRange kWait{0, 86400, "seconds"};
+
 // "wait 2.5" gives 2.5; anything else after "wait" is an error.
 std::optional<double> WaitSeconds(std::string_view item, bool& isWait) {
   isWait = item.starts_with("wait") && (item.size() == 4 || item[4] == ' ');
   if (!isWait) return std::nullopt;
-  const std::string number(Trim(item.substr(4)));
-  if (number.empty()) return std::nullopt;
-  char* end = nullptr;
-  const double seconds = std::strtod(number.c_str(), &end);
-  if (end != number.c_str() + number.size() || !std::isfinite(seconds) || seconds < 0) return std::nullopt;
-  return seconds;
+  return kWait.Read(Trim(item.substr(4)));
 }
 
 }  // namespace
@@ -35,7 +32,7 @@ std::optional<std::vector<TimedAction>> ParseActionScript(std::string_view text,
   std::vector<TimedAction> actions;
   double at = 0;
   while (!Trim(text).empty()) {
-    const std::size_t comma = text.find(',');
+    const std::size_t comma = text.find_first_of(",\n");
     std::string item(Trim(text.substr(0, comma)));
     for (char& c : item) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     text = comma == std::string_view::npos ? std::string_view{} : text.substr(comma + 1);
@@ -46,10 +43,15 @@ std::optional<std::vector<TimedAction>> ParseActionScript(std::string_view text,
       continue;
     }
     if (isWait) {
-      error = fmt::format("\"{}\": a wait needs a number of seconds, 0 or more", item);
+      error = fmt::format("\"{}\": a wait is {}", item, kWait.Words());
       return std::nullopt;
     }
-    const auto action = PlayerActionText::Parse(item);
+    std::string why;
+    const auto action = PlayerActionText::Parse(item, &why);
+    if (!action && !why.empty()) {
+      error = fmt::format("\"{}\": {}", item, why);
+      return std::nullopt;
+    }
     if (!action) {
       error = fmt::format("\"{}\" is not an action (one of: {}, or wait S)", item, [] {
         std::string names;

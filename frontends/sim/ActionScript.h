@@ -13,7 +13,7 @@ struct TimedAction {
   PlayerAction action;
 };
 
-// Items are separated by commas; "wait S" moves the time of the next items on by S seconds (S >= 0);
-// items without a wait between them happen at the same moment, in order. Null, with `error` naming the
+// Items are separated by commas or new lines; "wait S" moves the time of the next items on by S seconds (S >=
+// 0); items without a wait between them happen at the same moment, in order. Null, with `error` naming the
 // item, for anything that is neither an action nor a wait.
 std::optional<std::vector<TimedAction>> ParseActionScript(std::string_view text, std::string& error);

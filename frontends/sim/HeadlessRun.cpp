@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <stdexcept>
 
 #include <fmt/format.h>
 
@@ -209,7 +210,9 @@ RunResult Runner::Run() {
   world_.log().SetKeepLines(false);
   world_.log().SetSink([this](const engine::LogLine& line) { OnLog(line); });
   ScheduleActions();
-  GameBoot::Start(world_, options_.scene, [this](const std::string& name) { OnSceneBuilt(name); });
+  if (!GameBoot::Start(world_, options_.scene, [this](const std::string& name) { OnSceneBuilt(name); })) {
+    throw std::runtime_error("there is no scene \"" + options_.scene + "\" (" + GameBoot::SceneList() + ")");
+  }
   started_ = true;
   if (options_.player) options_.player(world_);
   // The actions at the very start run at the start, and a scene change they make happens there too.
@@ -232,7 +235,9 @@ RunResult Runner::Run() {
   result_.scene = view.scene;
   result_.clock = view.clock;
   result_.killer = view.KilledBy();
-  if (!InNight()) {
+  if (view.ScreenUp("Refused")) {
+    result_.outcome = RunResult::Outcome::Refused;
+  } else if (!InNight()) {
     result_.outcome = RunResult::Outcome::Elsewhere;
   } else if (view.ScreenUp("Win")) {
     result_.outcome = RunResult::Outcome::Won;
@@ -261,6 +266,8 @@ std::string RunResult::OutcomeLine() const {
       return "killed by " + killer + " at " + clock;
     case Outcome::Elsewhere:
       return "in " + scene;
+    case Outcome::Refused:
+      return "refused " + scene;
     case Outcome::Running:
       break;
   }

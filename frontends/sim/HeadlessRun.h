@@ -33,8 +33,9 @@ struct RunOptions {
 };
 
 struct RunResult {
-  // Elsewhere: the run ended outside a night (in the menu, say).
-  enum class Outcome { Won, Killed, Running, Elsewhere };
+  // Elsewhere: the run ended outside a night (in the menu, say); Refused: in a night whose data did not
+  // pass its checks, which cannot be played.
+  enum class Outcome { Won, Killed, Running, Elsewhere, Refused };
   Outcome outcome = Outcome::Running;
   double endTime = 0;
   std::string scene;               // the active scene at the end
@@ -49,6 +50,7 @@ class HeadlessRun {
  public:
   // Lines go into the result and, at the end, to `onLine`. The same options give the same lines
   // whatever the frame rate or step: every action and every timed thing happens at its exact time.
-  // Throws std::runtime_error when a temporary save folder is needed and cannot be made.
+  // Throws std::runtime_error when there is no such scene, or a temporary save folder is needed and
+  // cannot be made.
   static RunResult Run(const RunOptions& options, const std::function<void(const std::string&)>& onLine = {});
 };

@@ -4,54 +4,62 @@
 #include <cctype>
 #include <charconv>
 
+#include <fmt/format.h>
+
+#include "frontends/sim/NumberRange.h"
+#include "scenes/NightConfig.h"
+
 namespace {
 
 using K = PlayerAction::Kind;
 
-std::optional<double> Number(std::string_view text) {
-  double n = 0;
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), n);
-  if (error != std::errc{} || end != text.data() + text.size()) return std::nullopt;
-  return n;
-}
+// The numbers the actions take. A camera beyond the last a night can have, a frame rate or level no
+// option can have, or a volume outside the slider would be refused by the scene anyway; here the text
+// says so at once.
+constexpr NumberRange kCamera{1, NightConfig::kMaxCameras, "", true};
+constexpr NumberRange kFrameRate{1, 1000, "frames per second", true};
+constexpr NumberRange kQuality{0, 10, "", true};
+constexpr NumberRange kVolume{0, 1};
 
-std::optional<int> WholeNumber(std::string_view text) {
-  int n = 0;
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), n);
-  if (error != std::errc{} || end != text.data() + text.size()) return std::nullopt;
-  return n;
+// The number of an action's text, or nothing with `why` saying what it must be.
+std::optional<double> NumberOf(std::string_view text, const NumberRange& range, const char* what,
+                               std::string* why) {
+  const auto value = range.Read(text);
+  if (!value && why) *why = fmt::format("the {} is {}", what, range.Words());
+  return value;
 }
 
 // "volume music 0.5": a one-word slider name and a value from 0 to 1.
-std::optional<PlayerAction> ParseVolume(std::string_view rest) {
+std::optional<PlayerAction> ParseVolume(std::string_view rest, std::string* why) {
   const std::size_t space = rest.find(' ');
   if (space == std::string_view::npos || space == 0) return std::nullopt;
-  const auto value = Number(rest.substr(space + 1));
-  if (!value || *value < 0 || *value > 1) return std::nullopt;
+  const auto value = NumberOf(rest.substr(space + 1), kVolume, "volume", why);
+  if (!value) return std::nullopt;
   PlayerAction action{K::Volume, 0};
   action.option = std::string(rest.substr(0, space));
   action.value = *value;
   return action;
 }
 
-std::optional<PlayerAction> ParseWithArgument(K kind, std::string_view rest) {
+std::optional<PlayerAction> ParseWithArgument(K kind, std::string_view rest, std::string* why) {
   PlayerAction action{kind, 0};
   switch (kind) {
     case K::Camera: {
-      const auto n = WholeNumber(rest);
-      if (!n || *n < 1) return std::nullopt;
-      action.camera = *n;
+      const auto n = NumberOf(rest, kCamera, "camera", why);
+      if (!n) return std::nullopt;
+      action.camera = static_cast<int>(*n);
       return action;
     }
     case K::FrameRate:
     case K::Quality: {
-      const auto n = WholeNumber(rest);
-      if (!n || *n < (kind == K::FrameRate ? 1 : 0)) return std::nullopt;
+      const auto n = kind == K::FrameRate ? NumberOf(rest, kFrameRate, "frame rate", why)
+                                          : NumberOf(rest, kQuality, "quality level", why);
+      if (!n) return std::nullopt;
       action.value = *n;
       return action;
     }
     case K::Volume:
-      return ParseVolume(rest);
+      return ParseVolume(rest, why);
     case K::Toggle:
       if (rest.empty()) return std::nullopt;
       action.option = std::string(rest);
@@ -98,7 +106,7 @@ std::string PlayerActionText::Name(const PlayerAction& action) {
   }
 }
 
-std::optional<PlayerAction> PlayerActionText::Parse(std::string_view text) {
+std::optional<PlayerAction> PlayerActionText::Parse(std::string_view text, std::string* why) {
   const std::string words = Normalize(text);
   for (const auto& [kind, word] : PlayerAction::Words()) {
     if (!PlayerAction::TakesArgument(kind)) {
@@ -106,7 +114,7 @@ std::optional<PlayerAction> PlayerActionText::Parse(std::string_view text) {
       continue;
     }
     if (words.size() > word.size() && words.starts_with(word) && words[word.size()] == ' ')
-      return ParseWithArgument(kind, std::string_view(words).substr(word.size() + 1));
+      return ParseWithArgument(kind, std::string_view(words).substr(word.size() + 1), why);
   }
   return std::nullopt;
 }

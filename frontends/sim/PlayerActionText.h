@@ -12,8 +12,9 @@ class PlayerActionText {
  public:
   // "camera 3", "start over", "volume music 0.5", ...
   static std::string Name(const PlayerAction& action);
-  // Accepts the text form, with any spacing and case; null for anything else (or a camera below 1).
-  static std::optional<PlayerAction> Parse(std::string_view text);
+  // Accepts the text form, with any spacing and case; null for anything else. When the words name an
+  // action but its number is not one it takes, `why` (if given) says what the number must be.
+  static std::optional<PlayerAction> Parse(std::string_view text, std::string* why = nullptr);
   // Every action's text form ("camera N" for the cameras; an example value for the settings).
   static std::vector<std::string> Names();
 };

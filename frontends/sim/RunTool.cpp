@@ -21,10 +21,17 @@ int RunTool::Run(const RunToolOptions& options) {
     settings.trace = options.botTrace;
     run.player = [settings](engine::World& world) { ScriptedPlayer::Attach(world, settings); };
   }
+  RunResult result;
   try {
-    HeadlessRun::Run(run, [](const std::string& line) { std::cout << line << "\n"; });
+    result = HeadlessRun::Run(run, [](const std::string& line) { std::cout << line << "\n"; });
   } catch (const std::runtime_error& failure) {
     std::cerr << "nightdesk run: " << failure.what() << "\n";
+    return 2;
+  }
+  if (result.outcome == RunResult::Outcome::Refused) {
+    std::cerr
+        << "nightdesk run: " << result.scene
+        << " cannot be played: its values in nights.json do not pass the checks (see the lines above)\n";
     return 2;
   }
   return 0;

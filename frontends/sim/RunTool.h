@@ -20,6 +20,6 @@ struct RunToolOptions {
 class RunTool {
  public:
   // Prints the run's lines and its outcome on stdout; 0, or 2 with a line on stderr when the action
-  // list does not parse or the run cannot start.
+  // list does not parse, the run cannot start or it ends in a night that cannot be played.
   static int Run(const RunToolOptions& options);
 };

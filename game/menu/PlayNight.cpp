@@ -3,6 +3,8 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+
 #include "engine/audio/AudioSource.h"
 #include "engine/core/WorldLocal.h"
 #include "engine/object/GameObject.h"
@@ -53,9 +55,19 @@ std::string PlayNight::NightSceneName(int night) {
   return fmt::format("Night{}", night);
 }
 
+int PlayNight::StoredNight(engine::Log& log) {
+  const int stored = PlayerPrefsSafe::GetInt("currentNight", 1);
+  const int night = std::clamp(stored, 1, kLastNight);
+  if (night != stored) {
+    log.Info(fmt::format("PlayNight: the stored night {} is not one of 1 to {}; night {} is played", stored,
+                         kLastNight, night));
+  }
+  return night;
+}
+
 void PlayNight::Start() {
   _SceneNumber() = SceneNumber;
-  currentNight() = PlayerPrefsSafe::GetInt("currentNight", 1);
+  currentNight() = StoredNight(log());
   ShowNightNumber();
 }
 

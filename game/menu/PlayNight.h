@@ -8,6 +8,7 @@
 namespace engine {
 class AudioSource;
 class GameObject;
+class Log;
 }  // namespace engine
 
 class PlayNight : public engine::Component {
@@ -37,6 +38,11 @@ class PlayNight : public engine::Component {
   void TestScene();
 
   static std::string NightSceneName(int night);
+  // The last night of the game.
+  static constexpr int kLastNight = 5;
+  // The stored "currentNight", read as the nearest of the nights 1 to kLastNight with a line in `log`
+  // when the save holds another number (a hand-edited save), so that Play always has a night to play.
+  static int StoredNight(engine::Log& log);
 
  private:
   void ShowNightNumber();

@@ -7,14 +7,14 @@
 #include "engine/audio/LocalizedClip.h"
 #include "engine/object/GameObject.h"
 #include "engine/services/Log.h"
-#include "game/save/PlayerPrefsSafe.h"
+#include "game/menu/PlayNight.h"
 
 void VoiceEnd::Start() {
   WaitUntillStart();
 }
 
 void VoiceEnd::WaitUntillStart() {
-  const int night = PlayerPrefsSafe::GetInt("currentNight", 1);
+  const int night = PlayNight::StoredNight(log());
   if (VoiceLocaliz) VoiceLocaliz->SetTerm(fmt::format("Voice/voice {}", night));
   if (!Voice) {
     log().Info("VoiceEnd: no voice source; the line is not played");

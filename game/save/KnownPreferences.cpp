@@ -1,24 +1,12 @@
-// Every preference name the game uses, with the type it is stored as: the one list tools read.
+// Every preference name the game's scripts spell, with the type it is stored as and the values it holds.
 #include "game/save/KnownPreferences.h"
 
 #include <array>
 #include <utility>
 
+#include "game/menu/PlayNight.h"
+
 namespace {
-
-// Names the scripts spell themselves.
-const KnownPreference kGameNames[] = {
-    {"currentNight", PreferenceType::Int},
-    {"GameWin", PreferenceType::Int},
-    {"Effect human", PreferenceType::Int},
-    {"LastSessionTimeSystem", PreferenceType::String},
-};
-
-// Names that scene data gives the settings controls. Whoever adds a control to data/ adds its name here.
-const std::vector<KnownPreference> kSettingNames = {};
-
-// Names of the countdowns that scene data keeps across runs; each brings the names of ForCountdown.
-const std::vector<std::string> kCountdownNames = {};
 
 const std::array<std::pair<PreferenceType, const char*>, 7> kTypeNames{{
     {PreferenceType::Int, "int"},
@@ -30,31 +18,34 @@ const std::array<std::pair<PreferenceType, const char*>, 7> kTypeNames{{
     {PreferenceType::Long, "long"},
 }};
 
-void AddOnce(std::vector<KnownPreference>& list, const KnownPreference& preference) {
-  for (const KnownPreference& known : list) {
-    if (known.name == preference.name) return;
-  }
-  list.push_back(preference);
+KnownPreference DateTime(std::string name) {
+  KnownPreference preference{std::move(name), PreferenceType::String};
+  preference.dateTime = true;
+  return preference;
 }
 
 }  // namespace
 
-std::vector<KnownPreference> KnownPreferences::List() {
-  std::vector<KnownPreference> list;
-  for (const KnownPreference& p : kGameNames) AddOnce(list, p);
-  for (const KnownPreference& p : kSettingNames) AddOnce(list, p);
-  for (const std::string& countdown : kCountdownNames) {
-    for (const KnownPreference& p : ForCountdown(countdown)) AddOnce(list, p);
-  }
-  return list;
+KnownPreference KnownPreferences::Flag(std::string name) {
+  return {std::move(name), PreferenceType::Bool, 0, 1};
+}
+
+std::vector<KnownPreference> KnownPreferences::Game() {
+  return {
+      {"currentNight", PreferenceType::Int, 1, PlayNight::kLastNight},
+      Flag("GameWin"),
+      Flag("Effect human"),
+      DateTime("LastSessionTimeSystem"),
+  };
+}
+
+bool KnownPreferences::SameRecords(PreferenceType given, PreferenceType known) {
+  return given == known || (given == PreferenceType::Int && known == PreferenceType::Bool);
 }
 
 std::vector<KnownPreference> KnownPreferences::ForCountdown(const std::string& name) {
-  return {
-      {"TurnOnTimeSystem" + name, PreferenceType::Int},
-      {"_timeSystemTime" + name, PreferenceType::String},
-      {"LastSessionTimeSystem" + name, PreferenceType::String},
-  };
+  return {Flag("TurnOnTimeSystem" + name), DateTime("_timeSystemTime" + name),
+          DateTime("LastSessionTimeSystem" + name)};
 }
 
 const char* KnownPreferences::TypeName(PreferenceType type) {

@@ -24,6 +24,7 @@ struct FileState {
   std::string path;
   bool whole = false;  // the file there is a whole save, so it may become the backup
   bool keep = false;   // the file there could not be read, so no save may replace it
+  std::string why;     // when kept: what reading it said
 };
 
 FileState& State() {
@@ -160,6 +161,7 @@ SaveFileStore::LoadResult SaveFileStore::Load(const std::string& path) {
   // it, the backup is the progress. What cannot be read at all is unknown, and always kept.
   state.keep = main.kind == Found::Kind::Unreadable ||
                (main.kind == Found::Kind::NotASave && backup.kind != Found::Kind::Whole);
+  state.why = main.problem;
   if (backup.kind != Found::Kind::Whole) return LoadMain(main, path);
   SaveLog::Info(kLoadNote + "Loaded the previous save from " + backupPath + ": " + path + " " + Why(main));
   Take(backup);
@@ -175,7 +177,7 @@ SaveFileStore::WriteResult SaveFileStore::Write(const std::string& path) {
   FileState& state = State();
   if (KeepsUnreadableFile(path)) {
     return {WriteResult::Outcome::KeptUnreadable,
-            path + " cannot be read, so it is left as it is and nothing is saved"};
+            path + " cannot be read (" + state.why + "), so it is left as it is and nothing is saved"};
   }
   const bool known = state.path == path;
   const SaveFile::Backup backup =
@@ -183,7 +185,7 @@ SaveFileStore::WriteResult SaveFileStore::Write(const std::string& path) {
   std::string error = SaveFile::Replace(path, SaveFileFormat::Write(JsonSafe::Item::Saving_Str()), backup);
   if (!error.empty()) return {WriteResult::Outcome::Failed, std::move(error)};
   JsonSafe::Item::MarkSaved();
-  state = {path, true, false};
+  state = {path, true, false, {}};
   return {};
 }
 

@@ -230,11 +230,17 @@ INSTANTIATE_TEST_SUITE_P(
                                nullptr},
                     ScriptCase{"wait 1, wait 2.5, continue", {{3.5, "continue"}}, nullptr},
                     ScriptCase{"monitor, jump", {}, "\"jump\" is not an action"},
-                    ScriptCase{"camera 0", {}, "\"camera 0\" is not an action"},
-                    ScriptCase{"camera x", {}, "\"camera x\" is not an action"},
-                    ScriptCase{"wait", {}, "a wait needs a number of seconds"},
-                    ScriptCase{"wait -1", {}, "a wait needs a number of seconds"},
-                    ScriptCase{"wait 2s", {}, "a wait needs a number of seconds"}));
+                    ScriptCase{"camera 0", {}, "\"camera 0\": the camera is a whole number from 1 to 12"},
+                    ScriptCase{"camera x", {}, "\"camera x\": the camera is a whole number from 1 to 12"},
+                    ScriptCase{"camera 13", {}, "\"camera 13\": the camera is a whole number from 1 to 12"},
+                    ScriptCase{"fps 1e9", {}, "\"fps 1e9\": the frame rate is a whole number from 1 to 1000"},
+                    ScriptCase{
+                        "volume music nan", {}, "\"volume music nan\": the volume is a number from 0 to 1"},
+                    ScriptCase{"wait", {}, "\"wait\": a wait is a number from 0 to 86400 (seconds)"},
+                    ScriptCase{"wait -1", {}, "a wait is a number from 0 to 86400 (seconds)"},
+                    ScriptCase{"wait 2s", {}, "a wait is a number from 0 to 86400 (seconds)"},
+                    ScriptCase{"wait nan", {}, "a wait is a number from 0 to 86400 (seconds)"},
+                    ScriptCase{"wait 1e300", {}, "a wait is a number from 0 to 86400 (seconds)"}));
 
 TEST(PlayerAction, EveryNameReadsBackAsItself) {
   for (std::string name : PlayerActionText::Names()) {

@@ -121,6 +121,33 @@ TEST_F(SceneFlowTest, AFreshInstallShowsNightOneAndPlayShowsTheCutScene) {
   EXPECT_FALSE(Triggered("sceneClosing"));
 }
 
+struct StoredNight {
+  int stored;
+  int played;
+};
+
+class StoredNightFlow : public SceneFlowTest, public ::testing::WithParamInterface<StoredNight> {};
+
+TEST_P(StoredNightFlow, IsPlayedAsTheNearestNightOfTheGameWithALineWhenItIsNotOne) {
+  const auto [stored, played] = GetParam();
+  PlayerPrefsSafe::SetInt("currentNight", stored);
+  OpenMenu();
+  EXPECT_EQ(now.label->text, "Night " + std::to_string(played));
+  EXPECT_EQ(PlayNight::currentNight(), played);
+  const std::string line = "PlayNight: the stored night " + std::to_string(stored) +
+                           " is not one of 1 to 5; night " + std::to_string(played) + " is played";
+  EXPECT_EQ(menu.Logged(line), stored != played);
+  if (played == 1) return;  // the cut scene comes first
+  now.play->CutSceneOrPlay();
+  menu.Run(1);
+  EXPECT_EQ(menu.Active(), PlayNight::NightSceneName(played));
+}
+
+INSTANTIATE_TEST_SUITE_P(SceneFlow, StoredNightFlow,
+                         ::testing::Values(StoredNight{3, 3}, StoredNight{5, 5}, StoredNight{99, 5},
+                                           StoredNight{2147483647, 5}, StoredNight{0, 1},
+                                           StoredNight{-5, 1}));
+
 TEST_F(SceneFlowTest, AStoredNightLoadsOnlyAfterTheClosingAnimationAndOpensWithTheOpeningOne) {
   PlayerPrefsSafe::SetInt("currentNight", 3);
   OpenMenu();

@@ -200,8 +200,9 @@ TEST_P(SaveFolder, LoadsTheWholestCopyAndTheSaveAfterItNeverLosesOne) {
     EXPECT_FALSE(fs::exists(Backup()));
   }
   if (!folder.saved) {
-    EXPECT_TRUE(w.Logged("{GameLog} => {JSONController} - (<color=red>Error</color>) - Save_JSON -> " +
-                         Main() + " cannot be read, so it is left as it is and nothing is saved"));
+    EXPECT_TRUE(
+        w.LoggedStartingWith("{GameLog} => {JSONController} - (<color=red>Error</color>) - Save_JSON -> " +
+                             Main() + " cannot be read ("));
   }
 }
 
