@@ -1,0 +1,67 @@
+// Paints into a scratch texture with the 2D batch, then lays the picture's grain over it on the way into
+// its own texture.
+#include "frontends/render/ArtLibrary.h"
+
+#include "frontends/render/ArtPainter.h"
+#include "frontends/render/Glsl.h"
+
+namespace render {
+namespace {
+
+// Grain on the colour, not on the coverage: a face alone keeps its clean edge.
+constexpr std::string_view kGrain = R"(
+in vec2 vUv;
+uniform sampler2D uArt;
+uniform float uAmount;
+uniform uint uSeed;
+layout(location = 0) out vec4 oColor;
+void main() {
+  vec4 c = texture(uArt, vUv);
+  vec3 straight = c.a > 0.0 ? c.rgb / c.a : vec3(0.0);
+  float n = (Random(ivec2(gl_FragCoord.xy), uSeed) - 0.5) * uAmount;
+  oColor = vec4(clamp(straight + n, 0.0, 1.0) * c.a, c.a);
+}
+)";
+
+}  // namespace
+
+ArtLibrary::ArtLibrary(const Batch2DProgram& program, const GlyphAtlas& font, GLuint glyphs)
+    : batch_(program, font, glyphs),
+      grain_({glsl::kPrecision, glsl::kFullScreenVertex}, {glsl::kPrecision, glsl::kHash, kGrain}),
+      amount_(grain_.Uniform("uAmount")),
+      seed_(grain_.Uniform("uSeed")),
+      empty_(GlVertexArray::Make()) {
+  grain_.BindSampler("uArt", 0);
+}
+
+void ArtLibrary::Paint(Gpu& gpu, const present::Art& art, RenderTexture& into) {
+  const ArtSheet sheet = ArtPainter::Paint(batch_, art);
+  scratch_.Resize(gpu, sheet.width, sheet.height, false);
+  scratch_.Bind();
+  glClearColor(0, 0, 0, sheet.opaque ? 1.0f : 0.0f);
+  glClear(GL_COLOR_BUFFER_BIT);
+  batch_.Flush(gpu, 0);
+  into.Resize(gpu, sheet.width, sheet.height, false);
+  into.Bind();
+  glDisable(GL_BLEND);
+  grain_.Use();
+  glUniform1f(amount_, sheet.grain);
+  glUniform1ui(seed_, sheet.grainSeed);
+  glActiveTexture(GL_TEXTURE0);
+  glBindTexture(GL_TEXTURE_2D, scratch_.Texture());
+  glBindVertexArray(empty_.Name());
+  gpu.DrawArrays(GL_TRIANGLES, 0, 3);
+  glBindVertexArray(0);
+  ++gpu.Stats().artBaked;
+}
+
+GLuint ArtLibrary::Texture(Gpu& gpu, const present::Art& art) {
+  if (!ArtPainter::HasPicture(art.kind)) return 0;
+  for (const auto& entry : entries_)
+    if (entry->art == art) return entry->texture.Texture();
+  entries_.push_back(std::make_unique<Entry>(Entry{art, {}}));
+  Paint(gpu, art, entries_.back()->texture);
+  return entries_.back()->texture.Texture();
+}
+
+}  // namespace render

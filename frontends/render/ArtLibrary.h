@@ -1,0 +1,39 @@
+// The pictures of the widgets, each painted by the GPU into a texture of its own the first time it is
+// shown and kept: no picture is uploaded, and none is painted twice.
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "frontends/render/Batch2D.h"
+#include "frontends/render/Gpu.h"
+#include "frontends/render/RenderTexture.h"
+#include "frontends/render/ShaderProgram.h"
+#include "scenes/present/Art.h"
+
+namespace render {
+
+class ArtLibrary {
+ public:
+  ArtLibrary(const Batch2DProgram& program, const GlyphAtlas& font, GLuint glyphs);
+
+  // The picture's texture (premultiplied, top row at t = 1); 0 for the kinds drawn without one. Paints
+  // it on first use, which leaves another framebuffer bound.
+  GLuint Texture(Gpu& gpu, const present::Art& art);
+
+ private:
+  struct Entry {
+    present::Art art;
+    RenderTexture texture;
+  };
+  void Paint(Gpu& gpu, const present::Art& art, RenderTexture& into);
+
+  Batch2D batch_;
+  RenderTexture scratch_;
+  ShaderProgram grain_;
+  GLint amount_, seed_;
+  GlVertexArray empty_;
+  std::vector<std::unique_ptr<Entry>> entries_;
+};
+
+}  // namespace render

@@ -1,0 +1,183 @@
+// Two textures: what the camera shows, drawn with the 2D batch, and the picture after the grade pass
+// (tint, grain, scan lines or snow), with the corner label and the blinking REC drawn over it.
+#include "frontends/render/FeedPass.h"
+
+#include <array>
+#include <charconv>
+#include <cmath>
+
+#include "frontends/render/FeedScenery.h"
+#include "frontends/render/Glsl.h"
+
+namespace render {
+namespace {
+
+using engine::Color;
+using present::MonitorState;
+
+constexpr float W = FeedScenery::kWidth, H = FeedScenery::kHeight;
+
+constexpr std::string_view kGrade = R"(
+in vec2 vUv;
+uniform sampler2D uContent;
+uniform int uMode;        // 0 as drawn, 1 night vision, 2 snow
+uniform float uGrain;
+uniform float uScanKeep;
+uniform float uTime;
+uniform float uContrast;  // of the snow
+layout(location = 0) out vec4 oColor;
+void main() {
+  ivec2 texel = ivec2(gl_FragCoord.xy);
+  uint frame = uint(floor(uTime * 60.0));
+  if (uMode == 2) {
+    // Snow rolls in bands: each row has a brightness of its own too.
+    float band = Random(0u, uint(texel.y), frame + 3u) * 0.16 - 0.08;
+    float v = 0.5 + (Random(texel, frame) - 0.5) * uContrast + band;
+    oColor = vec4(vec3(clamp(v, 0.0, 1.0)), 1.0);
+    return;
+  }
+  vec3 c = texture(uContent, vUv).rgb;
+  if (uMode == 1) c = vec3(0.55, 1.0, 0.62) * max(c.r, max(c.g, c.b));
+  c += (Random(texel, frame + 11u) - 0.5) * uGrain * 0.75;
+  if (texel.y % 4 == 0) c *= uScanKeep;
+  oColor = vec4(clamp(c, 0.0, 1.0), 1.0);
+}
+)";
+
+Color NightVision(float brightness) {
+  return {brightness * 0.55f, brightness, brightness * 0.62f, 1};
+}
+
+// A blink that is on for the first half of every `period` seconds.
+bool BlinkOn(float seconds, float period) {
+  return std::fmod(seconds, period) < period * 0.5f;
+}
+
+}  // namespace
+
+FeedPass::FeedPass(const Batch2DProgram& program, const GlyphAtlas& font, GLuint glyphs)
+    : batch_(program, font, glyphs),
+      overlay_(program, font, glyphs),
+      grade_({glsl::kPrecision, glsl::kFullScreenVertex}, {glsl::kPrecision, glsl::kHash, kGrade}),
+      mode_(grade_.Uniform("uMode")),
+      grain_(grade_.Uniform("uGrain")),
+      scanKeep_(grade_.Uniform("uScanKeep")),
+      time_(grade_.Uniform("uTime")),
+      contrast_(grade_.Uniform("uContrast")),
+      empty_(GlVertexArray::Make()) {
+  grade_.BindSampler("uContent", 0);
+}
+
+std::string_view FeedPass::Label(const present::Frame& frame, int camera) {
+  if (camera == frame.monitor.feed && !frame.monitor.label.empty()) return frame.Text(frame.monitor.label);
+  const std::string_view prefix = "CAM ";
+  std::copy(prefix.begin(), prefix.end(), label_);
+  const auto end = std::to_chars(label_ + prefix.size(), label_ + sizeof(label_), camera).ptr;
+  return {label_, static_cast<std::size_t>(end - label_)};
+}
+
+void FeedPass::DrawIdle(const present::Frame& frame, float seconds) {
+  // The camera system waiting for a choice, with a map of the camera places.
+  batch_.Rect({0, 0, W, H}, {0.02f, 0.05f, 0.05f, 1});
+  batch_.Text("CAMERA SYSTEM", {0, 60, W, 80}, NightVision(0.8f), 56, present::TextAlign::Center, false);
+  const int count = frame.monitor.cameras;
+  const int columns = std::max(1, std::min(count, 4));
+  for (int i = 0; i < count; ++i) {
+    const present::Rect box{180 + static_cast<float>(i % columns) * 240.0f,
+                            220 + static_cast<float>(i / columns) * 160.0f, 200, 120};
+    batch_.Outline(box, NightVision(0.5f), 4);
+    batch_.Text(Label(frame, i + 1), box, NightVision(0.6f), 32, present::TextAlign::Center, false);
+  }
+  if (BlinkOn(seconds, 4.0f / 3.0f))
+    batch_.Text("SELECT A CAMERA", {0, H - 130, W, 80}, NightVision(0.7f), 40, present::TextAlign::Center, false);
+}
+
+void FeedPass::DrawLostSignal(const present::Frame& frame, std::string_view title) {
+  batch_.Rect({0, 0, W, H}, {0.0f, 0.02f, 0.1f, 1});
+  // Colour bars across the top, as a camera without signal shows.
+  static constexpr std::array<Color, 6> kBars{{{0.6f, 0.6f, 0.6f, 1},
+                                               {0.6f, 0.6f, 0.1f, 1},
+                                               {0.1f, 0.6f, 0.6f, 1},
+                                               {0.1f, 0.6f, 0.1f, 1},
+                                               {0.6f, 0.1f, 0.6f, 1},
+                                               {0.6f, 0.1f, 0.1f, 1}}};
+  for (std::size_t i = 0; i < kBars.size(); ++i)
+    batch_.Rect({W / 6 * static_cast<float>(i), 0, W / 6 + 1, 90}, kBars[i]);
+  batch_.Text(title, {0, H * 0.5f - 60, W, 120}, {0.9f, 0.9f, 1.0f, 1}, 92, present::TextAlign::Center, false);
+  if (frame.monitor.feed > 0)
+    batch_.Text(Label(frame, frame.monitor.feed), {0, H * 0.5f + 60, W, 80}, {0.6f, 0.6f, 0.8f, 1}, 40,
+                present::TextAlign::Center, false);
+}
+
+void FeedPass::DrawOverlay(const present::Frame& frame, float seconds) {
+  overlay_.Text(Label(frame, frame.monitor.feed), {40, 30, 400, 60}, NightVision(0.9f), 44,
+                present::TextAlign::Left, false);
+  if (BlinkOn(seconds, 1.0f)) {
+    overlay_.Ellipse(W - 150, 60, 14, 14, {0.9f, 0.1f, 0.1f, 1});
+    overlay_.Text("REC", {W - 130, 30, 120, 60}, {0.9f, 0.9f, 0.9f, 1}, 36, present::TextAlign::Left, false);
+  }
+}
+
+FeedPass::Look FeedPass::DrawContent(const present::Frame& frame, const RenderQuality& quality, float seconds) {
+  const float scan = quality.scanLines ? 0.6f : 1.0f;
+  switch (frame.monitor.state) {
+    case MonitorState::Feed:
+      FeedScenery::DrawRoom(batch_, frame.monitor.feed);
+      FeedScenery::DrawFigures(batch_, frame.monitor.feed, frame.figures);
+      return {Grade::NightVision, quality.grain, scan};
+    case MonitorState::Idle:
+      DrawIdle(frame, seconds);
+      return {Grade::NightVision, 0.0f, quality.scanLines ? 0.7f : 1.0f};
+    case MonitorState::NoSignal:
+      DrawLostSignal(frame, "NO SIGNAL");
+      return {Grade::Plain, 0.1f, 1.0f};
+    case MonitorState::CamerasDown:
+      DrawLostSignal(frame, "CAMERAS OFFLINE");
+      return {Grade::Plain, 0.1f, 1.0f};
+    case MonitorState::Lag:
+    case MonitorState::None:
+      break;
+  }
+  return {Grade::Snow, 0.0f, 1.0f};
+}
+
+void FeedPass::GradeInto(Gpu& gpu, const Look& look, const present::Frame& frame, float seconds) {
+  picture_.Bind();
+  glDisable(GL_BLEND);
+  glDisable(GL_DEPTH_TEST);
+  grade_.Use();
+  glUniform1i(mode_, static_cast<int>(look.grade));
+  glUniform1f(grain_, look.grain);
+  glUniform1f(scanKeep_, look.scanKeep);
+  glUniform1f(time_, seconds);
+  glUniform1f(contrast_, frame.effects.reduceFlashing ? 0.35f : 1.0f);
+  glActiveTexture(GL_TEXTURE0);
+  glBindTexture(GL_TEXTURE_2D, content_.Texture());
+  glBindVertexArray(empty_.Name());
+  gpu.DrawArrays(GL_TRIANGLES, 0, 3);
+  glBindVertexArray(0);
+}
+
+GLuint FeedPass::Draw(Gpu& gpu, const present::Frame& frame, const RenderQuality& quality) {
+  if (frame.monitor.state == MonitorState::None) return 0;
+  const float seconds = static_cast<float>(std::fmod(frame.animationSeconds, 3600.0));
+  content_.Resize(gpu, quality.feedWidth, quality.feedHeight, false);
+  picture_.Resize(gpu, quality.feedWidth, quality.feedHeight, false);
+  batch_.Begin(W, H);
+  const Look look = DrawContent(frame, quality, seconds);
+  if (!batch_.Empty()) {
+    content_.Bind();
+    glClearColor(0, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+    batch_.Flush(gpu, seconds);
+  }
+  GradeInto(gpu, look, frame, seconds);
+  if (frame.monitor.state == MonitorState::Feed) {
+    overlay_.Begin(W, H);
+    DrawOverlay(frame, seconds);
+    overlay_.Flush(gpu, seconds);
+  }
+  return picture_.Texture();
+}
+
+}  // namespace render

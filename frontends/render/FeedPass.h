@@ -1,0 +1,46 @@
+// The monitor's picture, as a texture: a camera's room with its figures in night vision, the camera
+// system waiting for a choice, lost signal, or the lag's static; grain and scan lines move with the
+// frame's animation clock.
+#pragma once
+
+#include "frontends/render/Batch2D.h"
+#include "frontends/render/Gpu.h"
+#include "frontends/render/RenderQuality.h"
+#include "frontends/render/RenderTexture.h"
+#include "frontends/render/ShaderProgram.h"
+#include "scenes/present/Frame.h"
+
+namespace render {
+
+class FeedPass {
+ public:
+  FeedPass(const Batch2DProgram& program, const GlyphAtlas& font, GLuint glyphs);
+
+  // Draws this frame's picture and returns its texture; 0 when the scene has no monitor.
+  GLuint Draw(Gpu& gpu, const present::Frame& frame, const RenderQuality& quality);
+
+ private:
+  // How the grade pass treats what was drawn.
+  enum class Grade { Plain, NightVision, Snow };
+  struct Look {
+    Grade grade;
+    float grain;
+    float scanKeep;  // brightness left on every fourth row; 1: no scan lines
+  };
+  Look DrawContent(const present::Frame& frame, const RenderQuality& quality, float seconds);
+  void DrawIdle(const present::Frame& frame, float seconds);
+  void DrawLostSignal(const present::Frame& frame, std::string_view title);
+  void DrawOverlay(const present::Frame& frame, float seconds);
+  void GradeInto(Gpu& gpu, const Look& look, const present::Frame& frame, float seconds);
+  std::string_view Label(const present::Frame& frame, int camera);
+
+  Batch2D batch_;    // what the camera shows
+  Batch2D overlay_;  // over the graded picture: the label and REC
+  RenderTexture content_, picture_;
+  ShaderProgram grade_;
+  GLint mode_, grain_, scanKeep_, time_, contrast_;
+  GlVertexArray empty_;
+  char label_[16] = {};
+};
+
+}  // namespace render
