@@ -77,8 +77,8 @@ void ArtPainter::DrawFace(Batch2D& b, float cx, float cy, float size, const Enem
     for (float side : {-1.0f, 1.0f})
       for (int k = 0; k < 12; ++k) {
         const float t = static_cast<float>(k) / 12.0f, r = size * 0.06f * (1 - t) + 1;
-        b.Ellipse(cx + side * (hw * 0.6f + t * hw * 0.5f), cy - hh * (0.8f + t * 0.6f), r, r, Scale(look.skin, 0.55f),
-                  1.0f);
+        b.Ellipse(cx + side * (hw * 0.6f + t * hw * 0.5f), cy - hh * (0.8f + t * 0.6f), r, r,
+                  Scale(look.skin, 0.55f), 1.0f);
       }
   }
   // Eyes in a row; four eyes make two rows.
@@ -88,7 +88,8 @@ void ArtPainter::DrawFace(Batch2D& b, float cx, float cy, float size, const Enem
     const int row = n > 3 ? i / 2 : 0;
     const int perRow = n > 3 ? 2 : n;
     const int col = n > 3 ? i % 2 : i;
-    const float ex = cx + (perRow == 1 ? 0.0f : (static_cast<float>(col) / (perRow - 1.0f) - 0.5f) * hw * 0.95f);
+    const float ex =
+        cx + (perRow == 1 ? 0.0f : (static_cast<float>(col) / (perRow - 1.0f) - 0.5f) * hw * 0.95f);
     const float ey = cy - hh * 0.15f + static_cast<float>(row) * eyeR * 2.4f - (n > 3 ? eyeR : 0.0f);
     if (look.hollowEyes) {
       b.Ellipse(ex, ey, eyeR * 0.75f, eyeR * 1.05f, {0, 0, 0, 1}, 3.0f);
@@ -103,7 +104,8 @@ void ArtPainter::DrawFace(Batch2D& b, float cx, float cy, float size, const Enem
     const float mh = hh * std::max(0.04f, look.mouthOpen + 0.35f * fury);
     const float my = cy + hh * 0.5f;
     b.Ellipse(cx, my, mw, mh, {0.08f, 0.0f, 0.0f, 1}, 1.5f);
-    if (fury > 0.2f || look.mouthWidth > 0.5f) DrawTeeth(b, cx - mw * 0.8f, cx + mw * 0.8f, my - mh * 0.7f, mh * 0.6f, 7);
+    if (fury > 0.2f || look.mouthWidth > 0.5f)
+      DrawTeeth(b, cx - mw * 0.8f, cx + mw * 0.8f, my - mh * 0.7f, mh * 0.6f, 7);
   }
 }
 
@@ -152,7 +154,8 @@ ArtSheet ArtPainter::FamilyPhoto(Batch2D& b) {
   b.Begin(256, 320);
   b.SetOrigin(16, 16);
   b.Gradient({0, 0, 224, 288}, {0.9f, 0.75f, 0.5f, 1}, {0.55f, 0.4f, 0.3f, 1});
-  const std::array<Color, 3> skins{{{0.95f, 0.8f, 0.65f, 1}, {0.85f, 0.65f, 0.5f, 1}, {0.98f, 0.85f, 0.7f, 1}}};
+  const std::array<Color, 3> skins{
+      {{0.95f, 0.8f, 0.65f, 1}, {0.85f, 0.65f, 0.5f, 1}, {0.98f, 0.85f, 0.7f, 1}}};
   const std::array<Color, 3> shirts{{{0.3f, 0.4f, 0.7f, 1}, {0.7f, 0.3f, 0.3f, 1}, {0.4f, 0.6f, 0.35f, 1}}};
   constexpr std::array<float, 3> xs{60, 115, 170}, sizes{1.0f, 1.1f, 0.75f};
   for (std::size_t i = 0; i < 3; ++i) {
@@ -193,9 +196,9 @@ ArtSheet ArtPainter::Dawn(Batch2D& b) {
   }
   // The window: a dark frame with a cross of bars.
   const Color wood{0.08f, 0.06f, 0.05f, 1};
-  for (const present::Rect& bar : {present::Rect{0, 0, 640, 24}, present::Rect{0, 336, 640, 24},
-                                   present::Rect{0, 0, 24, 360}, present::Rect{616, 0, 24, 360},
-                                   present::Rect{312, 0, 16, 360}, present::Rect{0, 172, 640, 14}})
+  for (const present::Rect& bar :
+       {present::Rect{0, 0, 640, 24}, present::Rect{0, 336, 640, 24}, present::Rect{0, 0, 24, 360},
+        present::Rect{616, 0, 24, 360}, present::Rect{312, 0, 16, 360}, present::Rect{0, 172, 640, 14}})
     b.Rect(bar, wood);
   return {640, 360, Seed(h), 0.04f};
 }
@@ -205,11 +208,13 @@ ArtSheet ArtPainter::Pattern(Batch2D& b, std::uint32_t seed) {
   std::uint64_t h = (seed + 0x9E3779B97F4A7C15ull) * 0xBF58476D1CE4E5B9ull;
   h ^= h >> 31;
   b.Begin(128, 128);
-  const Color base{0.25f + static_cast<float>(h & 0xff) / 512.0f, 0.25f + static_cast<float>((h >> 8) & 0xff) / 512.0f,
+  const Color base{0.25f + static_cast<float>(h & 0xff) / 512.0f,
+                   0.25f + static_cast<float>((h >> 8) & 0xff) / 512.0f,
                    0.25f + static_cast<float>((h >> 16) & 0xff) / 512.0f, 1};
   b.Gradient({0, 0, 128, 128}, base, Scale(base, 0.35f));
   for (int i = 0; i < 5; ++i) {
-    const float x = static_cast<float>((h >> (i * 7)) % 128), y = static_cast<float>((h >> (i * 5 + 3)) % 128);
+    const float x = static_cast<float>((h >> (i * 7)) % 128),
+                y = static_cast<float>((h >> (i * 5 + 3)) % 128);
     b.Ellipse(x, y, 10.0f + static_cast<float>(i) * 4, 8.0f + static_cast<float>(i) * 3,
               Scale(base, 1.6f - static_cast<float>(i) * 0.2f), 3.0f);
   }

@@ -103,8 +103,8 @@ void Batch2D::Begin(float width, float height) {
 }
 
 void Batch2D::Push(float x, float y, float u, float v, engine::Color color, Mode mode, float aux) {
-  vertices_.push_back({x + originX_, y + originY_, u, v, Byte(color.r), Byte(color.g), Byte(color.b), Byte(color.a),
-                       static_cast<float>(mode), aux});
+  vertices_.push_back({x + originX_, y + originY_, u, v, Byte(color.r), Byte(color.g), Byte(color.b),
+                       Byte(color.a), static_cast<float>(mode), aux});
 }
 
 void Batch2D::UseTexture(GLuint texture) {
@@ -160,8 +160,8 @@ void Batch2D::Ellipse(float cx, float cy, float rx, float ry, engine::Color colo
   if (rx <= 0 || ry <= 0 || color.a <= 0.002f) return;
   const float edge = soft / std::min(rx, ry);  // the soft rim in units of the radius
   const float reach = 1.0f + edge;
-  Quad({cx - rx * reach, cy - ry * reach, 2 * rx * reach, 2 * ry * reach}, -reach, -reach, reach, reach, color,
-       color, Mode::Ellipse, edge);
+  Quad({cx - rx * reach, cy - ry * reach, 2 * rx * reach, 2 * ry * reach}, -reach, -reach, reach, reach,
+       color, color, Mode::Ellipse, edge);
 }
 
 void Batch2D::Picture(const present::Rect& r, GLuint texture, engine::Color tint, float fill) {

@@ -89,7 +89,8 @@ void FeedPass::DrawIdle(const present::Frame& frame, float seconds) {
     batch_.Text(Label(frame, i + 1), box, NightVision(0.6f), 32, present::TextAlign::Center, false);
   }
   if (BlinkOn(seconds, 4.0f / 3.0f))
-    batch_.Text("SELECT A CAMERA", {0, H - 130, W, 80}, NightVision(0.7f), 40, present::TextAlign::Center, false);
+    batch_.Text("SELECT A CAMERA", {0, H - 130, W, 80}, NightVision(0.7f), 40, present::TextAlign::Center,
+                false);
 }
 
 void FeedPass::DrawLostSignal(const present::Frame& frame, std::string_view title) {
@@ -103,7 +104,8 @@ void FeedPass::DrawLostSignal(const present::Frame& frame, std::string_view titl
                                                {0.6f, 0.1f, 0.1f, 1}}};
   for (std::size_t i = 0; i < kBars.size(); ++i)
     batch_.Rect({W / 6 * static_cast<float>(i), 0, W / 6 + 1, 90}, kBars[i]);
-  batch_.Text(title, {0, H * 0.5f - 60, W, 120}, {0.9f, 0.9f, 1.0f, 1}, 92, present::TextAlign::Center, false);
+  batch_.Text(title, {0, H * 0.5f - 60, W, 120}, {0.9f, 0.9f, 1.0f, 1}, 92, present::TextAlign::Center,
+              false);
   if (frame.monitor.feed > 0)
     batch_.Text(Label(frame, frame.monitor.feed), {0, H * 0.5f + 60, W, 80}, {0.6f, 0.6f, 0.8f, 1}, 40,
                 present::TextAlign::Center, false);
@@ -118,7 +120,8 @@ void FeedPass::DrawOverlay(const present::Frame& frame, float seconds) {
   }
 }
 
-FeedPass::Look FeedPass::DrawContent(const present::Frame& frame, const RenderQuality& quality, float seconds) {
+FeedPass::Look FeedPass::DrawContent(const present::Frame& frame, const RenderQuality& quality,
+                                     float seconds) {
   const float scan = quality.scanLines ? 0.6f : 1.0f;
   switch (frame.monitor.state) {
     case MonitorState::Feed:

@@ -68,7 +68,8 @@ void FeedScenery::DrawRoom(Batch2D& batch, int place) {
   for (int i = 1; i < 8; ++i) {
     const float t = static_cast<float>(i) / 8.0f;
     const float x = b.left + (b.right - b.left) * t;
-    Polygon(batch, {{x - 1, b.bottom}, {x + 1, b.bottom}, {W * t + 3, H}, {W * t - 3, H}}, {Grey(wall * 0.45f)});
+    Polygon(batch, {{x - 1, b.bottom}, {x + 1, b.bottom}, {W * t + 3, H}, {W * t - 3, H}},
+            {Grey(wall * 0.45f)});
   }
   // A door in the back wall (always), a window or shelves depending on the place.
   const float bw = b.right - b.left, bh = b.bottom - b.top;
@@ -116,14 +117,17 @@ void FeedScenery::DrawFigure(Batch2D& batch, int place, const present::Figure& f
     batch.Rect({x - w * 0.65f, wallY + w * 0.15f, w * 1.3f, w * 0.9f}, skin);
   } else {
     Polygon(batch,
-            {{x - w * 0.5f, footY}, {x - w * 0.4f, footY - h * 0.78f}, {x + w * 0.4f, footY - h * 0.78f},
+            {{x - w * 0.5f, footY},
+             {x - w * 0.4f, footY - h * 0.78f},
+             {x + w * 0.4f, footY - h * 0.78f},
              {x + w * 0.5f, footY}},
             {body});
     batch.Ellipse(x, footY - h * 0.86f, w * 0.3f, h * 0.1f, skin);
     if (look.horns) {
       for (float side : {-1.0f, 1.0f})
         Polygon(batch,
-                {{x + side * w * 0.25f, footY - h * 0.9f}, {x + side * w * 0.4f, footY - h * 1.05f},
+                {{x + side * w * 0.25f, footY - h * 0.9f},
+                 {x + side * w * 0.4f, footY - h * 1.05f},
                  {x + side * w * 0.12f, footY - h * 0.93f}},
                 {skin});
     }

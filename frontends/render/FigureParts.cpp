@@ -41,7 +41,8 @@ void AddFigureParts(const EnemyLook& look, float height, std::vector<FigurePart>
   out.push_back({{0, legH + torsoH * 0.5f, 0}, {w, torsoH, depth}, look.body});
   const float headW = (look.squareHead ? 0.62f : 0.5f) * std::clamp(look.width, 0.7f, 1.4f) * w / look.width;
   const float headY = legH + torsoH + headH * 0.5f + h * 0.01f;
-  out.push_back({{0, headY, 0}, {std::max(headW, w * 0.45f), headH, depth * 1.1f},
+  out.push_back({{0, headY, 0},
+                 {std::max(headW, w * 0.45f), headH, depth * 1.1f},
                  look.hood ? Shade(look.skin, 0.7f) : look.skin});
   if (look.horns)
     for (float side : {-1.0f, 1.0f})

@@ -11,7 +11,8 @@ namespace render {
 
 std::string FontFile::Find() {
   std::error_code error;
-  if (const char* own = std::getenv("NIGHTDESK_FONT"); own && *own && std::filesystem::is_regular_file(own, error))
+  if (const char* own = std::getenv("NIGHTDESK_FONT");
+      own && *own && std::filesystem::is_regular_file(own, error))
     return own;
   constexpr std::array<const char*, 3> kFolders{"/usr/share/fonts/truetype/dejavu", "/usr/share/fonts/TTF",
                                                 "/usr/share/fonts/dejavu"};

@@ -49,8 +49,8 @@ void GlyphAtlas::Bake(float emPixels, int padding) {
   std::vector<std::pair<int, int>> places;
   for (char32_t c : codepoints_) {
     Field f{};
-    f.pixels = stbtt_GetCodepointSDF(&info_, scale, static_cast<int>(c), padding, onEdge, perPixel, &f.w, &f.h,
-                                     &f.xoff, &f.yoff);
+    f.pixels = stbtt_GetCodepointSDF(&info_, scale, static_cast<int>(c), padding, onEdge, perPixel, &f.w,
+                                     &f.h, &f.xoff, &f.yoff);
     if (x + f.w + 1 > kAtlasWidth) {
       x = 0;
       y += shelf + 1;
@@ -87,7 +87,8 @@ void GlyphAtlas::Bake(float emPixels, int padding) {
     g.v1 = static_cast<float>(py + f.h) / height_;
     glyphs_.push_back(g);
   }
-  fallback_ = static_cast<std::size_t>(std::find(codepoints_.begin(), codepoints_.end(), U'?') - codepoints_.begin());
+  fallback_ =
+      static_cast<std::size_t>(std::find(codepoints_.begin(), codepoints_.end(), U'?') - codepoints_.begin());
 }
 
 const GlyphAtlas::Glyph& GlyphAtlas::Find(char32_t codepoint) const {
@@ -104,7 +105,8 @@ GlTexture GlyphAtlas::Upload(Gpu& gpu) const {
   GlTexture texture = GlTexture::Make();
   glBindTexture(GL_TEXTURE_2D, texture.Name());
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-  gpu.TexImage2D(GL_TEXTURE_2D, GL_R8, width_, height_, GL_RED, GL_UNSIGNED_BYTE, pixels_.data(), pixels_.size());
+  gpu.TexImage2D(GL_TEXTURE_2D, GL_R8, width_, height_, GL_RED, GL_UNSIGNED_BYTE, pixels_.data(),
+                 pixels_.size());
   glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);

@@ -57,7 +57,12 @@ void OfficeInstances::AddFigure(const present::Figure& figure, engine::Vec3 eye)
   AddFigureParts(LookOf(figure.kind), figure.height, parts_);
   for (const FigurePart& part : parts_) {
     const float flags = Flags(placement, part.center, part.size, part.glows, true);
-    all_.push_back({placement.position, placement.rotation, placement.scale, part.center, part.size, part.color,
+    all_.push_back({placement.position,
+                    placement.rotation,
+                    placement.scale,
+                    part.center,
+                    part.size,
+                    part.color,
                     {0, 0, 0, flags}});
   }
 }

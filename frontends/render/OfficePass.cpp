@@ -133,10 +133,10 @@ glm::vec3 Glm(engine::Vec3 v) {
 
 template <typename U>
 U Find(const ShaderProgram& p) {
-  return {p.Uniform("uViewProjection"), p.Uniform("uEye"),          p.Uniform("uAmbient"),
-          p.Uniform("uFogColor"),       p.Uniform("uFog"),          p.Uniform("uLightCount"),
-          p.Uniform("uLightPosition"),  p.Uniform("uLightColor"),   p.Uniform("uShadowLight"),
-          p.Uniform("uShadowClip"),     p.Uniform("uShadowTaps"),   p.Uniform("uFeedOn")};
+  return {p.Uniform("uViewProjection"), p.Uniform("uEye"),        p.Uniform("uAmbient"),
+          p.Uniform("uFogColor"),       p.Uniform("uFog"),        p.Uniform("uLightCount"),
+          p.Uniform("uLightPosition"),  p.Uniform("uLightColor"), p.Uniform("uShadowLight"),
+          p.Uniform("uShadowClip"),     p.Uniform("uShadowTaps"), p.Uniform("uFeedOn")};
 }
 
 }  // namespace

@@ -91,9 +91,11 @@ bool PostPass::Needed(const present::Effects& e) {
          e.horizontalShake > kOn || e.colorDrift > kOn || e.shake.x != 0 || e.shake.y != 0;
 }
 
-void PostPass::AddQuad(float x0, float y0, float x1, float y1, float u0, float v0, float u1, float v1, float r,
-                       float g, float b) {
-  const Vertex corners[4] = {{x0, y0, u0, v0, r, g, b}, {x1, y0, u1, v0, r, g, b}, {x1, y1, u1, v1, r, g, b},
+void PostPass::AddQuad(float x0, float y0, float x1, float y1, float u0, float v0, float u1, float v1,
+                       float r, float g, float b) {
+  const Vertex corners[4] = {{x0, y0, u0, v0, r, g, b},
+                             {x1, y0, u1, v0, r, g, b},
+                             {x1, y1, u1, v1, r, g, b},
                              {x0, y1, u0, v1, r, g, b}};
   for (int i : {0, 1, 2, 0, 2, 3}) vertices_.push_back(corners[i]);
 }
@@ -111,7 +113,8 @@ void PostPass::AddBlocks(float intensity, std::uint64_t frame, bool reduceFlashi
     const bool tinted = !reduceFlashing && i % 3 == 0;
     const float r = tinted && i % 2 == 0 ? 0.0f : 1.0f, g = tinted && i % 2 == 1 ? 0.0f : 1.0f;
     // Canvas rows run down, the picture's texture coordinates up.
-    AddQuad(dx * 2 - 1, 1 - sy * 2, (dx + w) * 2 - 1, 1 - (sy + h) * 2, sx, 1 - sy, sx + w, 1 - sy - h, r, g, 1);
+    AddQuad(dx * 2 - 1, 1 - sy * 2, (dx + w) * 2 - 1, 1 - (sy + h) * 2, sx, 1 - sy, sx + w, 1 - sy - h, r, g,
+            1);
   }
 }
 
@@ -123,9 +126,10 @@ void PostPass::Draw(Gpu& gpu, GLuint scene, const present::Frame& frame, const R
   AddQuad(-1, -1, 1, 1, 0, 0, 1, 1, 1, 1, 1);
   if (e.digital > kOn) AddBlocks(e.digital, frameNumber, e.reduceFlashing);
   buffer_.Fill(gpu, vertices_.data(), vertices_.size() * sizeof(Vertex));
-  const float drift = e.reduceFlashing || e.colorDrift <= kOn
-                          ? 0.0f
-                          : e.colorDrift * 0.03f * (0.6f + 0.4f * static_cast<float>(std::sin(seconds * 40.0)));
+  const float drift =
+      e.reduceFlashing || e.colorDrift <= kOn
+          ? 0.0f
+          : e.colorDrift * 0.03f * (0.6f + 0.4f * static_cast<float>(std::sin(seconds * 40.0)));
   program_.Use();
   glUniform1f(time_, static_cast<float>(seconds));
   glUniform1ui(frame_, static_cast<GLuint>(frameNumber));

@@ -26,8 +26,8 @@ class PostPass {
   struct Vertex {
     float x, y, u, v, r, g, b;  // clip position, where it reads the picture, channels kept
   };
-  void AddQuad(float x0, float y0, float x1, float y1, float u0, float v0, float u1, float v1, float r, float g,
-               float b);
+  void AddQuad(float x0, float y0, float x1, float y1, float u0, float v0, float u1, float v1, float r,
+               float g, float b);
   void AddBlocks(float intensity, std::uint64_t frame, bool reduceFlashing);
 
   ShaderProgram program_;

@@ -13,7 +13,8 @@ class ShaderProgram {
  public:
   // Each stage is the version line, then the parts in order. Throws std::runtime_error with the
   // driver's log when a stage does not compile or the program does not link.
-  ShaderProgram(std::initializer_list<std::string_view> vertex, std::initializer_list<std::string_view> fragment);
+  ShaderProgram(std::initializer_list<std::string_view> vertex,
+                std::initializer_list<std::string_view> fragment);
   ~ShaderProgram();
   ShaderProgram(const ShaderProgram&) = delete;
   ShaderProgram& operator=(const ShaderProgram&) = delete;

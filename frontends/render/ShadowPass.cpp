@@ -86,8 +86,8 @@ bool ShadowPass::Update(Gpu& gpu, const OfficeInstances& office, const UnitMesh&
   glEnable(GL_POLYGON_OFFSET_FILL);
   glPolygonOffset(1.5f, 4.0f);
   for (int i = 0; i < 6; ++i) {
-    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, static_cast<GLenum>(GL_TEXTURE_CUBE_MAP_POSITIVE_X + i),
-                           cube_.Name(), 0);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT,
+                           static_cast<GLenum>(GL_TEXTURE_CUBE_MAP_POSITIVE_X + i), cube_.Name(), 0);
     glClear(GL_DEPTH_BUFFER_BIT);
     const Face& face = kFaces[static_cast<std::size_t>(i)];
     const glm::mat4 viewProjection = projection * glm::lookAt(eye, eye + face.forward, face.up);

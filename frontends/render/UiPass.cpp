@@ -71,8 +71,8 @@ void UiPass::DrawWidget(Gpu& gpu, const present::Frame& frame, const present::Wi
     batch_.Rect({box.x + box.w * t - knob * 0.5f, box.y + (box.h - knob) * 0.5f, knob, knob}, kLight);
   }
   if (w.kind == WidgetKind::Dropdown) {
-    batch_.Text(frame.Text(w.caption), {box.x + 16, box.y, box.w - 70, box.h}, kLight, std::min(box.h * 0.5f, 30.0f),
-                present::TextAlign::Left, false);
+    batch_.Text(frame.Text(w.caption), {box.x + 16, box.y, box.w - 70, box.h}, kLight,
+                std::min(box.h * 0.5f, 30.0f), present::TextAlign::Left, false);
     const std::array<engine::Vec2, 3> arrow{{{box.x + box.w - 44, box.y + box.h * 0.5f - 6},
                                              {box.x + box.w - 20, box.y + box.h * 0.5f - 6},
                                              {box.x + box.w - 32, box.y + box.h * 0.5f + 6}}};
@@ -92,8 +92,8 @@ void UiPass::DrawOpenList(const present::Frame& frame) {
                             list.rowHeight};
     if (static_cast<int>(i) == list.chosen) batch_.Rect(row, {0.3f, 0.06f, 0.05f, 1});
     batch_.Outline(row, {0.3f, 0.3f, 0.33f, 1}, 1);
-    batch_.Text(frame.Text(frame.listOptions[list.firstOption + i]), {row.x + 16, row.y, row.w - 32, row.h}, kLight,
-                28, present::TextAlign::Left, false);
+    batch_.Text(frame.Text(frame.listOptions[list.firstOption + i]), {row.x + 16, row.y, row.w - 32, row.h},
+                kLight, 28, present::TextAlign::Left, false);
   }
   batch_.Outline(list.rect, kEdge, 2);
 }
@@ -105,7 +105,8 @@ void UiPass::DrawCaptions(const present::Frame& frame) {
   for (const present::Caption& caption : frame.captions) {
     const present::Rect box{x, y, kCaptionWidth, kCaptionHeight};
     batch_.Rect(box, {0, 0, 0, 0.7f * caption.alpha});
-    batch_.Text(frame.Text(caption.text), box, {1, 1, 0.85f, caption.alpha}, 30, present::TextAlign::Center, false);
+    batch_.Text(frame.Text(caption.text), box, {1, 1, 0.85f, caption.alpha}, 30, present::TextAlign::Center,
+                false);
     y += kCaptionStep;
   }
 }

@@ -16,7 +16,8 @@ UnitMesh::UnitMesh(const Corner* corners, int cornerCount, const unsigned short*
       indexCount_(indexCount) {
   glBindVertexArray(vao_.Name());
   glBindBuffer(GL_ARRAY_BUFFER, corners_.Name());
-  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(sizeof(Corner) * cornerCount), corners, GL_STATIC_DRAW);
+  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(sizeof(Corner) * cornerCount), corners,
+               GL_STATIC_DRAW);
   glEnableVertexAttribArray(0);
   glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(Corner), nullptr);
   glEnableVertexAttribArray(1);

@@ -39,31 +39,31 @@ std::unique_ptr<HeadlessGl> HeadlessGl::Open(std::string& error) {
   }
   const auto getDisplay =
       reinterpret_cast<PFNEGLGETPLATFORMDISPLAYEXTPROC>(eglGetProcAddress("eglGetPlatformDisplayEXT"));
-  EGLDisplay display = getDisplay ? getDisplay(EGL_PLATFORM_SURFACELESS_MESA, EGL_DEFAULT_DISPLAY, nullptr)
-                                  : EGL_NO_DISPLAY;
+  EGLDisplay display =
+      getDisplay ? getDisplay(EGL_PLATFORM_SURFACELESS_MESA, EGL_DEFAULT_DISPLAY, nullptr) : EGL_NO_DISPLAY;
   if (display == EGL_NO_DISPLAY || !eglInitialize(display, nullptr, nullptr)) {
     error = "EGL's surfaceless display did not start";
     return nullptr;
   }
   if (!eglBindAPI(EGL_OPENGL_ES_API)) {
-    eglTerminate(display);
     error = "EGL offers no OpenGL ES";
     return nullptr;
   }
   EGLContext context = MakeContext(display);
   if (context == EGL_NO_CONTEXT || !eglMakeCurrent(display, EGL_NO_SURFACE, EGL_NO_SURFACE, context)) {
     if (context != EGL_NO_CONTEXT) eglDestroyContext(display, context);
-    eglTerminate(display);
     error = "no OpenGL ES 3 context without a surface";
     return nullptr;
   }
   return std::unique_ptr<HeadlessGl>(new HeadlessGl(display, context));
 }
 
+// The display stays initialised for the rest of the process: it is one per process anyway, the next
+// context starts without loading the driver again, and the driver is not unloaded under allocations of
+// its own that it still holds (which leak checkers would then report as ours).
 HeadlessGl::~HeadlessGl() {
   eglMakeCurrent(display_, EGL_NO_SURFACE, EGL_NO_SURFACE, EGL_NO_CONTEXT);
   eglDestroyContext(display_, context_);
-  eglTerminate(display_);
   eglReleaseThread();
 }
 

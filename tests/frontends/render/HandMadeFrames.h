@@ -34,7 +34,7 @@ inline present::Widget& Button(Frame& f, std::string_view text, present::Rect re
   return w;
 }
 
-inline present::Widget& Picture(Frame& f, present::Art art, present::Rect rect = {0, 0, 1280, 720}) {
+inline present::Widget& PictureWidget(Frame& f, present::Art art, present::Rect rect = {0, 0, 1280, 720}) {
   present::Widget& w = f.widgets.emplace_back();
   w.rect = rect;
   w.hasImage = true;
@@ -61,7 +61,8 @@ inline Frame Office() {
     Box(f, {x, 1.5f, 0.4f}, {0.1f, 3, 3.8f}, wall);
     Box(f, {x, 1.5f, 3.45f}, {0.1f, 3, 0.3f}, wall);
     Box(f, {x, 2.55f, 2.8f}, {0.1f, 0.9f, 1.0f}, wall);
-    Box(f, {x * 0.99f, 1.05f, 2.8f}, {0.06f, 2.1f, 1.0f}, {0.42f, 0.3f, 0.2f, 1}).role = present::ShapeRole::Door;
+    Box(f, {x * 0.99f, 1.05f, 2.8f}, {0.06f, 2.1f, 1.0f}, {0.42f, 0.3f, 0.2f, 1}).role =
+        present::ShapeRole::Door;
   }
   Box(f, {0, 0.75f, 1.2f}, {1.5f, 0.06f, 0.8f}, wood);
   Box(f, {0, 0.4f, 0.84f}, {1.42f, 0.64f, 0.03f}, {0.36f, 0.26f, 0.16f, 1});
@@ -78,8 +79,10 @@ inline Frame Office() {
   const Color metal{0.5f, 0.47f, 0.36f, 1};
   Box(f, {0.6f, 0.795f, 0.98f}, {0.18f, 0.03f, 0.16f}, metal);
   Box(f, {0.6f, 0.97f, 1.0f}, {0.03f, 0.34f, 0.03f}, metal);
-  Box(f, {0.6f, 1.16f, 0.98f}, {0.26f, 0.14f, 0.22f}, {0.62f, 0.55f, 0.3f, 1}).role = present::ShapeRole::LampShade;
-  Box(f, {-1.45f, 0.24f, 1.45f}, {0.7f, 0.48f, 0.5f}, {0.62f, 0.5f, 0.16f, 1}).role = present::ShapeRole::Generator;
+  Box(f, {0.6f, 1.16f, 0.98f}, {0.26f, 0.14f, 0.22f}, {0.62f, 0.55f, 0.3f, 1}).role =
+      present::ShapeRole::LampShade;
+  Box(f, {-1.45f, 0.24f, 1.45f}, {0.7f, 0.48f, 0.5f}, {0.62f, 0.5f, 0.16f, 1}).role =
+      present::ShapeRole::Generator;
   present::Shape& indicator = Box(f, {-1.25f, 0.28f, 1.17f}, {0.13f, 0.13f, 0.02f}, Color::Black());
   indicator.emission = {0, 1, 0, 1};
   f.lights.push_back({present::LightKind::GeneratorIndicator, {-1.25f, 0.28f, 1.1f}, {0, 0.3f, 0, 1}, 0.8f});
@@ -127,7 +130,7 @@ inline present::Figure& OfficeFigure(Frame& f, present::EnemyKind kind, Vec3 fee
 
 // A kill screen over the office, with its buttons.
 inline void Kill(Frame& f, present::EnemyKind killer) {
-  Picture(f, {present::ArtKind::Kill, killer});
+  PictureWidget(f, {present::ArtKind::Kill, killer});
   Button(f, "Retry night", {20, 286, 250, 64});
   Button(f, "Continue", {1010, 280, 250, 64});
   f.screens |= 1u << static_cast<unsigned>(present::Screen::Kill);
@@ -137,7 +140,7 @@ inline void Kill(Frame& f, present::EnemyKind killer) {
 // The menu: a dark gradient, the title, its buttons and the flashing portrait.
 inline Frame Menu() {
   Frame f;
-  present::Widget& back = Picture(f, {present::ArtKind::Gradient});
+  present::Widget& back = PictureWidget(f, {present::ArtKind::Gradient});
   back.fill = {0.08f, 0.05f, 0.05f, 1};
   present::Widget& title = f.widgets.emplace_back();
   title.kind = present::WidgetKind::Label;
@@ -149,7 +152,7 @@ inline Frame Menu() {
   Button(f, "Play", {60, 230, 340, 70});
   Button(f, "Start over", {60, 315, 340, 70});
   Button(f, "Settings", {60, 400, 340, 70});
-  Picture(f, {present::ArtKind::Portrait, present::EnemyKind::Picture}, {790, 130, 380, 480});
+  PictureWidget(f, {present::ArtKind::Portrait, present::EnemyKind::Picture}, {790, 130, 380, 480});
   return f;
 }
 

@@ -1,10 +1,11 @@
-// Frames drawn by the GL renderer through the headless context: what the player sees changes as it should.
+// Frames of the frame model drawn by the GL renderer through the headless context: what the player sees
+// changes as it should, and a steady picture costs no uploads.
 #include "frontends/render/Renderer.h"
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
+#include <array>
+#include <vector>
 
 #include "tests/frontends/render/HandMadeFrames.h"
 #include "tests/frontends/render/RenderFixture.h"
@@ -12,17 +13,235 @@
 namespace {
 
 using namespace render_test;
+using present::EnemyKind;
+using present::MonitorState;
+using render::Picture;
+
+// Where the monitor's screen stands in front of the eye at the monitor.
+double Screen(const Picture& a, const Picture& b) {
+  return a.Difference(b, 260, 190, 600, 380, 2);
+}
 
 class RendererTest : public RenderFixture {};
 
-TEST_F(RendererTest, OfficeDrawsADarkRoomThatIsNotEmpty) {
-  const render::Picture office = Draw(Office());
+TEST_F(RendererTest, TheOfficeAtNightIsDarkButShowsTheRoomAndTheClock) {
+  const Picture office = Draw(Office());
   const double mean = office.Brightness(0, 0, 1280, 720);
   EXPECT_GT(mean, 3.0);
   EXPECT_LT(mean, 110.0);
-  const char* dir = std::getenv("NIGHTDESK_TEST_TMP");
-  std::filesystem::create_directories(dir ? dir : "/tmp");
-  office.SavePng(std::string(dir ? dir : "/tmp") + "/render_office.png");
+  EXPECT_GT(office.Brightness(1000, 20, 260, 60), mean);  // the clock's white digits, top right
+}
+
+TEST_F(RendererTest, TheLampLightsTheDeskAndTheRoom) {
+  Frame lit = Office();
+  LightLamp(lit);
+  const Picture dark = Draw(Office()), bright = Draw(lit);
+  EXPECT_GT(bright.Brightness(350, 400, 580, 80), dark.Brightness(350, 400, 580, 80) + 10);  // the desk top
+  EXPECT_GT(bright.Brightness(0, 0, 1280, 720), dark.Brightness(0, 0, 1280, 720) + 3);
+}
+
+TEST_F(RendererTest, TurningToTheMonitorChangesTheFrame) {
+  Frame monitor = Office();
+  AtMonitor(monitor, 3);
+  EXPECT_GT(Draw(Office()).Difference(Draw(monitor)), 4.0);
+}
+
+TEST_F(RendererTest, CameraThreeAndCameraFourShowDifferentPlaces) {
+  Frame three = Office(), four = Office();
+  AtMonitor(three, 3);
+  AtMonitor(four, 4);
+  EXPECT_GT(Screen(Draw(three), Draw(four)), 3.0);
+}
+
+TEST_F(RendererTest, AFigureAtTheWatchedCameraChangesTheFeedAndOneElsewhereDoesNot) {
+  Frame empty = Office(), watched = Office(), elsewhere = Office();
+  for (Frame* f : {&empty, &watched, &elsewhere}) AtMonitor(*f, 3);
+  FeedFigure(watched, EnemyKind::Varnok, 3, {0.4f, 0.6f});
+  FeedFigure(elsewhere, EnemyKind::Varnok, 2, {0.4f, 0.6f});
+  const Picture before = Draw(empty);
+  EXPECT_GT(Screen(before, Draw(watched)), 1.0);
+  EXPECT_EQ(Screen(before, Draw(elsewhere)), 0.0);  // grain moves with the clock only
+}
+
+TEST_F(RendererTest, TheCameraLagBlanksThePictureWithBrightStatic) {
+  Frame feed = Office(), lag = Office();
+  AtMonitor(feed, 3);
+  AtMonitor(lag, 3, MonitorState::Lag);
+  const Picture room = Draw(feed), snow = Draw(lag);
+  EXPECT_GT(Screen(room, snow), 20.0);
+  EXPECT_GT(snow.Brightness(400, 300, 280, 120), room.Brightness(400, 300, 280, 120) + 30);
+  lag.effects.reduceFlashing = true;
+  EXPECT_LT(Screen(Draw(lag), room), Screen(snow, room));  // calmer snow for players who asked
+}
+
+TEST_F(RendererTest, EachMonitorStateShowsAPictureOfItsOwn) {
+  const std::array<MonitorState, 5> states{MonitorState::Idle, MonitorState::Feed, MonitorState::NoSignal,
+                                           MonitorState::Lag, MonitorState::CamerasDown};
+  std::vector<Picture> shots;
+  for (MonitorState state : states) {
+    Frame f = Office();
+    AtMonitor(f, 2, state);
+    shots.push_back(Draw(f));
+  }
+  for (std::size_t i = 0; i < shots.size(); ++i)
+    for (std::size_t j = i + 1; j < shots.size(); ++j)
+      EXPECT_GT(Screen(shots[i], shots[j]), 0.5) << "monitor states " << i << " and " << j;
+}
+
+TEST_F(RendererTest, EachKillScreenDiffersFromTheOthersAndCoversTheOffice) {
+  const std::array<EnemyKind, 5> killers{EnemyKind::Varnok, EnemyKind::John, EnemyKind::Quorrin,
+                                         EnemyKind::Dominik, EnemyKind::Entity};
+  std::vector<Picture> shots;
+  for (EnemyKind killer : killers) {
+    Frame f = Office();
+    Kill(f, killer);
+    shots.push_back(Draw(f));
+  }
+  for (std::size_t i = 0; i < shots.size(); ++i)
+    for (std::size_t j = i + 1; j < shots.size(); ++j)
+      EXPECT_GT(shots[i].Difference(shots[j]), 8.0) << "kill screens " << i << " and " << j;
+  EXPECT_GT(shots.back().Difference(Draw(Office())), 20.0);
+}
+
+TEST_F(RendererTest, AnOfficeFigureStandsInTheRoomAndAFeedFigureDoesNot) {
+  Frame visitor = Office(), onCamera = Office();
+  OfficeFigure(visitor, EnemyKind::ThinBrutan, {-1.0f, 0, 2.6f});
+  FeedFigure(onCamera, EnemyKind::ThinBrutan, 3, {0.5f, 0.5f});
+  const Picture room = Draw(Office());
+  EXPECT_GT(room.Difference(Draw(visitor), 300, 60, 300, 400, 2), 5.0);
+  EXPECT_EQ(room.Difference(Draw(onCamera)), 0.0);
+}
+
+TEST_F(RendererTest, GlitchesShakeAndFadesChangeTheFinishedFrame) {
+  const Picture plain = Draw(Office());
+  Frame analog = Office();
+  analog.effects.scanLineJitter = 0.8f;
+  analog.effects.colorDrift = 0.8f;
+  analog.effects.horizontalShake = 0.5f;
+  EXPECT_GT(plain.Difference(Draw(analog)), 1.0);
+  Frame digital = Office();
+  digital.effects.digital = 1.0f;
+  EXPECT_GT(plain.Difference(Draw(digital)), 0.5);
+  Frame shaken = Office();
+  shaken.effects.shake = {24, 0};
+  EXPECT_GT(plain.Difference(Draw(shaken)), 1.0);
+  Frame half = Office(), black = Office();
+  half.effects.fade = 0.5f;
+  black.effects.fade = 1.0f;
+  EXPECT_NEAR(Draw(half).Brightness(0, 0, 1280, 720), plain.Brightness(0, 0, 1280, 720) * 0.5, 1.5);
+  EXPECT_LT(Draw(black).Brightness(0, 0, 1280, 720), 0.5);
+}
+
+TEST_F(RendererTest, ReducedFlashingDimsTheScreamPicture) {
+  Frame scream = Office();
+  PictureWidget(scream, {present::ArtKind::Scream, EnemyKind::ThinBrutan});
+  const Picture loud = Draw(scream);
+  scream.effects.reduceFlashing = true;
+  EXPECT_LT(Draw(scream).Brightness(0, 0, 1280, 720), loud.Brightness(0, 0, 1280, 720) * 0.7);
+}
+
+TEST_F(RendererTest, EveryQualityLevelDrawsTheSameRoom) {
+  Frame high = Office();
+  LightLamp(high);
+  AtMonitor(high, 1);
+  const Picture best = Draw(high);
+  for (int level : {0, 1}) {
+    Frame lower = high;
+    lower.quality = level;
+    const Picture shot = Draw(lower);
+    EXPECT_GT(shot.Brightness(0, 0, 1280, 720), 2.0) << "level " << level;
+    EXPECT_LT(shot.Difference(best), 25.0) << "level " << level;
+  }
+}
+
+TEST_F(RendererTest, TheMenuDrawsItsTitleButtonsAndPicture) {
+  const Picture menu = Draw(Menu());
+  const double mean = menu.Brightness(0, 0, 1280, 720);
+  EXPECT_GT(mean, 3.0);
+  EXPECT_GT(menu.Brightness(60, 50, 500, 90), mean + 10);     // the title
+  EXPECT_GT(menu.Brightness(800, 140, 360, 460), mean + 10);  // the painting
+}
+
+// Each widget state a player can change shows where the widget is.
+TEST_F(RendererTest, WidgetStatesShowOnScreen) {
+  struct Case {
+    const char* name;
+    present::WidgetKind kind;
+    void (*change)(present::Widget&);
+  };
+  const Case cases[] = {
+      {"a toggle switched on", present::WidgetKind::Toggle, [](present::Widget& w) { w.on = true; }},
+      {"a slider moved", present::WidgetKind::Slider, [](present::Widget& w) { w.value = 0.9f; }},
+      {"a button disabled", present::WidgetKind::Button, [](present::Widget& w) { w.interactable = false; }},
+      {"a button in focus", present::WidgetKind::Button, [](present::Widget& w) { w.focused = true; }},
+  };
+  for (const Case& c : cases) {
+    Frame before = Menu();
+    present::Widget& w = before.widgets.emplace_back();
+    w.kind = c.kind;
+    w.rect = {500, 560, 400, 64};
+    Frame after = before;
+    c.change(after.widgets.back());
+    EXPECT_GT(Draw(before).Difference(Draw(after), 490, 550, 420, 84), 1.0) << c.name;
+  }
+}
+
+TEST_F(RendererTest, AnOpenListAndCaptionsDrawOverTheWidgets) {
+  Frame open = Menu();
+  open.list.open = true;
+  open.list.rect = {60, 230, 340, 192};
+  open.list.optionCount = 3;
+  for (std::string_view option : {"30", "60", "120"}) open.listOptions.push_back(open.AddText(option));
+  Frame captioned = Menu();
+  captioned.captions.push_back({captioned.AddText("[footsteps]"), 1.0f});
+  const Picture menu = Draw(Menu());
+  EXPECT_GT(menu.Difference(Draw(open), 60, 230, 340, 192), 3.0);
+  EXPECT_GT(menu.Difference(Draw(captioned), 340, 630, 600, 60), 3.0);
+}
+
+TEST_F(RendererTest, ASteadyPictureUploadsNoTexturesAndTheBusiestStaysWithinTheDrawBudget) {
+  Frame busy = Office();
+  LightLamp(busy);
+  AtMonitor(busy, 6);
+  for (EnemyKind kind : {EnemyKind::Varnok, EnemyKind::FatBrutan, EnemyKind::John})
+    FeedFigure(busy, kind, 6, {0.3f, 0.5f});
+  OfficeFigure(busy, EnemyKind::Quorrin, {1.2f, 0, 2.2f});
+  PictureWidget(busy, {present::ArtKind::Family}, {20, 220, 220, 280});
+  for (int i = 1; i <= 6; ++i) Button(busy, "CAM", {940.0f + (i % 3) * 110, 466.0f + (i / 4) * 80, 100, 64});
+  busy.effects.scanLineJitter = 0.3f;
+  busy.effects.digital = 0.5f;
+  busy.captions.push_back({busy.AddText("[footsteps]"), 1.0f});
+  renderer->Draw(busy, target->Of());  // the first frame paints the family photo
+  busy.animationSeconds += 1.0 / 60.0;
+  renderer->Draw(busy, target->Of());
+  EXPECT_EQ(renderer->Stats().textureBytesUploaded, 0u);
+  EXPECT_EQ(renderer->Stats().artBaked, 0);
+  EXPECT_LE(renderer->Stats().drawCalls, 200);
+  Frame still = Office();
+  renderer->Draw(still, target->Of());
+  renderer->Draw(still, target->Of());
+  EXPECT_EQ(renderer->Stats().bytesUploaded, 0u);  // nothing moved: not even the office's instances go again
+}
+
+TEST_F(RendererTest, AFrameThatLooksLikeTheLastNeedNotBeDrawnAgain) {
+  Frame menu = Menu();
+  EXPECT_FALSE(renderer->LooksLikeLast(menu));  // nothing drawn yet
+  renderer->Draw(menu, target->Of());
+  Frame later = menu;
+  later.number += 1;
+  later.animationSeconds += 0.5;  // a still menu stays still as its clock runs
+  EXPECT_TRUE(renderer->LooksLikeLast(later));
+  later.widgets[2].focused = true;
+  EXPECT_FALSE(renderer->LooksLikeLast(later));
+
+  Frame feed = Office();
+  AtMonitor(feed, 3);
+  renderer->Draw(feed, target->Of());
+  Frame paused = feed;
+  EXPECT_TRUE(renderer->LooksLikeLast(paused));  // a paused night: the grain stands still too
+  Frame running = feed;
+  running.animationSeconds += 1.0 / 60.0;
+  EXPECT_FALSE(renderer->LooksLikeLast(running));  // the feed's grain moves
 }
 
 }  // namespace
