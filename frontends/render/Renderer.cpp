@@ -24,20 +24,6 @@ namespace {
 // What the menu and other scenes without an office are drawn on.
 constexpr engine::Color kNoView{0.01f, 0.01f, 0.02f, 1};
 
-bool Glitching(const present::Effects& e) {
-  return e.digital > 0.001f || e.scanLineJitter > 0.001f || e.verticalJump > 0.001f ||
-         e.horizontalShake > 0.001f || e.colorDrift > 0.001f;
-}
-
-// Whether anything on screen moves with the animation clock: grain, static, blinking, glitches.
-bool Animates(const present::Frame& frame) {
-  if (frame.view.present && frame.monitor.state != present::MonitorState::None) return true;
-  if (Glitching(frame.effects)) return true;
-  return std::any_of(frame.widgets.begin(), frame.widgets.end(), [](const present::Widget& w) {
-    return w.hasImage && w.art.kind == present::ArtKind::Static;
-  });
-}
-
 }  // namespace
 
 struct Renderer::Passes {
@@ -91,9 +77,7 @@ const FrameStats& Renderer::Stats() const {
 }
 
 bool Renderer::LooksLikeLast(const present::Frame& frame) const {
-  const Passes& p = *passes_;
-  if (!p.drawn || !frame.LooksLike(p.last)) return false;
-  return frame.animationSeconds == p.last.animationSeconds || !Animates(frame);
+  return passes_->drawn && frame.LooksLike(passes_->last);
 }
 
 void Renderer::Draw(const present::Frame& frame, const Target& target) {

@@ -30,8 +30,7 @@ class Renderer {
   Renderer& operator=(const Renderer&) = delete;
 
   void Draw(const present::Frame& frame, const Target& target);
-  // Whether `frame` would draw the same picture as the last one drawn, so a frontend can skip it:
-  // the frame model looks the same and nothing on screen moves with the animation clock (or it stood).
+  // Whether `frame` would draw the same picture as the last one drawn, so a frontend can skip it.
   bool LooksLikeLast(const present::Frame& frame) const;
   // What the last Draw cost.
   const FrameStats& Stats() const;
