@@ -208,8 +208,9 @@ void Batch2D::Flush(Gpu& gpu, float time) {
   glActiveTexture(GL_TEXTURE0);
   glBindTexture(GL_TEXTURE_2D, glyphTexture_);
   for (const Run& run : runs_) {
+    // A run without a picture still gives the sampler a texture (WebGL warns about an empty unit).
     glActiveTexture(GL_TEXTURE1);
-    glBindTexture(GL_TEXTURE_2D, run.texture);
+    glBindTexture(GL_TEXTURE_2D, run.texture ? run.texture : glyphTexture_);
     gpu.DrawArrays(GL_TRIANGLES, run.first, run.count);
   }
   glActiveTexture(GL_TEXTURE0);

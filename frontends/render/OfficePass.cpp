@@ -209,7 +209,7 @@ void OfficePass::Draw(Gpu& gpu, const present::Frame& frame, int width, int heig
   glUniform2f(litUniforms_.shadowClip, ShadowPass::kNear, shadows_.Far());
   glUniform1i(litUniforms_.shadowTaps, shadowTaps_);
   glActiveTexture(GL_TEXTURE2);
-  glBindTexture(GL_TEXTURE_CUBE_MAP, shadowed_ ? shadows_.Texture() : 0);
+  glBindTexture(GL_TEXTURE_CUBE_MAP, shadows_.Texture());
   glEnable(GL_CULL_FACE);
   glCullFace(GL_BACK);
   glFrontFace(GL_CW);
