@@ -35,8 +35,14 @@ void main() {
 }
 )";
 
-// Fog and the view the lit and the screen stage share.
-constexpr std::string_view kFog = R"(
+// What the vertex stage hands on, and the fog and view the lit and the screen stage share.
+constexpr std::string_view kFragmentShared = R"(
+in vec3 vWorld;
+in vec3 vNormal;
+in vec4 vColor;
+in vec3 vEmission;
+in vec2 vUv;
+flat in int vFlags;
 uniform vec3 uEye;
 uniform vec3 uFogColor;
 uniform vec2 uFog;
@@ -46,12 +52,6 @@ float FogAmount(vec3 p) {
 )";
 
 constexpr std::string_view kLit = R"(
-in vec3 vWorld;
-in vec3 vNormal;
-in vec4 vColor;
-in vec3 vEmission;
-in vec2 vUv;
-flat in int vFlags;
 uniform vec3 uAmbient;
 uniform int uLightCount;
 uniform vec4 uLightPosition[8];  // w: range
@@ -112,12 +112,6 @@ void main() {
 )";
 
 constexpr std::string_view kScreen = R"(
-in vec3 vWorld;
-in vec3 vNormal;
-in vec4 vColor;
-in vec3 vEmission;
-in vec2 vUv;
-flat in int vFlags;
 uniform sampler2D uFeed;
 uniform int uFeedOn;
 layout(location = 0) out vec4 oColor;
@@ -142,8 +136,8 @@ U Find(const ShaderProgram& p) {
 }  // namespace
 
 OfficePass::OfficePass()
-    : lit_({glsl::kPrecision, glsl::kPlacement, kVertex}, {glsl::kPrecision, kFog, kLit}),
-      screen_({glsl::kPrecision, glsl::kPlacement, kVertex}, {glsl::kPrecision, kFog, kScreen}) {
+    : lit_({glsl::kPrecision, glsl::kPlacement, kVertex}, {glsl::kPrecision, kFragmentShared, kLit}),
+      screen_({glsl::kPrecision, glsl::kPlacement, kVertex}, {glsl::kPrecision, kFragmentShared, kScreen}) {
   litUniforms_ = Find<Uniforms>(lit_);
   screenUniforms_ = Find<Uniforms>(screen_);
   lit_.BindSampler("uShadow", 2);
