@@ -21,6 +21,11 @@ void Gpu::DrawElementsInstanced(GLenum mode, GLsizei count, GLsizei instances) {
   ++stats_.drawCalls;
 }
 
+void Gpu::BlitColor(int fromWidth, int fromHeight, int toWidth, int toHeight) {
+  glBlitFramebuffer(0, 0, fromWidth, fromHeight, 0, 0, toWidth, toHeight, GL_COLOR_BUFFER_BIT, GL_LINEAR);
+  ++stats_.drawCalls;
+}
+
 void Gpu::BufferData(GLenum target, std::size_t bytes, const void* data, GLenum usage) {
   glBufferData(target, static_cast<GLsizeiptr>(bytes), data, usage);
   if (data) stats_.bytesUploaded += bytes;

@@ -9,6 +9,7 @@
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/quaternion.hpp>
 #include <glm/gtc/type_ptr.hpp>
+#include <string>
 
 #include "frontends/render/Glsl.h"
 #include "frontends/render/OfficeGlsl.h"
@@ -51,16 +52,21 @@ float FogAmount(vec3 p) {
 }
 )";
 
+// LIGHTS and SHADOW_TAPS are defined per program: the lights that shine in this frame and the samples
+// per shadowed pixel (0: no shadows at all). A loop of known length without branches, and code left out
+// rather than skipped, is what keeps the pixel cheap on a software rasterizer; GPUs like it too.
 constexpr std::string_view kLit = R"(
 uniform vec3 uAmbient;
-uniform int uLightCount;
-uniform vec4 uLightPosition[8];  // w: range
-uniform vec3 uLightColor[8];
-uniform int uShadowLight;        // the light the shadow cube belongs to; -1: none
-uniform vec2 uShadowClip;
-uniform int uShadowTaps;
-uniform highp samplerCubeShadow uShadow;
+#if LIGHTS > 0
+uniform vec4 uLightPosition[LIGHTS];  // w: range
+uniform vec3 uLightColor[LIGHTS];
+#endif
 layout(location = 0) out vec4 oColor;
+
+#if SHADOW_TAPS > 0
+uniform int uShadowLight;  // the light the shadow cube belongs to
+uniform vec2 uShadowClip;
+uniform highp samplerCubeShadow uShadow;
 
 const vec3 kTaps[8] = vec3[8](vec3(1, 1, 1), vec3(-1, -1, 1), vec3(-1, 1, -1), vec3(1, -1, -1),
                               vec3(-1, 1, 1), vec3(1, -1, 1), vec3(1, 1, -1), vec3(-1, -1, -1));
@@ -75,16 +81,17 @@ float CubeDepth(vec3 d) {
 float Visibility(vec3 p, vec3 n, vec3 bulb) {
   vec3 d = p + n * 0.02 - bulb;
   float reference = CubeDepth(d);
-  if (uShadowTaps <= 1) return texture(uShadow, vec4(d, reference));
+#if SHADOW_TAPS == 1
+  return texture(uShadow, vec4(d, reference));
+#else
   // The taps spread with distance: shadows soften away from what casts them, as a lamp's do.
   float spread = 0.01 + 0.015 * length(d);
   float lit = 0.0;
-  for (int i = 0; i < 8; ++i) {
-    if (i >= uShadowTaps) break;
-    lit += texture(uShadow, vec4(d + kTaps[i] * spread, reference));
-  }
-  return lit / float(min(uShadowTaps, 8));
+  for (int i = 0; i < SHADOW_TAPS; ++i) lit += texture(uShadow, vec4(d + kTaps[i] * spread, reference));
+  return lit / float(SHADOW_TAPS);
+#endif
 }
+#endif
 
 void main() {
   float fog = FogAmount(vWorld);
@@ -94,19 +101,24 @@ void main() {
   }
   vec3 n = normalize(vNormal);
   if (dot(n, uEye - vWorld) < 0.0) n = -n;  // a quad seen from behind
+#if SHADOW_TAPS > 0
+  float shadow = mix(0.15, 1.0, Visibility(vWorld, n, uLightPosition[uShadowLight].xyz));
+#endif
   // Ambient is a little stronger from above, so the boxes keep their shape in the dark.
   vec3 light = uAmbient * (0.8 + 0.2 * n.y);
-  for (int i = 0; i < 8; ++i) {
-    if (i >= uLightCount) break;
+#if LIGHTS > 0
+  for (int i = 0; i < LIGHTS; ++i) {
     vec3 toLight = uLightPosition[i].xyz - vWorld;
-    float d = length(toLight);
-    float range = uLightPosition[i].w;
-    if (d >= range || d < 1e-4) continue;
-    float fall = 1.0 - d / range;
+    float d = max(length(toLight), 1e-4);
+    // Nothing beyond the light's range is lit.
+    float fall = max(0.0, 1.0 - d / uLightPosition[i].w);
     float k = fall * fall * (max(0.0, dot(n, toLight / d)) * 0.85 + 0.15);
-    if (i == uShadowLight) k *= mix(0.15, 1.0, Visibility(vWorld, n, uLightPosition[i].xyz));
+#if SHADOW_TAPS > 0
+    if (i == uShadowLight) k *= shadow;
+#endif
     light += uLightColor[i] * k;
   }
+#endif
   oColor = vec4(mix(vColor.rgb * light + vEmission, uFogColor, fog), 1.0);
 }
 )";
@@ -125,23 +137,48 @@ glm::vec3 Glm(engine::Vec3 v) {
   return {v.x, v.y, v.z};
 }
 
-template <typename U>
-U Find(const ShaderProgram& p) {
-  return {p.Uniform("uViewProjection"), p.Uniform("uEye"),        p.Uniform("uAmbient"),
-          p.Uniform("uFogColor"),       p.Uniform("uFog"),        p.Uniform("uLightCount"),
-          p.Uniform("uLightPosition"),  p.Uniform("uLightColor"), p.Uniform("uShadowLight"),
-          p.Uniform("uShadowClip"),     p.Uniform("uShadowTaps"), p.Uniform("uFeedOn")};
-}
+// The shadow samples each quality level asks for, in the order the lit programs are kept.
+constexpr std::array<int, OfficePass::kShadowVariants> kTaps{0, 1, 4, 8};
 
 }  // namespace
 
+OfficePass::Uniforms::Uniforms(const ShaderProgram& p)
+    : viewProjection(p.Uniform("uViewProjection")),
+      eye(p.Uniform("uEye")),
+      ambient(p.Uniform("uAmbient")),
+      fogColor(p.Uniform("uFogColor")),
+      fog(p.Uniform("uFog")),
+      lightPosition(p.Uniform("uLightPosition")),
+      lightColor(p.Uniform("uLightColor")),
+      shadowLight(p.Uniform("uShadowLight")),
+      shadowClip(p.Uniform("uShadowClip")),
+      feedOn(p.Uniform("uFeedOn")) {}
+
 OfficePass::OfficePass()
-    : lit_({glsl::kPrecision, glsl::kPlacement, kVertex}, {glsl::kPrecision, kFragmentShared, kLit}),
-      screen_({glsl::kPrecision, glsl::kPlacement, kVertex}, {glsl::kPrecision, kFragmentShared, kScreen}) {
-  litUniforms_ = Find<Uniforms>(lit_);
-  screenUniforms_ = Find<Uniforms>(screen_);
-  lit_.BindSampler("uShadow", 2);
+    : screen_({glsl::kPrecision, glsl::kPlacement, kVertex}, {glsl::kPrecision, kFragmentShared, kScreen}),
+      screenUniforms_(screen_) {
   screen_.BindSampler("uFeed", 3);
+}
+
+OfficePass::~OfficePass() = default;
+
+OfficePass::Lit& OfficePass::LitFor(int lights, int taps) {
+  // A count no level asks for takes the softest program.
+  const auto at = std::find(kTaps.begin(), kTaps.end(), taps);
+  const std::size_t shadow =
+      at == kTaps.end() ? kTaps.size() - 1 : static_cast<std::size_t>(at - kTaps.begin());
+  std::unique_ptr<Lit>& lit = lit_[static_cast<std::size_t>(std::clamp(lights, 0, kMaxLights))][shadow];
+  if (!lit) lit = std::make_unique<Lit>(lights, kTaps[shadow]);
+  return *lit;
+}
+
+OfficePass::Lit::Lit(int lights, int taps)
+    : program({glsl::kPrecision, glsl::kPlacement, kVertex},
+              {"#define LIGHTS " + std::to_string(lights) + "\n#define SHADOW_TAPS " + std::to_string(taps) +
+                   "\n",
+               glsl::kPrecision, kFragmentShared, kLit}),
+      uniforms(program) {
+  if (taps > 0) program.BindSampler("uShadow", 2);
 }
 
 void OfficePass::Prepare(Gpu& gpu, const present::Frame& frame, const RenderQuality& quality) {
@@ -151,8 +188,7 @@ void OfficePass::Prepare(Gpu& gpu, const present::Frame& frame, const RenderQual
   boxes_.Attach(instances_.Name(), 0);
   quads_.Attach(instances_.Name(), office_.Boxes());
   screens_.Attach(instances_.Name(), office_.Boxes() + office_.Quads());
-  shadowed_ = shadows_.Update(gpu, office_, boxes_, quads_, quality, changed);
-  shadowTaps_ = quality.shadowTaps;
+  shadowTaps_ = shadows_.Update(gpu, office_, boxes_, quads_, quality, changed) ? quality.shadowTaps : 0;
 }
 
 void OfficePass::SetView(const ShaderProgram& program, const Uniforms& u, const present::Frame& frame,
@@ -178,32 +214,37 @@ void OfficePass::Draw(Gpu& gpu, const present::Frame& frame, int width, int heig
   glDepthMask(GL_TRUE);
   glDepthFunc(GL_LESS);
   glDisable(GL_BLEND);
-  SetView(lit_, litUniforms_, frame, width, height);
+  const int lights = std::min(static_cast<int>(frame.lights.size()), kMaxLights);
+  const Lit& lit = LitFor(lights, shadowTaps_);
+  const Uniforms& u = lit.uniforms;
+  SetView(lit.program, u, frame, width, height);
   const present::View& view = frame.view;
-  glUniform3f(litUniforms_.ambient, view.ambient.r, view.ambient.g, view.ambient.b);
+  glUniform3f(u.ambient, view.ambient.r, view.ambient.g, view.ambient.b);
   std::array<float, kMaxLights * 4> positions{};
   std::array<float, kMaxLights * 3> colors{};
-  int count = 0, shadowLight = -1;
+  int count = 0, shadowLight = 0;
   for (const present::Light& light : frame.lights) {
     if (count == kMaxLights) break;
-    if (&light == office_.ShadowLight() && shadowed_) shadowLight = count;
+    if (&light == office_.ShadowLight()) shadowLight = count;
     const auto i = static_cast<std::size_t>(count++);
     positions[i * 4] = light.position.x;
     positions[i * 4 + 1] = light.position.y;
     positions[i * 4 + 2] = light.position.z;
-    positions[i * 4 + 3] = light.range;
+    positions[i * 4 + 3] = std::max(light.range, 1e-3f);
     colors[i * 3] = light.color.r;
     colors[i * 3 + 1] = light.color.g;
     colors[i * 3 + 2] = light.color.b;
   }
-  glUniform1i(litUniforms_.lightCount, count);
-  glUniform4fv(litUniforms_.lightPosition, kMaxLights, positions.data());
-  glUniform3fv(litUniforms_.lightColor, kMaxLights, colors.data());
-  glUniform1i(litUniforms_.shadowLight, shadowLight);
-  glUniform2f(litUniforms_.shadowClip, ShadowPass::kNear, shadows_.Far());
-  glUniform1i(litUniforms_.shadowTaps, shadowTaps_);
-  glActiveTexture(GL_TEXTURE2);
-  glBindTexture(GL_TEXTURE_CUBE_MAP, shadows_.Texture());
+  if (count > 0) {
+    glUniform4fv(u.lightPosition, count, positions.data());
+    glUniform3fv(u.lightColor, count, colors.data());
+  }
+  if (shadowTaps_ > 0) {
+    glUniform1i(u.shadowLight, shadowLight);
+    glUniform2f(u.shadowClip, ShadowPass::kNear, shadows_.Far());
+    glActiveTexture(GL_TEXTURE2);
+    glBindTexture(GL_TEXTURE_CUBE_MAP, shadows_.Texture());
+  }
   glEnable(GL_CULL_FACE);
   glCullFace(GL_BACK);
   glFrontFace(GL_CW);

@@ -3,6 +3,9 @@
 // the feed's picture.
 #pragma once
 
+#include <array>
+#include <memory>
+
 #include "frontends/render/Gpu.h"
 #include "frontends/render/OfficeInstances.h"
 #include "frontends/render/RenderQuality.h"
@@ -17,6 +20,7 @@ namespace render {
 class OfficePass {
  public:
   OfficePass();
+  ~OfficePass();
 
   // Lays the frame's office out and brings the lamp's shadows up to date (before any target is bound).
   void Prepare(Gpu& gpu, const present::Frame& frame, const RenderQuality& quality);
@@ -26,26 +30,35 @@ class OfficePass {
   // the screens show their own dark colour).
   void Draw(Gpu& gpu, const present::Frame& frame, int width, int height, GLuint feed);
 
-  static constexpr int kMaxLights = 8;
+  static constexpr int kMaxLights = 8;       // more in a frame are left dark
+  static constexpr int kShadowVariants = 4;  // without shadows, and with 1, 4 or 8 shadow samples
 
  private:
   struct Uniforms {
-    GLint viewProjection, eye, ambient, fogColor, fog, lightCount, lightPosition, lightColor, shadowLight,
-        shadowClip, shadowTaps, feedOn;
+    explicit Uniforms(const ShaderProgram& program);
+    GLint viewProjection, eye, ambient, fogColor, fog, lightPosition, lightColor, shadowLight, shadowClip,
+        feedOn;
   };
+  // The lit program for a number of lights and of shadow samples, built the first time a frame needs it.
+  struct Lit {
+    Lit(int lights, int taps);
+    ShaderProgram program;
+    Uniforms uniforms;
+  };
+  Lit& LitFor(int lights, int taps);
   void SetView(const ShaderProgram& program, const Uniforms& u, const present::Frame& frame, int width,
                int height) const;
 
-  ShaderProgram lit_, screen_;
-  Uniforms litUniforms_{}, screenUniforms_{};
+  std::array<std::array<std::unique_ptr<Lit>, kShadowVariants>, kMaxLights + 1> lit_;
+  ShaderProgram screen_;
+  Uniforms screenUniforms_;
   UnitMesh boxes_ = UnitMesh::Cube();
   UnitMesh quads_ = UnitMesh::Quad();
   UnitMesh screens_ = UnitMesh::Quad();
   StreamBuffer instances_;
   OfficeInstances office_;
   ShadowPass shadows_;
-  bool shadowed_ = false;
-  int shadowTaps_ = 1;
+  int shadowTaps_ = 0;  // this frame's; 0 when it has no shadows
 };
 
 }  // namespace render

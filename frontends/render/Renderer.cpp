@@ -1,6 +1,7 @@
 // A frame, pass by pass: the monitor's feed into its texture, the lamp's shadows, the pictures shown for
 // the first time, then the office and the widgets into the scene (straight into the target when no
-// effect and no resolution scale needs a texture between), then the effects into the target.
+// effect and no resolution scale needs a texture between), then the effects into the target, or only a
+// scaled copy when the picture was drawn smaller and nothing else is asked of it.
 #include "frontends/render/Renderer.h"
 
 #include <algorithm>
@@ -93,7 +94,8 @@ void Renderer::Draw(const present::Frame& frame, const Target& target) {
 
   const int width = std::max(1, static_cast<int>(std::lround(target.width * quality.resolutionScale)));
   const int height = std::max(1, static_cast<int>(std::lround(target.height * quality.resolutionScale)));
-  const bool post = PostPass::Needed(frame.effects) || width != target.width || height != target.height;
+  const bool effects = PostPass::Needed(frame.effects);
+  const bool post = effects || width != target.width || height != target.height;
   if (post) {
     p.scene.Resize(p.gpu, width, height, true);
     p.scene.Bind();
@@ -107,10 +109,16 @@ void Renderer::Draw(const present::Frame& frame, const Target& target) {
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
   if (frame.view.present) p.office.Draw(p.gpu, frame, width, height, feed);
   p.ui.Draw(p.gpu, frame);
-  if (post) {
+  if (effects) {
     glBindFramebuffer(GL_FRAMEBUFFER, target.framebuffer);
     glViewport(0, 0, target.width, target.height);
     p.post.Draw(p.gpu, p.scene.Texture(), frame, quality);
+  } else if (post) {
+    // Only scaled up: a plain filtered copy, no effect pass.
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, p.scene.Framebuffer());
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, target.framebuffer);
+    p.gpu.BlitColor(width, height, target.width, target.height);
+    glBindFramebuffer(GL_FRAMEBUFFER, target.framebuffer);
   }
   p.last = frame;
   p.drawn = true;

@@ -67,9 +67,6 @@ void ShadowPass::Resize(Gpu& gpu, int size) {
 
 bool ShadowPass::Update(Gpu& gpu, const OfficeInstances& office, const UnitMesh& boxes, const UnitMesh& quads,
                         const RenderQuality& quality, bool officeChanged) {
-  // The cube is always there, if only one pixel wide: WebGL wants a depth texture behind a shadow
-  // sampler even where no shadow is drawn.
-  if (size_ == 0) Resize(gpu, 1);
   const present::Light* lamp = office.ShadowLight();
   if (!lamp || quality.shadowSize <= 0) return false;
   Resize(gpu, quality.shadowSize);
