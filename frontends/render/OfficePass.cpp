@@ -68,8 +68,9 @@ uniform int uShadowLight;  // the light the shadow cube belongs to
 uniform vec2 uShadowClip;
 uniform highp samplerCubeShadow uShadow;
 
-const vec3 kTaps[8] = vec3[8](vec3(1, 1, 1), vec3(-1, -1, 1), vec3(-1, 1, -1), vec3(1, -1, -1),
-                              vec3(-1, 1, 1), vec3(1, -1, 1), vec3(1, 1, -1), vec3(-1, -1, -1));
+// Points on a disc round the pixel, in the surface's own plane.
+const vec2 kTaps[8] = vec2[8](vec2(1, 0), vec2(-1, 0), vec2(0, 1), vec2(0, -1), vec2(0.7, 0.7), vec2(-0.7, -0.7),
+                              vec2(-0.7, 0.7), vec2(0.7, -0.7));
 
 // The cube's depth of a point at offset d from the bulb: the projection of the face it falls on.
 float CubeDepth(vec3 d) {
@@ -78,16 +79,23 @@ float CubeDepth(vec3 d) {
   return ((f + n) / (f - n) - 2.0 * f * n / ((f - n) * m)) * 0.5 + 0.5;
 }
 
+float Lit(vec3 d) {
+  return texture(uShadow, vec4(d, CubeDepth(d)));
+}
+
 float Visibility(vec3 p, vec3 n, vec3 bulb) {
   vec3 d = p + n * 0.02 - bulb;
-  float reference = CubeDepth(d);
 #if SHADOW_TAPS == 1
-  return texture(uShadow, vec4(d, reference));
+  return Lit(d);
 #else
-  // The taps spread with distance: shadows soften away from what casts them, as a lamp's do.
-  float spread = 0.01 + 0.015 * length(d);
+  // Each tap is a point of the lit surface itself, compared at its own depth, so a surface never
+  // shadows itself however it faces the lamp. They spread with distance: shadows soften away from
+  // what casts them, as a lamp's do.
+  vec3 side = normalize(cross(n, abs(n.y) < 0.9 ? vec3(0, 1, 0) : vec3(1, 0, 0)));
+  vec3 up = cross(n, side);
+  float spread = 0.008 + 0.012 * length(d);
   float lit = 0.0;
-  for (int i = 0; i < SHADOW_TAPS; ++i) lit += texture(uShadow, vec4(d + kTaps[i] * spread, reference));
+  for (int i = 0; i < SHADOW_TAPS; ++i) lit += Lit(d + (side * kTaps[i].x + up * kTaps[i].y) * spread);
   return lit / float(SHADOW_TAPS);
 #endif
 }
