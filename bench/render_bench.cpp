@@ -1,8 +1,9 @@
 // The GL renderer's costs on the game's own frames at 1280 x 720, made by the presenters: a frame of the
-// office, the monitor and the menu at the highest and lowest quality. Time is one frame from the first
-// GL call to the finished picture (glFinish: what a swap waits for); the CPU column is the submitting
-// thread's share. On llvmpipe the driver's rasterizing threads do most of the work, not our code.
-// Counters: draw calls, bytes uploaded and texture bytes uploaded in a steady frame.
+// office (and of the office with the lamp's shadows), the monitor and the menu at the highest and lowest
+// quality. Time is one frame from the first GL call to the finished picture (glFinish: what a swap waits
+// for); the CPU column is the submitting thread's share. On llvmpipe the driver's rasterizing threads do
+// most of the work, not our code. Counters, per frame once the pictures are painted: draw calls, bytes
+// uploaded and texture bytes uploaded.
 #include <benchmark/benchmark.h>
 
 #include <GLES3/gl3.h>
@@ -32,7 +33,7 @@ render::HeadlessGl* Context() {
   return gl.get();
 }
 
-enum class View { Office, Monitor, Menu };
+enum class View { Office, LitOffice, Monitor, Menu };
 
 struct Game {
   explicit Game(View view) : world(5), actions(world), presenter(world) {
@@ -43,6 +44,10 @@ struct Game {
     GameBoot::Register(world.scenes());
     world.scenes().LoadNow(view == View::Menu ? "BaseMenu" : "Night1");
     Wait(view == View::Menu ? 2.0 : 0.5);
+    if (view == View::LitOffice) {
+      actions.Lamp();
+      Wait(0.5);
+    }
     if (view != View::Monitor) return;
     actions.Monitor();
     Wait(2.0);
@@ -58,7 +63,7 @@ struct Game {
   present::Frame frame;
 };
 
-void Frame(benchmark::State& state, View view, int quality) {
+void GlFrame(benchmark::State& state, View view, int quality) {
   if (!Context()) {
     state.SkipWithError("no headless GL context");
     return;
@@ -82,44 +87,32 @@ void Frame(benchmark::State& state, View view, int quality) {
     renderer->Draw(game.frame, target.Of());
   }
   glFinish();
+  double draws = 0, bytes = 0, textureBytes = 0;
   for (auto _ : state) {
     state.PauseTiming();
     present();
     state.ResumeTiming();
     renderer->Draw(game.frame, target.Of());
     glFinish();
+    const render::FrameStats& stats = renderer->Stats();
+    draws += stats.drawCalls;
+    bytes += static_cast<double>(stats.bytesUploaded);
+    textureBytes += static_cast<double>(stats.textureBytesUploaded);
   }
-  state.counters["draw_calls"] = renderer->Stats().drawCalls;
-  state.counters["bytes_uploaded"] = static_cast<double>(renderer->Stats().bytesUploaded);
-  state.counters["texture_bytes"] = static_cast<double>(renderer->Stats().textureBytesUploaded);
+  // Per frame, over every frame measured: the night moves on while it is measured.
+  state.counters["draw_calls"] = benchmark::Counter(draws, benchmark::Counter::kAvgIterations);
+  state.counters["bytes_uploaded"] = benchmark::Counter(bytes, benchmark::Counter::kAvgIterations);
+  state.counters["texture_bytes"] = benchmark::Counter(textureBytes, benchmark::Counter::kAvgIterations);
 }
 
 constexpr int kLow = 0, kHigh = 2;
 
-void BM_GlFrameOfficeHigh(benchmark::State& state) {
-  Frame(state, View::Office, kHigh);
-}
-void BM_GlFrameOfficeLow(benchmark::State& state) {
-  Frame(state, View::Office, kLow);
-}
-void BM_GlFrameMonitorHigh(benchmark::State& state) {
-  Frame(state, View::Monitor, kHigh);
-}
-void BM_GlFrameMonitorLow(benchmark::State& state) {
-  Frame(state, View::Monitor, kLow);
-}
-void BM_GlFrameMenuHigh(benchmark::State& state) {
-  Frame(state, View::Menu, kHigh);
-}
-void BM_GlFrameMenuLow(benchmark::State& state) {
-  Frame(state, View::Menu, kLow);
-}
-
 }  // namespace
 
-BENCHMARK(BM_GlFrameOfficeHigh)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_GlFrameOfficeLow)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_GlFrameMonitorHigh)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_GlFrameMonitorLow)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_GlFrameMenuHigh)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_GlFrameMenuLow)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(GlFrame, OfficeHigh, View::Office, kHigh)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(GlFrame, OfficeLow, View::Office, kLow)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(GlFrame, LitOfficeHigh, View::LitOffice, kHigh)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(GlFrame, MonitorHigh, View::Monitor, kHigh)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(GlFrame, MonitorLow, View::Monitor, kLow)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(GlFrame, MenuHigh, View::Menu, kHigh)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(GlFrame, MenuLow, View::Menu, kLow)->Unit(benchmark::kMillisecond);
