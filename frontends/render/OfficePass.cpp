@@ -148,6 +148,31 @@ glm::vec3 Glm(engine::Vec3 v) {
 // The shadow samples each quality level asks for, in the order the lit programs are kept.
 constexpr std::array<int, OfficePass::kShadowVariants> kTaps{0, 1, 4, 8};
 
+// The frame's first lights as the lit stage reads them, and which of them casts the shadows (-1: none).
+struct Lights {
+  std::array<float, OfficePass::kMaxLights * 4> positions{};  // w: range
+  std::array<float, OfficePass::kMaxLights * 3> colors{};
+  int count = 0;
+  int shadowed = -1;
+};
+
+Lights PackLights(const std::vector<present::Light>& all, const present::Light* shadowed) {
+  Lights out;
+  for (const present::Light& light : all) {
+    if (out.count == OfficePass::kMaxLights) break;
+    if (&light == shadowed) out.shadowed = out.count;
+    const auto i = static_cast<std::size_t>(out.count++);
+    out.positions[i * 4] = light.position.x;
+    out.positions[i * 4 + 1] = light.position.y;
+    out.positions[i * 4 + 2] = light.position.z;
+    out.positions[i * 4 + 3] = std::max(light.range, 1e-3f);
+    out.colors[i * 3] = light.color.r;
+    out.colors[i * 3 + 1] = light.color.g;
+    out.colors[i * 3 + 2] = light.color.b;
+  }
+  return out;
+}
+
 }  // namespace
 
 OfficePass::Uniforms::Uniforms(const ShaderProgram& p)
@@ -222,33 +247,19 @@ void OfficePass::Draw(Gpu& gpu, const present::Frame& frame, int width, int heig
   glDepthMask(GL_TRUE);
   glDepthFunc(GL_LESS);
   glDisable(GL_BLEND);
-  const int lights = std::min(static_cast<int>(frame.lights.size()), kMaxLights);
-  const Lit& lit = LitFor(lights, shadowTaps_);
+  const Lights lights = PackLights(frame.lights, office_.ShadowLight());
+  // A lamp past the lights the stage takes is not drawn, and neither are its shadows.
+  const int taps = lights.shadowed >= 0 ? shadowTaps_ : 0;
+  const Lit& lit = LitFor(lights.count, taps);
   const Uniforms& u = lit.uniforms;
   SetView(lit.program, u, frame, width, height);
-  const present::View& view = frame.view;
-  glUniform3f(u.ambient, view.ambient.r, view.ambient.g, view.ambient.b);
-  std::array<float, kMaxLights * 4> positions{};
-  std::array<float, kMaxLights * 3> colors{};
-  int count = 0, shadowLight = 0;
-  for (const present::Light& light : frame.lights) {
-    if (count == kMaxLights) break;
-    if (&light == office_.ShadowLight()) shadowLight = count;
-    const auto i = static_cast<std::size_t>(count++);
-    positions[i * 4] = light.position.x;
-    positions[i * 4 + 1] = light.position.y;
-    positions[i * 4 + 2] = light.position.z;
-    positions[i * 4 + 3] = std::max(light.range, 1e-3f);
-    colors[i * 3] = light.color.r;
-    colors[i * 3 + 1] = light.color.g;
-    colors[i * 3 + 2] = light.color.b;
+  glUniform3f(u.ambient, frame.view.ambient.r, frame.view.ambient.g, frame.view.ambient.b);
+  if (lights.count > 0) {
+    glUniform4fv(u.lightPosition, lights.count, lights.positions.data());
+    glUniform3fv(u.lightColor, lights.count, lights.colors.data());
   }
-  if (count > 0) {
-    glUniform4fv(u.lightPosition, count, positions.data());
-    glUniform3fv(u.lightColor, count, colors.data());
-  }
-  if (shadowTaps_ > 0) {
-    glUniform1i(u.shadowLight, shadowLight);
+  if (taps > 0) {
+    glUniform1i(u.shadowLight, lights.shadowed);
     glUniform2f(u.shadowClip, ShadowPass::kNear, shadows_.Far());
     glActiveTexture(GL_TEXTURE2);
     glBindTexture(GL_TEXTURE_CUBE_MAP, shadows_.Texture());

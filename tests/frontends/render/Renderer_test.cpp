@@ -66,6 +66,16 @@ TEST_F(RendererTest, AnOfficeFigureStandsInTheRoomAndAFeedFigureDoesNot) {
   EXPECT_EQ(room.Difference(Draw(onCamera)), 0.0);
 }
 
+TEST_F(RendererTest, LightsPastTheEighthAreLeftDarkAndCastNoShadowOnTheOthers) {
+  Frame crowded = Office();
+  while (crowded.lights.size() < 8)
+    crowded.lights.push_back(
+        {present::LightKind::MonitorGlow, {0, 2.9f, 3.4f}, {0.05f, 0.05f, 0.05f, 1}, 1.0f});
+  Frame lamp = crowded;
+  lamp.lights.push_back({present::LightKind::Lamp, kLampBulb, {1.5f, 1.275f, 0.9f, 1}, 5.0f});
+  EXPECT_EQ(Draw(crowded).Difference(Draw(lamp)), 0.0);
+}
+
 TEST_F(RendererTest, GlitchesShakeAndFadesChangeTheFinishedFrame) {
   const Picture plain = Draw(Office());
   Frame analog = Office();
