@@ -1,10 +1,10 @@
 // The page's program: the game's world on the browser's animation frames, advanced by the real time
 // between them, in the folders the page names (Page.js has put the game's data files and the player's
 // save in place before this starts).
-#include <emscripten/emscripten.h>
 #include <emscripten/html5.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <string>
 #include <string_view>
@@ -50,7 +50,9 @@ EM_BOOL Frame(double nowMs, void* user) {
 
 int main(int argc, char** argv) {
   // The page lives on after main returns: its world, and the frames that drive it, stay.
-  static engine::World world(static_cast<std::uint64_t>(emscripten_get_now() * 1000));
+  // Seeded by the date: the page's own clock starts near zero at every visit.
+  static engine::World world(
+      static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count()));
   static Page page{&world};
   world.log().SetKeepLines(false);
   world.log().SetSink([](const engine::LogLine& line) {
