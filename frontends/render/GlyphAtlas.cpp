@@ -33,20 +33,22 @@ GlyphAtlas::GlyphAtlas(std::vector<unsigned char> font) : font_(std::move(font))
   for (char32_t c = 32; c < 127; ++c) codepoints_.push_back(c);
   for (char32_t c : kExtra)
     if (stbtt_FindGlyphIndex(&info_, static_cast<int>(c)) != 0) codepoints_.push_back(c);
-  Bake(kBakeEm, kPadding);
+  Bake();
 }
 
-void GlyphAtlas::Bake(float emPixels, int padding) {
+void GlyphAtlas::Bake() {
+  constexpr float emPixels = kBakeEm;
+  constexpr int padding = kPadding;
   const float scale = stbtt_ScaleForMappingEmToPixels(&info_, emPixels);
   const unsigned char onEdge = 128;
   const float perPixel = 128.0f / static_cast<float>(padding);
   struct Field {
     unsigned char* pixels;
     int w, h, xoff, yoff;
+    int x, y;  // its place in the atlas
   };
   std::vector<Field> fields;
   int x = 0, y = 0, shelf = 0;
-  std::vector<std::pair<int, int>> places;
   for (char32_t c : codepoints_) {
     Field f{};
     f.pixels = stbtt_GetCodepointSDF(&info_, scale, static_cast<int>(c), padding, onEdge, perPixel, &f.w,
@@ -56,7 +58,8 @@ void GlyphAtlas::Bake(float emPixels, int padding) {
       y += shelf + 1;
       shelf = 0;
     }
-    places.emplace_back(x, y);
+    f.x = x;
+    f.y = y;
     x += f.w + 1;
     shelf = std::max(shelf, f.h);
     fields.push_back(f);
@@ -67,7 +70,7 @@ void GlyphAtlas::Bake(float emPixels, int padding) {
   glyphs_.clear();
   for (std::size_t i = 0; i < fields.size(); ++i) {
     const Field& f = fields[i];
-    const auto [px, py] = places[i];
+    const int px = f.x, py = f.y;
     for (int row = 0; row < f.h; ++row)
       std::memcpy(&pixels_[static_cast<std::size_t>(py + row) * width_ + px], f.pixels + row * f.w,
                   static_cast<std::size_t>(f.w));

@@ -39,7 +39,7 @@ class GlyphAtlas {
   GlTexture Upload(Gpu& gpu) const;
 
  private:
-  void Bake(float emPixels, int padding);
+  void Bake();
 
   std::vector<unsigned char> font_;
   stbtt_fontinfo info_{};
