@@ -27,6 +27,7 @@
 #include "game/night/NightTime.h"
 #include "game/night/QuorTrigger.h"
 #include "game/night/TriggerAction.h"
+#include "game/save/JSONController.h"
 #include "scenes/ActivationEvents.h"
 #include "scenes/NightParts.h"
 #include "scenes/NightSounds.h"
@@ -289,10 +290,15 @@ void ScreensBuilder::WinScreen(NightParts& parts) {
                             {0.9f, 0.85f, 0.6f, 1}, kEndLayer);
   panel.AddComponent<ScreenMark>(Screen::Win);
   Label(panel, "06 : 00 AM", 64);
+  auto& shown = panel.AddComponent<ActivationEvents>();
   // The win music starts silent with the screen; the win fades it up.
-  if (engine::AudioSource* music = parts.killer->WinSound) {
-    panel.AddComponent<ActivationEvents>().onEnable.AddListener(music, &engine::AudioSource::Play);
-  }
+  if (engine::AudioSource* music = parts.killer->WinSound)
+    shown.onEnable.AddListener(music, &engine::AudioSource::Play);
+  // The win has stored the next night by the time its screen shows: writing it now means a crash or a
+  // flat battery on the win screen loses nothing.
+  shown.onEnable.AddListener(panel, [] {
+    if (Core::JSONController* saver = Core::JSONController::singleton().Get()) saver->Save_JSON();
+  });
   engine::Button& reload =
       MakeButton(panel, "WinReloadButton", "Play again", {{0.5f, 1}, {1, 1}, {-10, -40}, {260, 64}});
   reload.onClick.AddListener(parts.playNight, &PlayNight::ReLoad);

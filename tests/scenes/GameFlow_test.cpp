@@ -113,6 +113,17 @@ TEST(GameFlow, AWonNightIsSavedOnTheWayToTheMenuAndReadBackAfterARestart) {
   ASSERT_TRUE(game->AdvanceToScene("Night2", 2));
 }
 
+TEST(GameFlow, AWonNightIsOnDiskTheMomentItIsWonSoAProcessKilledOnTheWinScreenLosesNothing) {
+  const auto dir = GameWorld::FreshDataDir();
+  GameWorld::EditSave(dir, [] { PlayerPrefsSafe::SetInt("currentNight", 3); });
+  GameWorld game(dir, 3, nullptr, "Night3");
+  game.Advance(1);
+  KillerManager::singleton()->Win();
+  ASSERT_TRUE(game.Look().ScreenUp("Win"));
+  // Read by a fresh start while this one still stands on the win screen: no scene change, no pause.
+  EXPECT_EQ(game.SavedInt("currentNight", 0), 4);
+}
+
 TEST(GameFlow, ANightWonWhileSavesFailIsPlayedOnAndThePlayerIsToldOnce) {
   const auto dir = GameWorld::FreshDataDir();
   GameWorld::EditSave(dir, [] { PlayerPrefsSafe::SetInt("currentNight", 1); });
