@@ -7,6 +7,7 @@
 #include <fmt/format.h>
 
 #include "engine/core/World.h"
+#include "engine/services/LogMarkup.h"
 
 namespace engine {
 
@@ -48,7 +49,10 @@ std::string Log::FormatLine(const LogLine& line) {
 }
 
 Log::Sink Log::StderrSink() {
-  return [](const LogLine& line) { fmt::print(stderr, "{}\n", FormatLine(line)); };
+  const LogMarkup::Style style = LogMarkup::StyleFor(stderr);
+  return [style](const LogLine& line) {
+    fmt::print(stderr, "{}\n", LogMarkup::Render(FormatLine(line), style));
+  };
 }
 
 Log::Sink Log::FileSink(const std::string& path) {
@@ -60,7 +64,7 @@ Log::Sink Log::FileSink(const std::string& path) {
     return StderrSink();
   }
   return [file](const LogLine& line) {
-    fmt::print(file.get(), "{}\n", FormatLine(line));
+    fmt::print(file.get(), "{}\n", LogMarkup::Render(FormatLine(line), LogMarkup::Style::Plain));
     std::fflush(file.get());
   };
 }

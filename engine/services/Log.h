@@ -47,6 +47,7 @@ class Log {
   static std::string_view LevelName(LogLevel level);
   // "[real 12.345 | game 3.000] INFO text": one line as a frontend writes it.
   static std::string FormatLine(const LogLine& line);
+  // Markup in a line shows as colour where stderr is a terminal; a file gets the text without it.
   static Sink StderrSink();
   // Appends to the file; a file that cannot be opened turns the sink into stderr.
   static Sink FileSink(const std::string& path);

@@ -11,6 +11,7 @@
 #include "engine/core/DateTime.h"
 #include "engine/core/World.h"
 #include "engine/services/Log.h"
+#include "engine/services/LogMarkup.h"
 #include "engine/services/Platform.h"
 #include "game/save/JsonSafe.h"
 #include "game/save/KnownPreferences.h"
@@ -27,10 +28,10 @@ class ToolWorld {
  public:
   ToolWorld(const std::string& dataDir, bool echo) {
     if (!dataDir.empty()) world_.platform().SetPersistentDataPath(dataDir);
-    world_.log().SetSink([echo](const engine::LogLine& line) {
+    world_.log().SetSink([echo, style = engine::LogMarkup::StyleFor(stderr)](const engine::LogLine& line) {
       const bool loadLine = line.text.find("LoadFromFile -> ") != std::string::npos;
       if (echo && loadLine && line.text.find("File not found!") == std::string::npos)
-        std::cerr << line.text << "\n";
+        std::cerr << engine::LogMarkup::Render(line.text, style) << "\n";
     });
     path_ = world_.platform().PersistentDataPath() + "/data.json";
     loaded_ = Core::SaveFileStore::Load(path_);

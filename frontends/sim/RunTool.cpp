@@ -4,6 +4,7 @@
 #include <iostream>
 #include <stdexcept>
 
+#include "engine/services/LogMarkup.h"
 #include "frontends/sim/ActionScript.h"
 
 int RunTool::Run(const RunToolOptions& options) {
@@ -23,7 +24,9 @@ int RunTool::Run(const RunToolOptions& options) {
   }
   RunResult result;
   try {
-    result = HeadlessRun::Run(run, [](const std::string& line) { std::cout << line << "\n"; });
+    result = HeadlessRun::Run(run, [style = engine::LogMarkup::StyleFor(stdout)](const std::string& line) {
+      std::cout << engine::LogMarkup::Render(line, style) << "\n";
+    });
   } catch (const std::runtime_error& failure) {
     std::cerr << "nightdesk run: " << failure.what() << "\n";
     return 2;

@@ -11,6 +11,7 @@
 
 #include "engine/core/World.h"
 #include "engine/services/Log.h"
+#include "engine/services/LogMarkup.h"
 #include "engine/services/Platform.h"
 #include "scenes/GameBoot.h"
 
@@ -56,7 +57,9 @@ int main(int argc, char** argv) {
   static Page page{&world};
   world.log().SetKeepLines(false);
   world.log().SetSink([](const engine::LogLine& line) {
-    std::printf("%9.3f %s\n", engine::ToSeconds(line.realTime), line.text.c_str());
+    // The browser's console shows no terminal colours.
+    std::printf("%9.3f %s\n", engine::ToSeconds(line.realTime),
+                engine::LogMarkup::Render(line.text, engine::LogMarkup::Style::Plain).c_str());
   });
   ApplyOptions(argc, argv, world.platform());
   if (!GameBoot::Start(world)) {

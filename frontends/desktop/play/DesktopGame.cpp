@@ -12,6 +12,7 @@
 #include "engine/core/WorldLocal.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/services/Log.h"
+#include "engine/services/LogMarkup.h"
 #include "engine/services/Platform.h"
 #include "frontends/desktop/AudioPlayer.h"
 #include "frontends/desktop/FrameRenderer.h"
@@ -120,8 +121,9 @@ bool Session::Open() {
                     : static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
   world_ = std::make_unique<engine::World>(seed);
   world_->log().SetKeepLines(false);
-  world_->log().SetSink([](const engine::LogLine& line) {
-    std::fprintf(stderr, "%9.3f %s\n", engine::ToSeconds(line.realTime), line.text.c_str());
+  world_->log().SetSink([style = engine::LogMarkup::StyleFor(stderr)](const engine::LogLine& line) {
+    std::fprintf(stderr, "%9.3f %s\n", engine::ToSeconds(line.realTime),
+                 engine::LogMarkup::Render(line.text, style).c_str());
   });
   engine::Platform& platform = world_->platform();
   if (!options_.dataDir.empty()) platform.SetPersistentDataPath(options_.dataDir);
