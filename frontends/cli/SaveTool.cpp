@@ -240,10 +240,13 @@ int Show(const SaveToolOptions& options) {
     std::cout << "  " << known.name << " (" << KnownPreferences::TypeName(known.type)
               << "): " << (state ? state : reading.text) << "\n";
   }
-  std::size_t unknown = 0;
+  // A record no preference of the game owns: written by another version of the game, or by hand.
+  std::vector<std::string> unknown;
   for (const Core::Key& record : Core::JsonSafe::Item::Saving_Str())
-    unknown += recognised.count(record.key) ? 0 : 1;
-  std::cout << "Records not recognised: " << unknown << "\n";
+    if (!recognised.count(record.key)) unknown.push_back(record.key);
+  if (unknown.empty()) return 0;
+  std::cout << "Records not recognised: " << unknown.size() << "\n";
+  for (const std::string& key : unknown) std::cout << "  " << key << "\n";
   return 0;
 }
 

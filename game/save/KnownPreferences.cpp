@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "game/menu/PlayNight.h"
+#include "game/menu/SupplyDrop.h"
 
 namespace {
 
@@ -36,6 +37,9 @@ std::vector<KnownPreference> KnownPreferences::Game() {
       Flag("GameWin"),
       Flag("Effect human"),
       DateTime("LastSessionTimeSystem"),
+      Flag(SupplyDrop::kOrdered),
+      Flag(SupplyDrop::kReady),
+      Flag(SupplyDrop::kSpare),
   };
 }
 
