@@ -13,6 +13,7 @@
 #include "game/menu/ContinueOffer.h"
 #include "game/menu/SpareContinue.h"
 #include "game/timers/TimeSystemManager.h"
+#include "scenes/ContinueAllowance.h"
 #include "scenes/GameBoot.h"
 #include "scenes/MirroredLayout.h"
 #include "scenes/NightParts.h"
@@ -71,10 +72,18 @@ void NightFlowBuilder::Comfort(NightParts& parts) {
   }
 }
 
+// The spare raises the allowance as the night starts (on an object that is active from the start, not on
+// the hidden button), before the allowance decides whether the buttons are worth showing.
 void NightFlowBuilder::Spare(NightParts& parts) {
   auto* offer = parts.scene.FindComponent<ContinueOffer>();
   if (!offer) return;
-  auto& spare = offer->gameObject().AddComponent<SpareContinue>();
+  engine::GameObject& continues = parts.Group("Continues");
+  auto& spare = continues.AddComponent<SpareContinue>();
   spare.offer = offer;
   offer->Activate.AddListener(&spare, &SpareContinue::Granted);
+  auto& allowance = continues.AddComponent<ContinueAllowance>();
+  allowance.offer = offer;
+  for (const char* name : {"ContinueButton", "LuckyButton"})
+    if (engine::GameObject* button = parts.scene.Find(name)) allowance.buttons.push_back(button);
+  offer->Activate.AddListener(&allowance, &ContinueAllowance::Granted);
 }

@@ -11,7 +11,7 @@ class SpareContinue : public engine::Component {
  public:
   ContinueOffer* offer = nullptr;
 
-  // When the continue button first comes up, before any press.
+  // As the night starts, before any kill.
   void Awake() override;
   // Bound to the offer's Activate: one continue granted.
   void Granted();

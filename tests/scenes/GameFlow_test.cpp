@@ -182,9 +182,7 @@ TEST(GameFlow, KillsAreContinuedUntilTheOfferIsSpentAndAReloadRestoresTheAllowan
     game.Advance(6);  // past the five seconds of safe mode
   }
   Kill(game);
-  // The press past the allowance hides the button and grants nothing.
-  EXPECT_TRUE(game.actions.Continue());
-  EXPECT_EQ(game.Look().KilledBy(), "Varnok");
+  // The allowance is spent: the kill screen offers no continue.
   EXPECT_FALSE(game.actions.CanPerform(PlayerAction{PlayerAction::Kind::Continue}));
 
   ASSERT_TRUE(game.actions.Reload());

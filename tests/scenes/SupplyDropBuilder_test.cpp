@@ -157,8 +157,7 @@ TEST(SupplyDrop, TheSpareContinueIsOneMoreThanTheNightsAllowanceAndIsUsedUpByIt)
     game.Advance(6);
   }
   KillerManager::singleton()->Kill(Enemies::Enemy::Varnok);
-  ASSERT_TRUE(game.actions.Continue());
-  EXPECT_EQ(game.Look().KilledBy(), "Varnok") << "the spare is spent";
+  EXPECT_FALSE(game.actions.CanPerform(PlayerAction{PlayerAction::Kind::Continue})) << "the spare is spent";
 
   // A reload gives the night's own allowance back, without the spare.
   ASSERT_TRUE(game.actions.Reload());
