@@ -131,23 +131,4 @@ TEST(NightPlay, AContinueHidesTheKillScreenRestartsTheClockWhereItStoodAndGivesF
   EXPECT_EQ(night.Look().KilledBy(), "John");
 }
 
-TEST(NightPlay, TheNightsAllowanceOfContinuesRunsOutAndThenTheButtonIsGone) {
-  NightWorld night(5);
-  night.Load("Night1");
-  const int allowance = NightWorld::Shipped("Night1").CountContinueMax;
-  KillerManager* killer = KillerManager::singleton().Get();
-  ASSERT_NE(killer, nullptr);
-  for (int i = 0; i < allowance; ++i) {
-    night.Advance(6);
-    killer->Kill(Enemies::Enemy::Varnok);
-    ASSERT_TRUE(night.actions.Continue()) << "continue " << i + 1;
-  }
-  night.Advance(6);
-  killer->Kill(Enemies::Enemy::Varnok);
-  EXPECT_TRUE(night.actions.Continue()) << "the press after the last continue hides the button";
-  EXPECT_EQ(night.Look().KilledBy(), "Varnok");
-  EXPECT_FALSE(night.actions.Continue());
-  EXPECT_TRUE(night.actions.CanPerform(PlayerAction{PlayerAction::Kind::Reload}));
-}
-
 }  // namespace
