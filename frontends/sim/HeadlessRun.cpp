@@ -7,19 +7,16 @@
 
 #include <fmt/format.h>
 
-#include "engine/anim/Animator.h"
 #include "engine/core/Scheduler.h"
 #include "engine/core/World.h"
-#include "engine/object/GameObject.h"
 #include "engine/object/Scene.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/services/Log.h"
 #include "engine/services/Platform.h"
 #include "frontends/sim/PlayerActionText.h"
 #include "frontends/sim/PlayerObserver.h"
+#include "frontends/sim/SceneLandmarks.h"
 #include "frontends/sim/TemporaryDataDir.h"
-#include "game/menu/SceneTransition.h"
-#include "game/night/KillerManager.h"
 #include "scenes/GameBoot.h"
 #include "scenes/PlayerActions.h"
 
@@ -50,7 +47,8 @@ class Runner {
         scratch_(options.dataDir.empty() ? std::make_unique<TemporaryDataDir>("nightdesk-run") : nullptr),
         world_(options.seed),
         actions_(world_),
-        observer_(world_) {}
+        observer_(world_),
+        landmarks_(world_) {}
 
   RunResult Run();
 
@@ -80,6 +78,7 @@ class Runner {
   engine::World world_;
   PlayerActions actions_;
   PlayerObserver observer_;
+  SceneLandmarks landmarks_;
   RunResult result_;
   std::vector<engine::Duration> sceneChanges_;
   std::size_t actionsLeft_ = 0;
@@ -144,10 +143,7 @@ void Runner::OnSceneBuilt(const std::string& name) {
 }
 
 std::optional<engine::Duration> Runner::NextGameEventWhileClosing(engine::Duration now) {
-  engine::Scene* scene = world_.scenes().Active();
-  SceneTransition* transition = scene ? scene->FindComponent<SceneTransition>() : nullptr;
-  auto* animator = transition ? transition->gameObject().GetComponent<engine::Animator>() : nullptr;
-  if (!animator || animator->CurrentState() != "Closing" || world_.TimeScale() != 1.0f) return std::nullopt;
+  if (landmarks_.TransitionState() != "Closing" || world_.TimeScale() != 1.0f) return std::nullopt;
   engine::Scheduler::Head head{};
   if (!world_.scheduler().Peek(engine::Scheduler::Clock::Game, head)) return std::nullopt;
   const engine::Duration at = now + (head.due - world_.GameTime());
@@ -179,19 +175,14 @@ void Runner::SettleSceneChange() {
 }
 
 bool Runner::InNight() {
-  const engine::Scene* scene = world_.scenes().Active();
-  return scene && scene->FindComponent<KillerManager>();
+  return landmarks_.InNight();
 }
 
 bool Runner::Stirring() {
   if (InNight()) return false;
-  engine::Scene* scene = world_.scenes().Active();
-  if (SceneTransition* transition = scene ? scene->FindComponent<SceneTransition>() : nullptr) {
-    const auto* animator = transition->gameObject().GetComponent<engine::Animator>();
-    const std::string state = animator ? animator->CurrentState() : std::string();
-    if (state == "Closing" || state == "Closed" || state == "Opening") return true;
-  }
-  return observer_.Look().ScreenUp("CutScene");
+  const std::string_view state = landmarks_.TransitionState();
+  if (state == "Closing" || state == "Closed" || state == "Opening") return true;
+  return landmarks_.CutSceneShown();
 }
 
 bool Runner::Finished(engine::Duration now) {

@@ -10,6 +10,15 @@
 #include <system_error>
 #include <vector>
 
+#include "game/save/SaveFile.h"
+
+namespace {
+
+// Folders alive on this thread: saves flush again once the last one is gone.
+thread_local int alive = 0;
+
+}  // namespace
+
 TemporaryDataDir::TemporaryDataDir(const std::string& label) {
   std::error_code error;
   const std::filesystem::path base = std::filesystem::temp_directory_path(error);
@@ -21,9 +30,11 @@ TemporaryDataDir::TemporaryDataDir(const std::string& label) {
     throw std::runtime_error("cannot make a temporary save folder in " + base.string() + ": " +
                              std::strerror(errno));
   path_ = name.data();
+  if (alive++ == 0) Core::SaveFile::SetFlushToDisk(false);
 }
 
 TemporaryDataDir::~TemporaryDataDir() {
+  if (--alive == 0) Core::SaveFile::SetFlushToDisk(true);
   std::error_code ignored;  // a folder that is already gone, or half-removed, is no reason to fail
   std::filesystem::remove_all(path_, ignored);
 }

@@ -1,4 +1,5 @@
-// The throwaway save folder of a run: fresh each time, under the temporary folder, gone afterwards.
+// The throwaway save folder of a run: fresh each time, under the temporary folder, gone afterwards, and
+// not worth a flush to disk while it lives.
 #include "frontends/sim/TemporaryDataDir.h"
 
 #include <cstdlib>
@@ -10,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include "game/save/SaveFile.h"
 #include "tests/scenes/NightWorld.h"
 
 namespace {
@@ -58,6 +60,27 @@ TEST(TemporaryDataDir, GoesWithEverythingSavedIntoIt) {
     std::ofstream(path / "nested" / "data.json.bak") << "{}";
   }
   EXPECT_FALSE(std::filesystem::exists(path));
+}
+
+// The file system calls of one save over an existing save in `dir`.
+int CallsOfASave(const std::filesystem::path& dir) {
+  const std::string path = (dir / "data.json").string();
+  EXPECT_EQ(Core::SaveFile::Replace(path, "[]"), "");
+  Core::SaveFile::FaultInjection counting;
+  EXPECT_EQ(Core::SaveFile::Replace(path, "[]"), "");
+  return counting.Calls();
+}
+
+TEST(TemporaryDataDir, SavesSkipTheFlushToDiskWhileOneLivesAndFlushAgainOnceTheLastIsGone) {
+  const std::filesystem::path dir = NightWorld::DataDir();
+  const int flushed = CallsOfASave(dir);
+  {
+    TemporaryDataDir outer("nightdesk-test");
+    { TemporaryDataDir inner("nightdesk-test"); }
+    // The file's fsync, and the folder's open, fsync and close.
+    EXPECT_EQ(CallsOfASave(dir), flushed - 4) << "still one folder alive";
+  }
+  EXPECT_EQ(CallsOfASave(dir), flushed);
 }
 
 TEST(TemporaryDataDir, SaysWhyWhenNoFolderCanBeMade) {

@@ -1,0 +1,45 @@
+// Finds the kill manager, the transition's animator and the cut scene of the active scene, once per scene.
+#include "frontends/sim/SceneLandmarks.h"
+
+#include "engine/anim/Animator.h"
+#include "engine/core/World.h"
+#include "engine/object/GameObject.h"
+#include "engine/object/Scene.h"
+#include "engine/scene/SceneManager.h"
+#include "game/menu/SceneTransition.h"
+#include "game/night/KillerManager.h"
+#include "scenes/present/ScreenMark.h"
+
+void SceneLandmarks::Refresh() {
+  const engine::Scene* scene = world_.scenes().Active();
+  const std::uint64_t revision = scene ? scene->Revision() : 0;
+  if (revision == revision_) return;
+  revision_ = revision;
+  killer_.Reset();
+  transition_.Reset();
+  cutScene_.Reset();
+  if (!scene) return;
+  killer_ = scene->FindComponent<KillerManager>();
+  if (SceneTransition* transition = scene->FindComponent<SceneTransition>())
+    transition_ = transition->gameObject().GetComponent<engine::Animator>();
+  for (present::ScreenMark* mark : scene->FindComponents<present::ScreenMark>()) {
+    if (mark->screen == present::Screen::CutScene) cutScene_ = &mark->gameObject();
+  }
+}
+
+bool SceneLandmarks::InNight() {
+  Refresh();
+  return killer_ != nullptr;
+}
+
+std::string_view SceneLandmarks::TransitionState() {
+  Refresh();
+  const engine::Animator* animator = transition_.Get();
+  return animator ? std::string_view(animator->CurrentState()) : std::string_view();
+}
+
+bool SceneLandmarks::CutSceneShown() {
+  Refresh();
+  const engine::GameObject* cutScene = cutScene_.Get();
+  return cutScene && cutScene->activeInHierarchy();
+}
