@@ -11,8 +11,8 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/services/Log.h"
 #include "engine/services/Platform.h"
+#include "frontends/sim/BotPlayer.h"
 #include "frontends/sim/PlayerObserver.h"
-#include "frontends/sim/ScriptedPlayer.h"
 #include "scenes/NightScene.h"
 
 namespace {
@@ -43,9 +43,9 @@ double RunNight(benchmark::State& state, bool scripted, double step, std::uint64
   run->world.scenes().LoadNow("Night5");
   state.ResumeTiming();
   if (scripted) {
-    ScriptedPlayer::Settings settings;
-    settings.continueOnKill = true;
-    ScriptedPlayer::Attach(run->world, settings);
+    BotPlayer::Settings settings;
+    settings.continues = BotPlayer::Continues::Continue;
+    BotPlayer::Attach(run->world, settings);
   }
   const engine::Duration end = engine::Seconds(kNightSeconds);
   const engine::Duration frame = engine::Seconds(step);

@@ -9,7 +9,7 @@ packages=(
   nlohmann-json3-dev libssl-dev libboost-dev libfmt-dev libcli11-dev
   libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev libsdl2-image-dev fonts-dejavu-core
   libgles-dev libegl-dev libegl-mesa0 libgl1-mesa-dri libglm-dev libstb-dev libpng-dev
-  libncurses-dev
+  libncurses-dev libcairo2-dev
   emscripten binaryen
 )
 

@@ -5,16 +5,22 @@
 
 #include <fmt/format.h>
 
+#include <charconv>
 #include <iostream>
 #include <memory>
+#include <tuple>
 
 #include "engine/services/TextFile.h"
 #include "frontends/cli/DemoTool.h"
 #include "frontends/cli/SaveTool.h"
+#include "frontends/sim/BotSkill.h"
 #include "frontends/sim/NumberRange.h"
 #include "frontends/sim/RunTool.h"
+#include "frontends/sim/SimTool.h"
+#include "frontends/sim/Strategy.h"
 #include "game/save/KnownPreferences.h"
 #include "scenes/GameBoot.h"
+#include "scenes/NightConfig.h"
 
 namespace {
 
@@ -22,8 +28,8 @@ namespace {
 constexpr NumberRange kFrameRate{1, 1000, "frames per second"};
 constexpr NumberRange kStep{0.001, 60, "seconds"};
 constexpr NumberRange kUntil{0, 86400, "seconds"};
-constexpr NumberRange kBotThink{0.01, 10, "seconds"};
 constexpr NumberRange kBotGlance{0.1, 600, "seconds"};
+constexpr NumberRange kJobs{1, 1024, "threads", true};
 
 // The tool the command line asks for. A subcommand's callback only chooses it; it runs once the whole
 // line has been checked, so a refused line never half runs.
@@ -89,10 +95,79 @@ void AddActions(CLI::App& command, std::string& actions, std::string& file, cons
       ->excludes(list);
 }
 
+// The bot options that `run` and `sim` share, as given.
+struct BotOptions {
+  bool play = false;
+  std::string skill = "quick";
+  std::string strategy;
+  bool continues = false;
+  bool trace = false;
+  double glance = BotSkill{}.glance;
+  CLI::Option* skillOption = nullptr;
+
+  // The bot asked for: by --bot, or by naming its skill, its strategy or its continues.
+  std::optional<BotChoice> Choice() const {
+    if (!play && skillOption->count() == 0 && strategy.empty() && !continues) return std::nullopt;
+    BotChoice choice;
+    choice.skill = *BotSkill::Named(skill);
+    choice.skill.glance = glance;
+    choice.skillName = skill;
+    choice.strategy = strategy.empty() ? nullptr : Strategy::Named(strategy);
+    choice.continues = continues;
+    choice.trace = trace;
+    return choice;
+  }
+};
+
+std::string Listed(const std::vector<std::string>& names) {
+  std::string text;
+  for (const std::string& name : names) text += (text.empty() ? "" : ", ") + name;
+  return text;
+}
+
+// The enemies of a night by class name, and its random event.
+std::vector<std::string> EnemyNames() {
+  std::vector<std::string> names;
+  for (const NightConfig::EnemyEntry& entry : NightConfig::Enemies()) names.emplace_back(entry.name);
+  names.emplace_back("GodBrutan");
+  return names;
+}
+
+std::vector<std::string> StrategyNames() {
+  std::vector<std::string> names;
+  for (const Strategy& strategy : Strategy::All()) names.emplace_back(strategy.name);
+  return names;
+}
+
+void AddBotOptions(CLI::App& command, BotOptions& bot) {
+  command.add_flag("--bot", bot.play, "Let the careful bot play (at --bot-skill)");
+  bot.skillOption =
+      command
+          .add_option("--bot-skill", bot.skill,
+                      "The careful bot's skill: " + Listed(BotSkill::Names()) +
+                          ", or its reaction time in seconds (its attention grows with it)")
+          ->check(CLI::Validator(
+              [](const std::string& text) -> std::string {
+                return BotSkill::Named(text) ? "" : "is not a skill level nor a reaction time (0 to 10 s)";
+              },
+              "SKILL"))
+          ->capture_default_str();
+  command.add_option("--strategy", bot.strategy, "A simple strategy plays instead of the careful bot")
+      ->check(CLI::IsMember(StrategyNames()));
+  command.add_flag("--bot-continues", bot.continues, "The careful bot takes the continue when killed");
+  command.add_flag("--bot-trace", bot.trace, "Log every action of the bot");
+  command
+      .add_option("--bot-glance", bot.glance,
+                  "Seconds at the monitor before the careful bot looks round at the office")
+      ->check(Within(kBotGlance))
+      ->capture_default_str();
+}
+
 void AddRun(CLI::App& app, Chosen& chosen) {
   auto args = std::make_shared<RunToolOptions>();
   auto until = std::make_shared<double>(0);
   auto actionsFile = std::make_shared<std::string>();
+  auto bot = std::make_shared<BotOptions>();
   CLI::App* run = app.add_subcommand("run",
                                      "Play the game headless from the menu (or a scene): apply timed "
                                      "actions, print every log line and scene "
@@ -117,24 +192,15 @@ void AddRun(CLI::App& app, Chosen& chosen) {
       ->excludes(fps);
   auto* untilOption = run->add_option("--until", *until, "Stop at this many seconds, whatever happens")
                           ->check(Within(kUntil));
-  run->add_flag("--bot", args->bot, "Let the scripted player play the night as well");
-  run->add_flag("--bot-continues", args->botContinues, "The scripted player takes the continue when killed");
-  run->add_flag("--bot-trace", args->botTrace, "Log every action of the scripted player");
-  run->add_option("--bot-think", args->botSettings.thinkSeconds,
-                  "Seconds between the scripted player's looks")
-      ->default_val(0.25)
-      ->check(Within(kBotThink));
-  run->add_option("--bot-glance", args->botSettings.officeGlanceSeconds,
-                  "Seconds at the monitor before the scripted player looks round at the office")
-      ->default_val(6.0)
-      ->check(Within(kBotGlance));
+  AddBotOptions(*run, *bot);
   run->add_option("--data-dir", options.dataDir,
                   "Folder of the save file (default: a fresh temporary folder, removed at the end, so a "
                   "run never touches your own save)");
-  run->callback([run, args, until, untilOption, actionsFile, &chosen] {
-    Choose(chosen, run, [args, until, untilOption, actionsFile] {
+  run->callback([run, args, until, untilOption, actionsFile, bot, &chosen] {
+    Choose(chosen, run, [args, until, untilOption, actionsFile, bot] {
       RunToolOptions given = *args;
       if (untilOption->count() > 0) given.run.until = *until;
+      given.bot = bot->Choice();
       if (!ActionsFromFile(*actionsFile, given.actions, "run")) return 2;
       return RunTool::Run(given);
     });
@@ -175,6 +241,122 @@ void AddSave(CLI::App& app, Chosen& chosen) {
   command("get", "Print one preference's value (its default when not set or edited)",
           SaveToolOptions::Command::Get);
   command("set", "Store one preference and save the file", SaveToolOptions::Command::Set);
+}
+
+// "all", "3" or "1,3,5": the nights; null for anything else.
+std::optional<std::vector<int>> Nights(const std::string& text) {
+  if (text == "all") return std::vector<int>{1, 2, 3, 4, 5};
+  std::vector<int> nights;
+  for (const std::string& item : CLI::detail::split(text, ',')) {
+    if (item.size() != 1 || item[0] < '1' || item[0] > '5') return std::nullopt;
+    nights.push_back(item[0] - '0');
+  }
+  if (nights.empty()) return std::nullopt;
+  return nights;
+}
+
+// "1-1000" or "7": the first and the last seed; null for anything else.
+std::optional<std::pair<std::uint64_t, std::uint64_t>> Seeds(const std::string& text) {
+  const std::size_t dash = text.find('-');
+  std::uint64_t first = 0, last = 0;
+  const auto number = [](std::string_view digits, std::uint64_t& into) {
+    const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), into);
+    return !digits.empty() && error == std::errc{} && end == digits.data() + digits.size();
+  };
+  const std::string_view all(text);
+  if (!number(all.substr(0, dash), first)) return std::nullopt;
+  if (dash == std::string::npos) return std::pair{first, first};
+  if (!number(all.substr(dash + 1), last) || last < first) return std::nullopt;
+  return std::pair{first, last};
+}
+
+CLI::Validator Check(const char* name, std::function<bool(const std::string&)> ok, std::string why) {
+  return CLI::Validator([ok, why](const std::string& text) { return ok(text) ? std::string() : why; }, name);
+}
+
+void AddSim(CLI::App& app, Chosen& chosen) {
+  struct Given {
+    SimToolOptions options;
+    std::string nights = "all";
+    std::string seeds = "1-1000";
+    std::vector<std::string> skills;
+    std::vector<std::string> strategies;
+    bool continues = false;
+    double glance = BotSkill{}.glance;
+  };
+  auto given = std::make_shared<Given>();
+  SimOptions& sim = given->options.sim;
+  CLI::App* command = app.add_subcommand(
+      "sim",
+      "Play many nights headless with bots, in parallel, and report per night the win rate (with its 95 % "
+      "interval), the causes of death, the kill times and the clock at death");
+  command->add_option("--night", given->nights, "all, one night (1 .. 5) or a list (1,3,5)")
+      ->check(Check(
+          "NIGHT", [](const std::string& t) { return Nights(t).has_value(); },
+          "must be all, 1 .. 5 or a list of them"))
+      ->capture_default_str();
+  command->add_option("--seeds", given->seeds, "The seeds, one per night played: FIRST-LAST or one")
+      ->check(Check(
+          "SEEDS", [](const std::string& t) { return Seeds(t).has_value(); },
+          "must be FIRST-LAST or one seed"))
+      ->capture_default_str();
+  auto* bot = command
+                  ->add_option("--bot", given->skills,
+                               "The careful bot at these skills: " + Listed(BotSkill::Names()) +
+                                   " or reaction times in seconds, comma-separated")
+                  ->delimiter(',')
+                  ->check(Check(
+                      "SKILL", [](const std::string& t) { return BotSkill::Named(t).has_value(); },
+                      "is not a skill level nor a reaction time (0 to 10 s)"));
+  command
+      ->add_option("--strategy", given->strategies,
+                   "Simple strategies, comma-separated: " + Listed(StrategyNames()))
+      ->delimiter(',')
+      ->check(CLI::IsMember(StrategyNames()));
+  command->add_flag("--continues", given->continues, "The careful bot takes every continue it is offered");
+  command
+      ->add_option("--bot-glance", given->glance,
+                   "Seconds at the monitor before the careful bot looks round at the office")
+      ->check(Within(kBotGlance))
+      ->capture_default_str();
+  command->add_option("--jobs", sim.jobs, "Worker threads (default: one per core)")->check(Within(kJobs));
+  auto* fps = command->add_option("--fps", sim.fps, "Frames per second of real time")
+                  ->check(Within(kFrameRate))
+                  ->capture_default_str();
+  command->add_option("--step", sim.step, "Fixed seconds per advance instead of frames")
+      ->check(Within(kStep))
+      ->excludes(fps);
+  command
+      ->add_option("--without", sim.without,
+                   "Enemies left out of every night, comma-separated: " + Listed(EnemyNames()))
+      ->delimiter(',')
+      ->check(CLI::IsMember(EnemyNames()));
+  command->add_flag("--json", given->options.json, "The report as JSON instead of text");
+  command->add_option("--plot", given->options.plot,
+                      "Draw the win rates and the deaths into this .svg or .png");
+  command->callback([command, given, bot, &chosen] {
+    Choose(chosen, command, [given, bot] {
+      SimToolOptions options = given->options;
+      options.sim.nights = *Nights(given->nights);
+      std::tie(options.sim.firstSeed, options.sim.lastSeed) = *Seeds(given->seeds);
+      std::vector<std::string> skills = given->skills;
+      if (bot->count() == 0 && given->strategies.empty()) skills.push_back("quick");
+      for (const std::string& skill : skills) {
+        BotChoice choice;
+        choice.skill = *BotSkill::Named(skill);
+        choice.skill.glance = given->glance;
+        choice.skillName = skill;
+        choice.continues = given->continues;
+        options.sim.bots.push_back(choice);
+      }
+      for (const std::string& name : given->strategies) {
+        BotChoice choice;
+        choice.strategy = Strategy::Named(name);
+        options.sim.bots.push_back(choice);
+      }
+      return SimTool::Run(options);
+    });
+  });
 }
 
 void AddDemo(CLI::App& app, Chosen& chosen) {
@@ -280,6 +462,7 @@ int CommandLine::Run(int argc, char** argv, const WindowSide& window) {
   AddSave(app, chosen);
   AddDemo(app, chosen);
   AddRun(app, chosen);
+  AddSim(app, chosen);
   if (window.play) {
     windowOptions = AddWindow(app, game, window);
     AddScreenshot(app, chosen, window);

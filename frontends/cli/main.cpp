@@ -4,22 +4,25 @@
 
 #include <cerrno>
 #include <cstring>
-#include <filesystem>
 #include <iostream>
 
 #include "frontends/cli/CommandLine.h"
+#include "frontends/sim/SiblingProgram.h"
 
 namespace {
 
 // Replaces this process with the window's executable, given the same arguments (which it parses again,
 // with the renderer's own checks). Found beside this program, never on the PATH.
 [[maybe_unused]] int OpenWindow(char** argv) {
-  std::error_code error;
-  const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", error);
-  const std::string window = (self.parent_path() / "nightdesk-window").string();
-  if (!error) execv(window.c_str(), argv);
-  std::cerr << "nightdesk: cannot start the window's program " << window << ": "
-            << (error ? error.message() : std::strerror(errno)) << "\n";
+  std::string error;
+  const std::string window = SiblingProgram::Path("nightdesk-window", error);
+  if (window.empty()) {
+    std::cerr << "nightdesk: " << error << "\n";
+    return 1;
+  }
+  execv(window.c_str(), argv);
+  std::cerr << "nightdesk: cannot start the window's program " << window << ": " << std::strerror(errno)
+            << "\n";
   return 1;
 }
 

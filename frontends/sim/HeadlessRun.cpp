@@ -13,18 +13,21 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/services/Log.h"
 #include "engine/services/Platform.h"
+#include "frontends/sim/BotPlayer.h"
 #include "frontends/sim/PlayerActionText.h"
 #include "frontends/sim/PlayerObserver.h"
 #include "frontends/sim/SceneLandmarks.h"
 #include "frontends/sim/TemporaryDataDir.h"
+#include "game/menu/PlayNight.h"
 #include "scenes/GameBoot.h"
+#include "scenes/NightConfig.h"
+#include "scenes/NightScene.h"
 #include "scenes/PlayerActions.h"
 
 namespace {
 
 // A run with no --until ends here at the latest: far past any night, even one the random event lengthens.
 constexpr double kLongestRun = 4 * 3600;
-constexpr double kBotGivesUpSeconds = 30;
 // Outside a night a run ends this long after its last action or scene change, once nothing is on its
 // way (the cut scene, a transition).
 constexpr double kSettledSeconds = 2;
@@ -57,11 +60,15 @@ class Runner {
   void OnLog(const engine::LogLine& line);
   void ScheduleActions();
   void OnSceneBuilt(const std::string& name);
+  // Registers the game's scenes (the nights with their values adjusted, if asked) and loads the first.
+  void Boot();
   // Frame ends: every frame boundary, plus the moment of each action that changes the scene, plus, while
   // a transition closes, each game event: the one that ends the closing lets the next scene in, and the
   // frame must end exactly there for the change to happen at the same moment at any frame rate.
   engine::Duration NextFrameEnd(engine::Duration now, engine::Duration frame, engine::Duration stop);
   std::optional<engine::Duration> NextGameEventWhileClosing(engine::Duration now);
+  // The real time at which the game clock reaches `due`, if it runs and is not there yet.
+  std::optional<engine::Duration> WhenGameReaches(engine::Duration due, engine::Duration now) const;
   bool InNight();
   // Something on the way outside a night: the cut scene playing, a transition closing or opening.
   bool Stirring();
@@ -80,6 +87,7 @@ class Runner {
   PlayerObserver observer_;
   SceneLandmarks landmarks_;
   RunResult result_;
+  std::shared_ptr<BotPlayer> bot_;
   std::vector<engine::Duration> sceneChanges_;
   std::size_t actionsLeft_ = 0;
   bool changePending_ = false;
@@ -95,7 +103,7 @@ class Runner {
 };
 
 void Runner::Emit(engine::Duration t, std::string_view text) {
-  lines_.push_back({t, std::string(text)});
+  if (options_.keepLines) lines_.push_back({t, std::string(text)});
 }
 
 void Runner::OnLog(const engine::LogLine& line) {
@@ -111,8 +119,35 @@ void Runner::OnLog(const engine::LogLine& line) {
       break;
   }
   if (line.text == "Game Win" && !wonAt_) wonAt_ = line.realTime;
-  if (line.text == "Game Over") killedAt_ = line.realTime;
-  if (line.text == "Game UnOver") killedAt_.reset();
+  if (line.text == "Game Over") {
+    killedAt_ = line.realTime;
+    // The kill screen is up by now.
+    const PlayerView view = observer_.Look();
+    result_.kills.push_back({engine::ToSeconds(line.realTime), view.KilledBy(), view.clock});
+  }
+  if (line.text == "Game UnOver") {
+    killedAt_.reset();
+    result_.continues.push_back(engine::ToSeconds(line.realTime));
+  }
+}
+
+void Runner::Boot() {
+  GameBoot::BuildHook hook = [this](const std::string& name) { OnSceneBuilt(name); };
+  GameBoot::Register(world_.scenes(), hook);
+  if (options_.adjustNight) {
+    for (int n = 1; n <= NightScene::kNights; ++n) {
+      const std::string name = PlayNight::NightSceneName(n);
+      world_.scenes().Register(name, [this, name, hook](engine::Scene& scene) {
+        hook(name);
+        NightConfigResult read = LoadNightConfig(world_.platform().GameDataPath(), name);
+        if (!read.config) return NightScene::Build(scene, name);  // refused, with its log lines
+        options_.adjustNight(*read.config);
+        NightScene::Build(scene, *read.config);
+      });
+    }
+  }
+  if (!world_.scenes().LoadNow(options_.scene.empty() ? GameBoot::kFirstScene : options_.scene))
+    throw std::runtime_error("there is no scene \"" + options_.scene + "\" (" + GameBoot::SceneList() + ")");
 }
 
 void Runner::ScheduleActions() {
@@ -142,18 +177,27 @@ void Runner::OnSceneBuilt(const std::string& name) {
   killedAt_.reset();
 }
 
+std::optional<engine::Duration> Runner::WhenGameReaches(engine::Duration due, engine::Duration now) const {
+  const float scale = world_.TimeScale();
+  if (scale <= 0.0f) return std::nullopt;
+  const engine::Duration ahead = due - world_.GameTime();
+  if (ahead <= engine::Duration{0}) return std::nullopt;
+  return now + (scale == 1.0f ? ahead : engine::Seconds(engine::ToSeconds(ahead) / scale));
+}
+
 std::optional<engine::Duration> Runner::NextGameEventWhileClosing(engine::Duration now) {
   if (landmarks_.TransitionState() != "Closing" || world_.TimeScale() != 1.0f) return std::nullopt;
   engine::Scheduler::Head head{};
   if (!world_.scheduler().Peek(engine::Scheduler::Clock::Game, head)) return std::nullopt;
-  const engine::Duration at = now + (head.due - world_.GameTime());
-  if (at <= now) return std::nullopt;
-  return at;
+  return WhenGameReaches(head.due, now);
 }
 
 engine::Duration Runner::NextFrameEnd(engine::Duration now, engine::Duration frame, engine::Duration stop) {
   engine::Duration end = std::min(now + frame, stop);
   if (const auto event = NextGameEventWhileClosing(now); event && *event < end) end = *event;
+  if (bot_) {
+    if (const auto look = WhenGameReaches(bot_->NextLook(), now); look && *look < end) end = *look;
+  }
   if (!InNight() && SettledAt() > now && SettledAt() < end) end = SettledAt();
   for (engine::Duration change : sceneChanges_) {
     if (change > now && change < end) return change;
@@ -188,12 +232,12 @@ bool Runner::Stirring() {
 bool Runner::Finished(engine::Duration now) {
   if (options_.until) return now >= engine::Seconds(*options_.until);
   // A game paused with nothing left to resume it stands still for good.
-  if (actionsLeft_ == 0 && !options_.player && world_.TimeScale() == 0.0f) return true;
+  if (actionsLeft_ == 0 && !bot_ && world_.TimeScale() == 0.0f) return true;
   if (!InNight()) return actionsLeft_ == 0 && now >= SettledAt() && !Stirring();
   if (wonAt_) return actionsLeft_ == 0;
   if (!killedAt_ || actionsLeft_ > 0) return false;
-  // A bot player may still take the continue; one that leaves the kill screen up has given up.
-  return !options_.player || now - *killedAt_ >= engine::Seconds(kBotGivesUpSeconds);
+  // A bot player may still take the continue.
+  return !bot_ || bot_->GaveUp();
 }
 
 RunResult Runner::Run() {
@@ -201,11 +245,9 @@ RunResult Runner::Run() {
   world_.log().SetKeepLines(false);
   world_.log().SetSink([this](const engine::LogLine& line) { OnLog(line); });
   ScheduleActions();
-  if (!GameBoot::Start(world_, options_.scene, [this](const std::string& name) { OnSceneBuilt(name); })) {
-    throw std::runtime_error("there is no scene \"" + options_.scene + "\" (" + GameBoot::SceneList() + ")");
-  }
+  Boot();
   started_ = true;
-  if (options_.player) options_.player(world_);
+  if (options_.player) bot_ = options_.player(world_);
   // The actions at the very start run at the start, and a scene change they make happens there too.
   world_.Advance(engine::Duration{0});
   if (changePending_) SettleSceneChange();

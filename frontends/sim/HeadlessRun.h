@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -13,6 +14,9 @@
 namespace engine {
 class World;
 }
+
+class BotPlayer;
+struct NightConfig;
 
 struct RunOptions {
   // The scene to start in; empty: where the game starts ("BaseMenu"). Every scene change is followed.
@@ -28,8 +32,13 @@ struct RunOptions {
   // The save folder; empty: a fresh temporary one, removed at the end, so a run never touches the
   // player's own progress.
   std::string dataDir;
-  // Called once the scene has loaded: a bot player schedules itself here.
-  std::function<void(engine::World&)> player;
+  // Called once the scene has loaded: a bot player attaches itself here. The run ends each frame at the
+  // bot's next look, so that it sees the same at any frame rate, and stops at a kill it gives up on.
+  std::function<std::shared_ptr<BotPlayer>(engine::World&)> player;
+  // Changes a night's values before it is built: a night without one of its enemies, say.
+  std::function<void(NightConfig&)> adjustNight;
+  // Keep every line (else only the outcome line, the kills and the continues: a simulation's need).
+  bool keepLines = true;
 };
 
 struct RunResult {
@@ -42,6 +51,14 @@ struct RunResult {
   std::string clock;               // the clock's text at the end
   std::string killer;              // the kind whose kill screen is up, when killed
   std::vector<std::string> lines;  // "12.345 text", in order, the outcome line last
+
+  struct Kill {
+    double at = 0;       // seconds of the unscaled clock
+    std::string killer;  // whose kill screen came up ("Varnok")
+    std::string clock;   // the clock's text then
+  };
+  std::vector<Kill> kills;        // every kill screen that came up, in order
+  std::vector<double> continues;  // when each continue lifted one
 
   std::string OutcomeLine() const;
 };

@@ -16,12 +16,7 @@ int RunTool::Run(const RunToolOptions& options) {
   }
   RunOptions run = options.run;
   run.actions = *actions;
-  if (options.bot || options.botContinues) {
-    ScriptedPlayer::Settings settings = options.botSettings;
-    settings.continueOnKill = options.botContinues;
-    settings.trace = options.botTrace;
-    run.player = [settings](engine::World& world) { ScriptedPlayer::Attach(world, settings); };
-  }
+  if (options.bot) run.player = [bot = *options.bot](engine::World& world) { return bot.Attach(world); };
   RunResult result;
   try {
     result = HeadlessRun::Run(run, [style = engine::LogMarkup::StyleFor(stdout)](const std::string& line) {

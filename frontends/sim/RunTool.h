@@ -1,20 +1,19 @@
 // `nightdesk run`: the run's options as the command line gives them, and the run that prints every line.
 #pragma once
 
+#include <optional>
 #include <string>
 
+#include "frontends/sim/BotChoice.h"
 #include "frontends/sim/HeadlessRun.h"
-#include "frontends/sim/ScriptedPlayer.h"
 
 struct RunToolOptions {
   // Scene, seed, frames, --until and the save folder; the actions come from `actions`.
   RunOptions run;
   // The action list as typed: "monitor, wait 2, camera 3".
   std::string actions;
-  bool bot = false;
-  bool botContinues = false;
-  bool botTrace = false;
-  ScriptedPlayer::Settings botSettings;
+  // The bot that plays as well, if any.
+  std::optional<BotChoice> bot;
 };
 
 class RunTool {

@@ -11,7 +11,7 @@
 #include "engine/fx/AnalogGlitch.h"
 #include "engine/fx/DigitalGlitch.h"
 #include "engine/tween/Tweens.h"
-#include "frontends/sim/ScriptedPlayer.h"
+#include "frontends/sim/BotPlayer.h"
 #include "game/menu/ContinueOffer.h"
 #include "game/menu/SceneTransition.h"
 #include "game/night/KillerManager.h"
@@ -89,9 +89,9 @@ TEST(GameFlow, AWonNightIsSavedOnTheWayToTheMenuAndReadBackAfterARestart) {
   const auto dir = GameWorld::FreshDataDir();
   auto game = std::make_unique<GameWorld>(dir, 11);
   PlayStoredNight(*game, "Night1");
-  ScriptedPlayer::Settings settings;
-  settings.continueOnKill = true;
-  ScriptedPlayer::Attach(game->world, settings);
+  BotPlayer::Settings settings;
+  settings.continues = BotPlayer::Continues::Continue;
+  BotPlayer::Attach(game->world, settings);
   ASSERT_TRUE(game->AdvanceUntil([&] { return game->Look().ScreenUp("Win"); }, kNightOne, 1.0 / 30))
       << game->Look().Summary();
 

@@ -3,7 +3,7 @@
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
-#include "frontends/sim/ScriptedPlayer.h"
+#include "frontends/sim/BotPlayer.h"
 #include "game/night/KillerManager.h"
 #include "game/save/PlayerPrefsSafe.h"
 #include "game/save/PlayerPrefsSafeX.h"
@@ -24,7 +24,7 @@ constexpr double kWholeNight = 359 * 1.65 + 180 * 1.65 + 60;
 TEST(NightPlay, APlayerWhoCountersEveryEnemySurvivesNightOneAndTheWinStoresNightTwo) {
   NightWorld night(11);
   night.Load("Night1");
-  ScriptedPlayer::Attach(night.world);
+  BotPlayer::Attach(night.world);
   ASSERT_TRUE(night.AdvanceUntil([&] { return Won(night) || Killed(night); }, kWholeNight, 1.0 / 30));
   const PlayerView view = night.Look();
   EXPECT_TRUE(view.ScreenUp("Win")) << view.Summary();
@@ -40,9 +40,9 @@ TEST(NightPlay, WinningNightFiveStoresTheGameWonAndKeepsTheStoredNight) {
   NightWorld night(3);
   night.Load("Night5");
   PlayerPrefsSafe::SetInt("currentNight", 5);
-  ScriptedPlayer::Settings settings;
-  settings.continueOnKill = true;  // a random event may strike anyone; the continue is there for that
-  ScriptedPlayer::Attach(night.world, settings);
+  BotPlayer::Settings settings;
+  settings.continues = BotPlayer::Continues::Continue;  // a random event may strike anyone
+  BotPlayer::Attach(night.world, settings);
   ASSERT_TRUE(night.AdvanceUntil([&] { return Won(night); }, kWholeNight, 1.0 / 30))
       << night.Look().Summary();
   EXPECT_TRUE(PlayerPrefsSafeX::GetBool("GameWin", false));

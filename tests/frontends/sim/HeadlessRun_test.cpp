@@ -13,8 +13,8 @@
 
 #include "engine/core/World.h"
 #include "engine/services/Platform.h"
+#include "frontends/sim/BotPlayer.h"
 #include "frontends/sim/PlayerActionText.h"
-#include "frontends/sim/ScriptedPlayer.h"
 #include "tests/scenes/NightWorld.h"
 
 namespace {
@@ -114,28 +114,6 @@ TEST(HeadlessRun, AnActionOutOfReachIsPrintedAsSuch) {
   EXPECT_EQ(result.lines[4], "0.000 > camera 2");
 }
 
-TEST(HeadlessRun, APlayerWhoTakesTheContinueAfterAKillPlaysOnToTheWin) {
-  RunOptions options = Options("Night5", 4, "");
-  options.player = [](engine::World& world) {
-    ScriptedPlayer::Settings settings;
-    settings.continueOnKill = true;
-    ScriptedPlayer::Attach(world, settings);
-  };
-  const RunResult result = HeadlessRun::Run(options);
-  EXPECT_EQ(result.lines.back(), "won at 06 : 00 AM");
-  EXPECT_NE(std::find_if(result.lines.begin(), result.lines.end(),
-                         [](const std::string& l) { return l.ends_with(" Game UnOver"); }),
-            result.lines.end());
-}
-
-TEST(HeadlessRun, APlayerWhoLeavesTheKillScreenUpEndsTheRunAtTheKill) {
-  RunOptions options = Options("Night5", 4, "");
-  options.player = [](engine::World& world) { ScriptedPlayer::Attach(world); };
-  const RunResult result = HeadlessRun::Run(options);
-  EXPECT_EQ(result.outcome, RunResult::Outcome::Killed);
-  EXPECT_EQ(result.lines.back(), "killed by " + result.killer + " at " + result.clock);
-}
-
 // The player's own save folder and the system's temporary folder, pointed at test folders for one test.
 class ScopedFolders {
  public:
@@ -173,7 +151,10 @@ TEST(HeadlessRun, WithoutASaveFolderOfItsOwnARunSavesIntoAThrowawayOneAndLeavesT
   ScopedFolders folders(own, tmp);
 
   std::string savedIn;
-  options.player = [&savedIn](engine::World& world) { savedIn = world.platform().PersistentDataPath(); };
+  options.player = [&savedIn](engine::World& world) {
+    savedIn = world.platform().PersistentDataPath();
+    return nullptr;
+  };
   const RunResult result = HeadlessRun::Run(options);
   EXPECT_EQ(result.outcome, RunResult::Outcome::Elsewhere) << "the menu action saved and left the night";
 

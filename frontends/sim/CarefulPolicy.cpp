@@ -1,0 +1,85 @@
+// Decides the careful player's next actions from one look.
+#include "frontends/sim/CarefulPolicy.h"
+
+namespace {
+
+using present::CueKind;
+using present::EnemyKind;
+using present::MonitorState;
+using K = PlayerAction::Kind;
+
+// Sounds that say someone has come into the office.
+constexpr CueKind kArrivals[] = {CueKind::QuorrinHum, CueKind::ThinBreath,     CueKind::DominikRise,
+                                 CueKind::JohnCreak,  CueKind::ImportantKnock, CueKind::DoorLeft};
+
+bool HearsArrival(const BotView& view) {
+  for (CueKind cue : kArrivals) {
+    if (view.Hears(cue)) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+BotPlan CarefulPolicy::Decide(const BotView& view, double now) {
+  return view.atMonitor ? AtMonitor(view, now) : InOffice(view, now);
+}
+
+BotPlan CarefulPolicy::InOffice(const BotView& view, double now) {
+  officeSeenAt_ = now;
+  watched_ = -1;
+  BotPlan plan;
+  if (!view.lampLit) plan.actions.push_back(K::Lamp);
+  const bool dominik = view.Sees(EnemyKind::Dominik, 0);
+  const bool john = view.Sees(EnemyKind::John, 0);
+  const bool quorrin = view.Sees(EnemyKind::Quorrin, 0);
+  if (dominik || john || quorrin) {
+    // They leave only with the generator off and their device used; every press re-decides, so all of
+    // them at once, then stillness.
+    if (view.generatorRunning) {
+      plan.actions.push_back(K::Generator);
+      countering_ = false;
+    }
+    if (!countering_ || now - counteredAt_ > kKeepStillSeconds) {
+      if (dominik) plan.actions.push_back(K::Call);
+      if (john) plan.actions.push_back(K::Dog);
+      if (quorrin) plan.actions.push_back(K::Buy);
+      countering_ = true;
+      counteredAt_ = now;
+    }
+    return plan;
+  }
+  countering_ = false;
+  if (view.Sees(EnemyKind::ImportantBrutan, 0)) return plan;  // he leaves only while faced
+  // The generator's noise first; a visitor it brings out shows itself before the turn.
+  plan.actions.push_back(view.generatorRunning ? K::Monitor : K::Generator);
+  return plan;
+}
+
+BotPlan CarefulPolicy::AtMonitor(const BotView& view, double now) {
+  const bool varnok = view.feed != 0 && view.Sees(EnemyKind::Varnok, view.feed);
+  const bool glanceDue = !varnok && now - officeSeenAt_ > skill_.glance;
+  if (HearsArrival(view) || glanceDue || view.monitor == MonitorState::CamerasDown) return {{K::Armchair}};
+  if (view.monitor == MonitorState::Lag) return {};  // the controls come back with the picture
+  if (view.cameras == 0 || !view.generatorRunning) return {{K::Armchair}};  // the power is in the office
+  if (view.feed != watched_) {
+    watched_ = view.feed;
+    watchedSince_ = now;
+    varnokFromTheStart_ = varnok;
+  }
+  if (view.feed != 0) {
+    lastCamera_ = view.feed;
+    varnokOnLast_ = varnok;
+  }
+  // Back from the office, the sweep goes on where it stopped (and back to Varnok, if he was there).
+  const int from = view.feed != 0 ? view.feed : lastCamera_;
+  const int next = view.feed == 0 && varnokOnLast_ ? lastCamera_ : from % view.cameras + 1;
+  if (varnok) {
+    if (varnokFromTheStart_) return {};
+    // He walked onto the camera being watched, which does not count as finding him: look again.
+    watched_ = -1;
+    return {{PlayerAction{K::Camera, next}, PlayerAction{K::Camera, view.feed}}};
+  }
+  if (view.feed == 0 || now - watchedSince_ >= skill_.attention) return {{PlayerAction{K::Camera, next}}};
+  return {};
+}

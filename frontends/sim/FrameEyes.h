@@ -1,0 +1,30 @@
+// A bot's eyes and ears: the frame model that the frontends draw and play, read into the bot's view.
+#pragma once
+
+#include <cstdint>
+#include <unordered_map>
+
+#include "frontends/sim/BotView.h"
+#include "scenes/present/Frame.h"
+#include "scenes/present/FramePresenter.h"
+
+namespace engine {
+class World;
+}
+
+// Each look builds a frame as a frontend would, so the bot sees exactly what a player would: figures in
+// sight, the monitor's picture, the screens that are up, and the sounds its cues start and stop.
+class FrameEyes {
+ public:
+  explicit FrameEyes(engine::World& world) : presenter_(world) {}
+
+  void Look(BotView& view);
+
+ private:
+  // What each sound source plays now, followed from the cues of every frame this presenter builds.
+  void Listen();
+
+  present::FramePresenter presenter_;
+  present::Frame frame_;
+  std::unordered_map<std::uint32_t, present::Cue> playing_;
+};

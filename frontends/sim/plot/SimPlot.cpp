@@ -1,0 +1,227 @@
+// Two panels drawn with Cairo: win rate by night (a line per bot, with its 95 % interval), and the share
+// of nights lost to each killer (a stacked bar per bot and night).
+#include "frontends/sim/plot/SimPlot.h"
+
+#include <cairo-svg.h>
+#include <cairo.h>
+
+#include <algorithm>
+#include <map>
+#include <set>
+#include <string_view>
+#include <vector>
+
+#include <fmt/format.h>
+#include <nlohmann/json.hpp>
+
+namespace {
+
+constexpr double kWidth = 1200, kHeight = 520;
+constexpr double kTop = 70, kBottom = 420;  // the panels' plotting area, top to bottom
+constexpr double kLeftPanel[2] = {70, 560};
+constexpr double kRightPanel[2] = {680, 1170};
+
+struct Rgb {
+  double r, g, b;
+};
+
+constexpr Rgb kBotColours[] = {{0.13, 0.47, 0.71}, {0.85, 0.37, 0.01}, {0.17, 0.63, 0.17},
+                               {0.58, 0.40, 0.74}, {0.55, 0.34, 0.29}, {0.89, 0.47, 0.76},
+                               {0.50, 0.50, 0.50}, {0.74, 0.74, 0.13}};
+
+Rgb KillerColour(std::string_view killer) {
+  if (killer == "Varnok") return {0.80, 0.15, 0.15};
+  if (killer == "Dominik") return {0.95, 0.55, 0.10};
+  if (killer == "John") return {0.20, 0.45, 0.80};
+  if (killer == "Quorrin") return {0.55, 0.25, 0.70};
+  if (killer == "Entity") return {0.45, 0.45, 0.45};
+  return {0.70, 0.70, 0.60};
+}
+
+void SetColour(cairo_t* cr, Rgb c) {
+  cairo_set_source_rgb(cr, c.r, c.g, c.b);
+}
+
+void Text(cairo_t* cr, double x, double y, const std::string& text, double size, double alignX = 0) {
+  cairo_set_font_size(cr, size);
+  cairo_text_extents_t extents;
+  cairo_text_extents(cr, text.c_str(), &extents);
+  cairo_move_to(cr, x - extents.x_advance * alignX, y);
+  cairo_show_text(cr, text.c_str());
+}
+
+struct Data {
+  std::vector<int> nights;
+  std::vector<std::string> bots;
+  std::set<std::string> killers;
+  // By bot and night.
+  std::map<std::pair<std::string, int>, nlohmann::json> entries;
+};
+
+Data Read(const nlohmann::json& report) {
+  Data data;
+  for (const nlohmann::json& entry : report) {
+    const int night = entry.value("night", 0);
+    const std::string bot = entry.value("bot", std::string("?"));
+    if (std::find(data.nights.begin(), data.nights.end(), night) == data.nights.end())
+      data.nights.push_back(night);
+    if (std::find(data.bots.begin(), data.bots.end(), bot) == data.bots.end()) data.bots.push_back(bot);
+    if (entry.contains("deaths") && entry["deaths"].is_object()) {
+      for (const auto& [killer, count] : entry["deaths"].items()) data.killers.insert(killer);
+    }
+    data.entries[{bot, night}] = entry;
+  }
+  std::sort(data.nights.begin(), data.nights.end());
+  return data;
+}
+
+double Y(double share) {
+  return kBottom - share * (kBottom - kTop);
+}
+
+// The percentage grid, the panel's title and its night labels; returns the x of each night's centre.
+std::vector<double> Axes(cairo_t* cr, const double panel[2], const Data& data, const std::string& title) {
+  cairo_set_line_width(cr, 1);
+  for (int p = 0; p <= 100; p += 25) {
+    cairo_set_source_rgb(cr, 0.88, 0.88, 0.88);
+    cairo_move_to(cr, panel[0], Y(p / 100.0));
+    cairo_line_to(cr, panel[1], Y(p / 100.0));
+    cairo_stroke(cr);
+    cairo_set_source_rgb(cr, 0.3, 0.3, 0.3);
+    Text(cr, panel[0] - 8, Y(p / 100.0) + 4, fmt::format("{} %", p), 12, 1);
+  }
+  cairo_set_source_rgb(cr, 0.1, 0.1, 0.1);
+  Text(cr, (panel[0] + panel[1]) / 2, kTop - 20, title, 16, 0.5);
+  std::vector<double> xs;
+  const double step =
+      (panel[1] - panel[0]) / static_cast<double>(std::max<std::size_t>(data.nights.size(), 1));
+  for (std::size_t i = 0; i < data.nights.size(); ++i) {
+    const double x = panel[0] + step * (static_cast<double>(i) + 0.5);
+    xs.push_back(x);
+    cairo_set_source_rgb(cr, 0.3, 0.3, 0.3);
+    Text(cr, x, kBottom + 20, fmt::format("Night {}", data.nights[i]), 13, 0.5);
+  }
+  return xs;
+}
+
+void WinRates(cairo_t* cr, const Data& data) {
+  const std::vector<double> centres = Axes(cr, kLeftPanel, data, "Nights won (95 % interval)");
+  for (std::size_t b = 0; b < data.bots.size(); ++b) {
+    // Each bot a little aside, so that equal rates do not hide each other's intervals.
+    const double aside = 6 * (static_cast<double>(b) - static_cast<double>(data.bots.size() - 1) / 2);
+    std::vector<double> xs;
+    for (double x : centres) xs.push_back(x + aside);
+    SetColour(cr, kBotColours[b % std::size(kBotColours)]);
+    cairo_set_line_width(cr, 2);
+    bool first = true;
+    for (std::size_t i = 0; i < data.nights.size(); ++i) {
+      const auto found = data.entries.find({data.bots[b], data.nights[i]});
+      if (found == data.entries.end()) continue;
+      const double y = Y(found->second.value("winRate", 0.0));
+      if (first)
+        cairo_move_to(cr, xs[i], y);
+      else
+        cairo_line_to(cr, xs[i], y);
+      first = false;
+    }
+    cairo_stroke(cr);
+    cairo_set_line_width(cr, 1.5);
+    for (std::size_t i = 0; i < data.nights.size(); ++i) {
+      const auto found = data.entries.find({data.bots[b], data.nights[i]});
+      if (found == data.entries.end()) continue;
+      const nlohmann::json& e = found->second;
+      const nlohmann::json interval = e.value("winInterval95", nlohmann::json::array({0.0, 0.0}));
+      const double low = interval.size() == 2 ? interval[0].get<double>() : 0;
+      const double high = interval.size() == 2 ? interval[1].get<double>() : 0;
+      cairo_move_to(cr, xs[i], Y(low));
+      cairo_line_to(cr, xs[i], Y(high));
+      cairo_move_to(cr, xs[i] - 5, Y(low));
+      cairo_line_to(cr, xs[i] + 5, Y(low));
+      cairo_move_to(cr, xs[i] - 5, Y(high));
+      cairo_line_to(cr, xs[i] + 5, Y(high));
+      cairo_stroke(cr);
+      cairo_arc(cr, xs[i], Y(e.value("winRate", 0.0)), 3.5, 0, 2 * 3.14159265358979);
+      cairo_fill(cr);
+    }
+    // The bots' legend under the panel.
+    const double x = kLeftPanel[0] + 130 * static_cast<double>(b % 4);
+    const double y = kBottom + 50 + 20 * static_cast<double>(b / 4);
+    cairo_rectangle(cr, x, y - 10, 14, 10);
+    cairo_fill(cr);
+    cairo_set_source_rgb(cr, 0.1, 0.1, 0.1);
+    Text(cr, x + 20, y, data.bots[b], 13);
+  }
+}
+
+void Deaths(cairo_t* cr, const Data& data) {
+  const std::vector<double> xs = Axes(cr, kRightPanel, data, "Nights lost, by killer");
+  const double group =
+      (kRightPanel[1] - kRightPanel[0]) / static_cast<double>(std::max<std::size_t>(data.nights.size(), 1));
+  const double bar =
+      std::min(40.0, group * 0.8 / static_cast<double>(std::max<std::size_t>(data.bots.size(), 1)));
+  for (std::size_t i = 0; i < data.nights.size(); ++i) {
+    for (std::size_t b = 0; b < data.bots.size(); ++b) {
+      const auto found = data.entries.find({data.bots[b], data.nights[i]});
+      if (found == data.entries.end()) continue;
+      const nlohmann::json& e = found->second;
+      const double played = std::max(1, e.value("played", 1));
+      const double x = xs[i] - bar * static_cast<double>(data.bots.size()) / 2 + bar * static_cast<double>(b);
+      double share = 0;
+      for (const std::string& killer : data.killers) {
+        const double part = e.contains("deaths") ? e["deaths"].value(killer, 0) / played : 0;
+        if (part <= 0) continue;
+        SetColour(cr, KillerColour(killer));
+        cairo_rectangle(cr, x + 1, Y(share + part), bar - 2, Y(share) - Y(share + part));
+        cairo_fill(cr);
+        share += part;
+      }
+      // The bar's foot in its bot's colour says whose it is.
+      SetColour(cr, kBotColours[b % std::size(kBotColours)]);
+      cairo_rectangle(cr, x + 1, kBottom + 2, bar - 2, 4);
+      cairo_fill(cr);
+    }
+  }
+  double x = kRightPanel[0];
+  for (const std::string& killer : data.killers) {
+    SetColour(cr, KillerColour(killer));
+    cairo_rectangle(cr, x, kBottom + 40, 14, 10);
+    cairo_fill(cr);
+    cairo_set_source_rgb(cr, 0.1, 0.1, 0.1);
+    Text(cr, x + 20, kBottom + 50, killer, 13);
+    x += 100;
+  }
+}
+
+bool EndsWith(const std::string& text, std::string_view end) {
+  return text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
+}
+
+}  // namespace
+
+std::string SimPlot::Draw(const nlohmann::json& report, const std::string& path) {
+  const bool svg = EndsWith(path, ".svg");
+  if (!svg && !EndsWith(path, ".png")) return "the plot's file must end in .svg or .png: " + path;
+  const Data data = Read(report);
+  cairo_surface_t* surface = svg ? cairo_svg_surface_create(path.c_str(), kWidth, kHeight)
+                                 : cairo_image_surface_create(CAIRO_FORMAT_RGB24, static_cast<int>(kWidth),
+                                                              static_cast<int>(kHeight));
+  cairo_t* cr = cairo_create(surface);
+  cairo_set_source_rgb(cr, 1, 1, 1);
+  cairo_paint(cr);
+  cairo_select_font_face(cr, "sans-serif", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_NORMAL);
+  WinRates(cr, data);
+  Deaths(cr, data);
+  cairo_destroy(cr);
+  std::string error;
+  if (cairo_surface_status(surface) != CAIRO_STATUS_SUCCESS) {
+    error = cairo_status_to_string(cairo_surface_status(surface));
+  } else if (!svg) {
+    const cairo_status_t written = cairo_surface_write_to_png(surface, path.c_str());
+    if (written != CAIRO_STATUS_SUCCESS) error = cairo_status_to_string(written);
+  }
+  cairo_surface_finish(surface);
+  if (error.empty() && cairo_surface_status(surface) != CAIRO_STATUS_SUCCESS)
+    error = cairo_status_to_string(cairo_surface_status(surface));
+  cairo_surface_destroy(surface);
+  return error.empty() ? std::string() : "cannot write " + path + ": " + error;
+}
