@@ -7,17 +7,38 @@ namespace {
 
 using K = PlayerAction::Kind;
 
-constexpr std::array<std::pair<K, std::string_view>, 29> kWords{{
-    {K::Monitor, "monitor"},     {K::Armchair, "armchair"}, {K::Camera, "camera"},
-    {K::Generator, "generator"}, {K::Lamp, "lamp"},         {K::Dog, "dog"},
-    {K::Call, "call"},           {K::Buy, "buy"},           {K::Continue, "continue"},
-    {K::Lucky, "lucky"},         {K::Reload, "reload"},     {K::Menu, "menu"},
-    {K::Pause, "pause"},         {K::Resume, "resume"},     {K::Play, "play"},
-    {K::Skip, "skip"},           {K::Settings, "settings"}, {K::StartOver, "start over"},
-    {K::Extras, "extras"},       {K::Close, "close"},       {K::Next, "next"},
-    {K::Previous, "previous"},   {K::Link, "link"},         {K::Supplies, "supplies"},
-    {K::Collect, "collect"},     {K::FrameRate, "fps"},     {K::Quality, "quality"},
-    {K::Volume, "volume"},       {K::Toggle, "toggle"},
+constexpr std::array<std::pair<K, std::string_view>, 31> kWords{{
+    {K::Monitor, "monitor"},
+    {K::Armchair, "armchair"},
+    {K::Camera, "camera"},
+    {K::Generator, "generator"},
+    {K::Lamp, "lamp"},
+    {K::Dog, "dog"},
+    {K::Call, "call"},
+    {K::Buy, "buy"},
+    {K::Continue, "continue"},
+    {K::Lucky, "lucky"},
+    {K::Reload, "reload"},
+    {K::Menu, "menu"},
+    {K::Pause, "pause"},
+    {K::Resume, "resume"},
+    {K::Play, "play"},
+    {K::Skip, "skip"},
+    {K::Settings, "settings"},
+    {K::StartOver, "start over"},
+    {K::Extras, "extras"},
+    {K::Close, "close"},
+    {K::Next, "next"},
+    {K::Previous, "previous"},
+    {K::Link, "link"},
+    {K::Supplies, "supplies"},
+    {K::Collect, "collect"},
+    {K::FrameRate, "fps"},
+    {K::Quality, "quality"},
+    {K::Volume, "volume"},
+    {K::Toggle, "toggle"},
+    {K::Background, "background"},
+    {K::Foreground, "foreground"},
 }};
 
 // ControlName finds a kind's word by the kind's number.
@@ -33,6 +54,15 @@ static_assert(InEnumOrder(), "the words stand in the order of the kinds");
 
 std::span<const std::pair<PlayerAction::Kind, std::string_view>> PlayerAction::Words() {
   return kWords;
+}
+
+std::optional<PlayerAction> PlayerAction::OfControl(std::string_view name, int index) {
+  for (const auto& [kind, word] : kWords) {
+    if (word != name) continue;
+    if (kind == K::Camera) return PlayerAction{kind, index};
+    if (!TakesArgument(kind)) return PlayerAction{kind, 0};
+  }
+  return std::nullopt;
 }
 
 bool PlayerAction::TakesArgument(Kind kind) {

@@ -1,6 +1,7 @@
 // One thing a player does: turn to the monitor, choose camera 3, tap the lamp, move a slider, ...
 #pragma once
 
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -38,6 +39,9 @@ struct PlayerAction {
     Quality,    // "quality 1": quality level 1
     Volume,     // "volume music 0.5": that slider to that value (0 to 1)
     Toggle,     // "toggle captions": flips that on/off option
+    // The game goes to the background and comes back (a call, the home button): the system's pause.
+    Background,
+    Foreground,
   };
 
   PlayerAction() = default;
@@ -55,6 +59,9 @@ struct PlayerAction {
   std::string ControlName() const;
   // Whether the action works a settings widget (a dropdown, slider or toggle) rather than a button.
   bool OnWidget() const;
+  // The action of a button or tap target that the scene lists under `name` and `index` (SceneControls):
+  // the other way from ControlName. Null for a name no action has.
+  static std::optional<PlayerAction> OfControl(std::string_view name, int index);
   // Whether the kind's word is followed by a camera number, a value or an option.
   static bool TakesArgument(Kind kind);
   // Every kind with its word ("start over"), in the order of the enum.

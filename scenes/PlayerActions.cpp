@@ -22,6 +22,10 @@ WidgetControls* WidgetsOf(engine::World& world) {
 }  // namespace
 
 bool PlayerActions::Perform(const PlayerAction& action) {
+  if (action.kind == PlayerAction::Kind::Background || action.kind == PlayerAction::Kind::Foreground) {
+    world_.SendApplicationPause(action.kind == PlayerAction::Kind::Background);
+    return true;
+  }
   if (action.OnWidget()) {
     WidgetControls* widgets = WidgetsOf(world_);
     if (!widgets) return false;
@@ -35,6 +39,8 @@ bool PlayerActions::Perform(const PlayerAction& action) {
 }
 
 bool PlayerActions::CanPerform(const PlayerAction& action) const {
+  if (action.kind == PlayerAction::Kind::Background || action.kind == PlayerAction::Kind::Foreground)
+    return true;
   if (action.OnWidget()) {
     const WidgetControls* widgets = WidgetsOf(world_);
     return widgets && widgets->CanPerform(action);

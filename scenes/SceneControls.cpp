@@ -3,17 +3,26 @@
 
 #include "engine/object/GameObject.h"
 #include "engine/ui/Button.h"
+#include "scenes/TapSignal.h"
 
 void SceneControls::AddButton(std::string action, engine::Button& button, int index) {
+  Listen(button, action, index);
   controls_.push_back(Control{std::move(action), index, &button, {}, {}, false});
 }
 
 void SceneControls::AddOverlayButton(std::string action, engine::Button& button) {
+  Listen(button, action, 0);
   controls_.push_back(Control{std::move(action), 0, &button, {}, {}, true});
 }
 
 void SceneControls::AddTap(std::string action, engine::GameObject& target, engine::GameObject& view) {
+  auto& signal = target.AddComponent<TapSignal>();
+  signal.tapped.AddListener(*this, [this, action] { used.Invoke(action, 0); });
   controls_.push_back(Control{std::move(action), 0, {}, &target, &view, false});
+}
+
+void SceneControls::Listen(engine::Button& button, const std::string& action, int index) {
+  button.onClick.AddListener(*this, [this, action, index] { used.Invoke(action, index); });
 }
 
 void SceneControls::AddOverlay(engine::GameObject& overlay) {

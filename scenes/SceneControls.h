@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/EventList.h"
 #include "engine/object/Component.h"
 #include "engine/object/Handle.h"
 
@@ -42,8 +43,14 @@ class SceneControls : public engine::Component {
   bool OverlayOpen() const;
   const std::vector<Control>& controls() const { return controls_; }
 
+  // Runs each time a listed control is used, however it was reached (a tap on the screen, a key, a bot
+  // or Perform), after the control did its work: the action's name and index. The player's inputs are
+  // recorded from here.
+  engine::EventList<const std::string&, int> used;
+
  private:
   bool InReach(const Control& control) const;
+  void Listen(engine::Button& button, const std::string& action, int index);
 
   std::vector<Control> controls_;
   std::vector<engine::Handle<engine::GameObject>> overlays_;

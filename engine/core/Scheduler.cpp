@@ -8,7 +8,8 @@
 
 namespace engine {
 
-EventId Scheduler::Schedule(Clock clock, Duration due, std::function<void()> fn, const Object* owner) {
+EventId Scheduler::Schedule(Clock clock, Duration due, std::function<void()> fn, const Object* owner,
+                            bool last) {
   std::uint32_t slot;
   if (!freeSlots_.empty()) {
     slot = freeSlots_.back();
@@ -22,7 +23,8 @@ EventId Scheduler::Schedule(Clock clock, Duration due, std::function<void()> fn,
   s.pending = true;
   if (owner) Link(slot, const_cast<Object&>(*owner));
   auto& heap = heaps_[static_cast<int>(clock)];
-  heap.push_back(Entry{due.count(), nextOrder_++, slot, s.generation});
+  const std::uint64_t order = nextOrder_++;
+  heap.push_back(Entry{due.count(), last ? order | kLast : order, slot, s.generation});
   SiftUp(heap, heap.size() - 1);
   ++pending_;
   ++changes_;

@@ -25,7 +25,10 @@ class Scheduler {
   Scheduler(const Scheduler&) = delete;
   Scheduler& operator=(const Scheduler&) = delete;
 
-  EventId Schedule(Clock clock, Duration due, std::function<void()> fn, const Object* owner);
+  // `last`: among events due at the same moment, it runs after every one booked without it, whenever
+  // they were booked (in booking order among themselves).
+  EventId Schedule(Clock clock, Duration due, std::function<void()> fn, const Object* owner,
+                   bool last = false);
   void Cancel(EventId id);
   bool IsPending(EventId id) const;
   std::size_t PendingCount() const { return pending_; }
@@ -70,6 +73,8 @@ class Scheduler {
     }
   };
   static constexpr std::uint32_t kNone = UINT32_MAX;
+  // Set in the order of an event booked `last`: it sorts after every plain order of the same due time.
+  static constexpr std::uint64_t kLast = std::uint64_t{1} << 63;
 
   static EventId MakeId(std::uint32_t slot, std::uint32_t generation) {
     return (static_cast<EventId>(generation) << 32) | (static_cast<EventId>(slot) + 1);

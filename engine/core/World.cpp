@@ -208,6 +208,16 @@ EventId World::AtRealTime(Duration due, std::function<void()> fn, const Object* 
   return scheduler_->Schedule(Clock::Real, due, std::move(fn), owner);
 }
 
+EventId World::AtRealTimeAsInput(Duration due, std::function<void()> fn, const Object* owner) {
+  if (!fn) return kNoEvent;
+  return scheduler_->Schedule(Clock::Real, due, std::move(fn), owner, true);
+}
+
+EventId World::AfterGameTimeAsInput(Duration delay, std::function<void()> fn, const Object* owner) {
+  if (!fn) return kNoEvent;
+  return scheduler_->Schedule(Clock::Game, gameNow_ + delay, std::move(fn), owner, true);
+}
+
 void World::Cancel(EventId id) {
   scheduler_->Cancel(id);
 }

@@ -79,6 +79,11 @@ class World {
   EventId AfterRealTime(Duration delay, std::function<void()> fn, const Object* owner = nullptr) {
     return AtRealTime(realNow_ + delay, std::move(fn), owner);
   }
+  // A player's input at a moment: it runs after every other event due then, however they were booked.
+  // A frontend applies a tap between frames, once the world has run all that was due by then; an input
+  // scheduled ahead (a replay's, a bot's, a script's) lands in the same place.
+  EventId AtRealTimeAsInput(Duration due, std::function<void()> fn, const Object* owner = nullptr);
+  EventId AfterGameTimeAsInput(Duration delay, std::function<void()> fn, const Object* owner = nullptr);
   // Cancelling an event that has run or was cancelled does nothing.
   void Cancel(EventId id);
   bool IsPending(EventId id) const;

@@ -56,6 +56,10 @@ void SceneManager::OnSceneActivated(std::function<void(Scene&)> callback) {
   activated_.push_back(std::move(callback));
 }
 
+void SceneManager::OnSceneBuilding(std::function<void(Scene&)> callback) {
+  building_.push_back(std::move(callback));
+}
+
 void SceneManager::CompletePendingLoads() {
   for (auto& op : pending_)
     if (op->startFrame_ < world_.FrameCount()) op->loaded_ = true;
@@ -89,6 +93,8 @@ Scene* SceneManager::Replace(const std::string& name) {
   }
   active_ = std::make_unique<Scene>(world_, name);
   Scene& scene = *active_;
+  for (const auto& building : std::vector(building_))
+    if (building) building(scene);
   if (build) build(scene);
   scene.Activate();
   const auto callbacks = activated_;

@@ -65,6 +65,8 @@ class SceneManager {
   Scene* Active() const { return active_.get(); }
   // Runs after every scene activation, with the new scene.
   void OnSceneActivated(std::function<void(Scene&)> callback);
+  // Runs just before a scene's builder, once the old scene is gone: the new scene is empty yet.
+  void OnSceneBuilding(std::function<void(Scene&)> callback);
 
   // World's end-of-frame step: completes the load that may complete now, if any.
   void CompletePendingLoads();
@@ -81,6 +83,7 @@ class SceneManager {
   std::deque<std::unique_ptr<AsyncOperation>> pending_;
   std::vector<std::unique_ptr<AsyncOperation>> finished_;
   std::vector<std::function<void(Scene&)>> activated_;
+  std::vector<std::function<void(Scene&)>> building_;
 };
 
 }  // namespace engine

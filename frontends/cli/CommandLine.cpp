@@ -12,11 +12,11 @@
 
 #include "engine/services/TextFile.h"
 #include "frontends/cli/DemoTool.h"
+#include "frontends/cli/RunTool.h"
 #include "frontends/cli/SaveTool.h"
+#include "frontends/cli/SimTool.h"
 #include "frontends/sim/BotSkill.h"
 #include "frontends/sim/NumberRange.h"
-#include "frontends/sim/RunTool.h"
-#include "frontends/sim/SimTool.h"
 #include "frontends/sim/Strategy.h"
 #include "game/save/KnownPreferences.h"
 #include "scenes/GameBoot.h"
@@ -193,6 +193,18 @@ void AddRun(CLI::App& app, Chosen& chosen) {
   auto* untilOption = run->add_option("--until", *until, "Stop at this many seconds, whatever happens")
                           ->check(Within(kUntil));
   AddBotOptions(*run, *bot);
+  run->add_option(
+         "--replay", args->replay,
+         "Play a recorded night back (a replay file: its scene, seed and inputs) instead of a scene, a "
+         "seed and actions")
+      ->excludes("--scene")
+      ->excludes("--seed")
+      ->excludes("--actions")
+      ->excludes("--actions-file");
+  run->add_option(
+      "--record", args->record,
+      "Record the run's night into this replay file (its random numbers are drawn afresh from the seed "
+      "as it begins, as in the game)");
   run->add_option("--data-dir", options.dataDir,
                   "Folder of the save file (default: a fresh temporary folder, removed at the end, so a "
                   "run never touches your own save)");

@@ -7,7 +7,7 @@
 #include <iostream>
 
 #include "frontends/cli/CommandLine.h"
-#include "frontends/sim/SiblingProgram.h"
+#include "frontends/cli/SiblingProgram.h"
 
 namespace {
 

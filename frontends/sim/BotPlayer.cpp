@@ -52,7 +52,7 @@ void BotPlayer::Look() {
   std::weak_ptr<BotPlayer> self = weak_from_this();
   for (std::size_t i = 0; i < plan.actions.size(); ++i) {
     lastPress = settings_.skill.reaction + kPressSeconds * static_cast<double>(i);
-    world_.AfterGameTime(engine::Seconds(lastPress), [self, action = plan.actions[i]] {
+    world_.AfterGameTimeAsInput(engine::Seconds(lastPress), [self, action = plan.actions[i]] {
       if (auto bot = self.lock()) bot->Press(action);
     });
   }

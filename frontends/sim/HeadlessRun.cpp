@@ -156,7 +156,7 @@ void Runner::ScheduleActions() {
     const engine::Duration at = engine::Seconds(timed.at);
     if (ChangesScene(timed.action)) sceneChanges_.push_back(at);
     const PlayerAction action = timed.action;
-    world_.AtRealTime(at, [this, action] {
+    world_.AtRealTimeAsInput(at, [this, action] {
       --actionsLeft_;
       lastEvent_ = world_.RealTime();
       const bool done = actions_.Perform(action);
@@ -245,6 +245,7 @@ RunResult Runner::Run() {
   world_.log().SetKeepLines(false);
   world_.log().SetSink([this](const engine::LogLine& line) { OnLog(line); });
   ScheduleActions();
+  if (options_.beforeStart) options_.beforeStart(world_);
   Boot();
   started_ = true;
   if (options_.player) bot_ = options_.player(world_);

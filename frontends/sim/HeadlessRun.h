@@ -35,6 +35,8 @@ struct RunOptions {
   // Called once the scene has loaded: a bot player attaches itself here. The run ends each frame at the
   // bot's next look, so that it sees the same at any frame rate, and stops at a kill it gives up on.
   std::function<std::shared_ptr<BotPlayer>(engine::World&)> player;
+  // Called with the world before its first scene is built: a recorder of replays attaches here.
+  std::function<void(engine::World&)> beforeStart;
   // Changes a night's values before it is built: a night without one of its enemies, say.
   std::function<void(NightConfig&)> adjustNight;
   // Keep every line (else only the outcome line, the kills and the continues: a simulation's need).

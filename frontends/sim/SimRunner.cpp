@@ -40,6 +40,10 @@ RunOptions OptionsFor(const SimOptions& options, const SimNight& night) {
 }  // namespace
 
 int SimRunner::Jobs(const SimOptions& options) {
+#if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
+  // The browser build has no threads: its nights are played one after another.
+  return 1;
+#endif
   const int cores = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
   const std::size_t nights = options.bots.size() * options.nights.size() *
                              static_cast<std::size_t>(options.lastSeed - options.firstSeed + 1);

@@ -36,6 +36,7 @@ class SimRunner {
   // the results do not depend on the number of threads either. Throws std::runtime_error when no
   // temporary save folder can be made.
   static std::vector<SimNight> Run(const SimOptions& options);
-  // The worker threads a run takes: as asked, or one per core, and never more than there are nights.
+  // The worker threads a run takes: as asked, or one per core, never more than there are nights (and
+  // one where the build has no threads).
   static int Jobs(const SimOptions& options);
 };

@@ -8,23 +8,14 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/fx/AnalogGlitch.h"
 #include "engine/ui/Image.h"
-#include "frontends/sim/PlayerActionText.h"
 #include "game/timers/ProcessStart.h"
 #include "game/timers/TimeSystemManager.h"
+#include "tests/scenes/ControlsInReach.h"
 #include "tests/scenes/GameWorld.h"
 
 namespace {
 
 using Names = std::vector<std::string>;
-
-Names InReach(GameWorld& game) {
-  Names names;
-  for (std::string name : PlayerActionText::Names()) {
-    if (name == "camera N") name = "camera 1";
-    if (game.actions.CanPerform(*PlayerActionText::Parse(name))) names.push_back(name);
-  }
-  return names;
-}
 
 engine::AudioSource& SourceOf(GameWorld& game, const std::string& object) {
   return *game.Object(object)->GetComponent<engine::AudioSource>();
@@ -32,17 +23,17 @@ engine::AudioSource& SourceOf(GameWorld& game, const std::string& object) {
 
 TEST(MenuScene, EachScreenOfTheMenuHasItsOwnControlsInReach) {
   GameWorld game(GameWorld::FreshDataDir());
-  EXPECT_EQ(InReach(game), (Names{"pause", "play", "settings", "start over", "supplies"}));
+  EXPECT_EQ(InReach(game.actions), (Names{"pause", "play", "settings", "start over", "supplies"}));
   ASSERT_TRUE(game.actions.Settings());
-  EXPECT_EQ(InReach(game),
+  EXPECT_EQ(InReach(game.actions),
             (Names{"close", "link", "fps 60", "quality 1", "volume music 0.5", "toggle captions"}));
   ASSERT_TRUE(game.actions.Close());
   ASSERT_TRUE(game.actions.Pause());
-  EXPECT_EQ(InReach(game), (Names{"resume"}));
+  EXPECT_EQ(InReach(game.actions), (Names{"resume"}));
   ASSERT_TRUE(game.actions.Resume());
   ASSERT_TRUE(game.actions.Play());
   game.Advance(0.5);
-  EXPECT_EQ(InReach(game), (Names{"skip"}));
+  EXPECT_EQ(InReach(game.actions), (Names{"skip"}));
 }
 
 TEST(MenuScene, TheMenuHoldsTheSaveControllerTheHeartbeatAndReadsTheClosedTimeOnce) {

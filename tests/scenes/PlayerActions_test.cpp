@@ -6,28 +6,19 @@
 
 #include <gtest/gtest.h>
 
-#include "frontends/sim/PlayerActionText.h"
 #include "game/night/KillerManager.h"
 #include "game/night/MonitorTurn.h"
+#include "tests/scenes/ControlsInReach.h"
 #include "tests/scenes/NightWorld.h"
 
 namespace {
-
-std::vector<std::string> InReach(NightWorld& night) {
-  std::vector<std::string> names;
-  for (std::string name : PlayerActionText::Names()) {
-    if (name == "camera N") name = "camera 1";
-    if (night.actions.CanPerform(*PlayerActionText::Parse(name))) names.push_back(name);
-  }
-  return names;
-}
 
 using Names = std::vector<std::string>;
 
 TEST(PlayerActions, FromTheArmchairTheOfficeDevicesAndTheTurnToTheMonitorAreInReach) {
   NightWorld night;
   night.Load("Night3");
-  EXPECT_EQ(InReach(night), (Names{"monitor", "generator", "lamp", "dog", "call", "buy", "pause"}));
+  EXPECT_EQ(InReach(night.actions), (Names{"monitor", "generator", "lamp", "dog", "call", "buy", "pause"}));
 }
 
 TEST(PlayerActions, AtTheMonitorOnlyTheCamerasAndTheWayBackAreInReach) {
@@ -35,7 +26,7 @@ TEST(PlayerActions, AtTheMonitorOnlyTheCamerasAndTheWayBackAreInReach) {
   night.Load("Night3");
   ASSERT_TRUE(night.actions.Monitor());
   EXPECT_TRUE(MonitorTurn::MonitorActive());
-  EXPECT_EQ(InReach(night), (Names{"armchair", "camera 1", "pause"}));
+  EXPECT_EQ(InReach(night.actions), (Names{"armchair", "camera 1", "pause"}));
   EXPECT_FALSE(night.actions.Lamp());
   EXPECT_FALSE(night.actions.Monitor()) << "turns alternate: there is no second turn to the monitor";
   ASSERT_TRUE(night.actions.Armchair());
@@ -46,7 +37,7 @@ TEST(PlayerActions, BehindAKillScreenOnlyItsButtonsAreInReach) {
   NightWorld night;
   night.Load("Night3");
   KillerManager::singleton()->Kill(Enemies::Enemy::Dominik);
-  EXPECT_EQ(InReach(night), (Names{"continue", "lucky", "reload", "menu"}));
+  EXPECT_EQ(InReach(night.actions), (Names{"continue", "lucky", "reload", "menu"}));
 }
 
 TEST(PlayerActions, PauseFreezesTheNightUntilResume) {
@@ -54,7 +45,7 @@ TEST(PlayerActions, PauseFreezesTheNightUntilResume) {
   night.Load("Night1");
   ASSERT_TRUE(night.actions.Pause());
   // The pause screen also holds the volume sliders.
-  EXPECT_EQ(InReach(night), (Names{"menu", "resume", "volume music 0.5"}));
+  EXPECT_EQ(InReach(night.actions), (Names{"menu", "resume", "volume music 0.5"}));
   const std::string clock = night.Look().clock;
   night.Advance(30);
   EXPECT_EQ(night.Look().clock, clock);

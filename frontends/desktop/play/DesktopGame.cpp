@@ -22,6 +22,7 @@
 #include "frontends/desktop/play/HelpOverlay.h"
 #include "frontends/desktop/play/KeyBindings.h"
 #include "frontends/desktop/play/PlayerFeedback.h"
+#include "frontends/sim/ReplayRecorder.h"
 #include "scenes/PlayerActions.h"
 #include "scenes/present/FramePresenter.h"
 #include "scenes/present/PlayerOptions.h"
@@ -130,6 +131,9 @@ bool Session::Open() {
   platform.SetQualityNames(QualityLevels::Names());
   platform.SetQualityLevel(options_.quality.value_or(QualityLevels::Highest()));
   ReportSize();
+  // Every night played is kept as a replay beside the save: the small file a bug report needs.
+  ReplayRecorder::Attach(*world_, [path = platform.PersistentDataPath() +
+                                          "/last-night.replay"](const Replay& replay) { replay.Save(path); });
   actions_ = std::make_unique<PlayerActions>(*world_);
   presenter_ = std::make_unique<present::FramePresenter>(*world_);
   frame_ = std::make_unique<FrameRenderer>();

@@ -65,7 +65,7 @@ int Screenshot::Take(const ScreenshotOptions& options) {
   PlayerActions player(world);
   for (const TimedAction& timed : *actions) {
     const PlayerAction action = timed.action;
-    world.AtRealTime(engine::Seconds(timed.at), [&player, action] {
+    world.AtRealTimeAsInput(engine::Seconds(timed.at), [&player, action] {
       if (!player.Perform(action))
         std::cerr << "nightdesk screenshot: " << PlayerActionText::Name(action) << " was not in reach\n";
     });

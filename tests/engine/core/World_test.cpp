@@ -70,6 +70,22 @@ TEST(WorldScheduler, EventsDueAtTheSameTimeRunInTheOrderTheyWereScheduled) {
   EXPECT_EQ(order, "abcde");
 }
 
+TEST(WorldScheduler, AnInputRunsAfterEveryOtherEventDueAtItsMomentHoweverTheyWereBooked) {
+  World world;
+  std::string order;
+  world.AtRealTimeAsInput(Seconds(0.5), [&] { order += "1"; });
+  world.AfterGameTimeAsInput(Seconds(0.5), [&] { order += "2"; });
+  world.AtGameTime(Seconds(0.5), [&] {
+    order += "a";
+    // Booked by an earlier event at the same moment, and still before the inputs.
+    world.AfterGameTime(Duration{0}, [&] { order += "b"; });
+  });
+  world.AtRealTime(Seconds(0.5), [&] { order += "c"; });
+  world.AtRealTime(Seconds(0.25), [&] { order += "0"; });
+  world.Advance(Seconds(1));
+  EXPECT_EQ(order, "0acb12");
+}
+
 TEST(WorldScheduler, AnEventDueExactlyAtTheFrameEndRunsInThatFrame) {
   World world;
   bool ran = false;

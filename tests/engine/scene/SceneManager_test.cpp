@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <string>
 #include <vector>
 
@@ -133,6 +135,21 @@ TEST_F(SceneFixture, OnSceneActivatedRunsWithEachNewScene) {
   scenes.LoadAsync("Night1");
   world.Advance(Seconds(0.1));
   EXPECT_EQ(activated, (std::vector<std::string>{"Menu", "Night1"}));
+}
+
+TEST_F(SceneFixture, OnSceneBuildingRunsWithTheNewEmptySceneOnceTheOldOneIsGone) {
+  std::vector<std::string> building;
+  scenes.OnSceneBuilding([&](Scene& s) {
+    building.push_back(s.name() + " " + std::to_string(s.ObjectCount()));
+    journal.push_back("building " + s.name());
+  });
+  scenes.LoadNow("Menu");
+  scenes.LoadNow("Night1");
+  EXPECT_EQ(building, (std::vector<std::string>{"Menu 0", "Night1 0"}));
+  const auto at = std::find(journal.begin(), journal.end(), "building Night1");
+  ASSERT_NE(at, journal.end());
+  EXPECT_EQ(*(at - 1), "Menu.OnDestroy") << "the old scene is gone first";
+  EXPECT_EQ(*(at + 1), "Night1.Awake");
 }
 
 TEST_F(SceneFixture, AnUnknownSceneLogsAnErrorAndChangesNothing) {

@@ -31,6 +31,7 @@ TEST(SimRunner, GivesEachNightItsSeedAndTheSameResultsOnOneThreadAsOnFour) {
   options.jobs = 1;
   const std::vector<SimNight> alone = SimRunner::Run(options);
   options.jobs = 4;
+  if (SimRunner::Jobs(options) == 1) GTEST_SKIP() << "this build has no threads";
   const std::vector<SimNight> together = SimRunner::Run(options);
   ASSERT_EQ(alone.size(), 8u);
   EXPECT_EQ(Outcomes(together), Outcomes(alone));

@@ -1,5 +1,5 @@
 // Runs the simulation, prints its report and hands the report to the plotting program beside this one.
-#include "frontends/sim/SimTool.h"
+#include "frontends/cli/SimTool.h"
 
 #include <signal.h>
 #include <spawn.h>
@@ -15,8 +15,8 @@
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
+#include "frontends/cli/SiblingProgram.h"
 #include "frontends/sim/NightSummary.h"
-#include "frontends/sim/SiblingProgram.h"
 #include "frontends/sim/SimReport.h"
 
 extern char** environ;

@@ -1,5 +1,5 @@
 // Resolves the running program through /proc/self/exe, so a renamed or linked copy finds its own siblings.
-#include "frontends/sim/SiblingProgram.h"
+#include "frontends/cli/SiblingProgram.h"
 
 #include <filesystem>
 #include <system_error>

@@ -14,11 +14,14 @@ struct RunToolOptions {
   std::string actions;
   // The bot that plays as well, if any.
   std::optional<BotChoice> bot;
+  // A replay to play instead of a scene, a seed and actions; a file to record the run's last night into.
+  std::string replay;
+  std::string record;
 };
 
 class RunTool {
  public:
   // Prints the run's lines and its outcome on stdout; 0, or 2 with a line on stderr when the action
-  // list does not parse, the run cannot start or it ends in a night that cannot be played.
+  // list or the replay does not read, the run cannot start or it ends in a night that cannot be played.
   static int Run(const RunToolOptions& options);
 };

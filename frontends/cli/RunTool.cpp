@@ -1,0 +1,77 @@
+// Turns the run tool's options into a headless run: actions or a replay, a bot, a recording.
+#include "frontends/cli/RunTool.h"
+
+#include <iostream>
+#include <memory>
+#include <stdexcept>
+
+#include "engine/services/LogMarkup.h"
+#include "frontends/sim/ActionScript.h"
+#include "frontends/sim/ReplayRecorder.h"
+#include "frontends/sim/ReplayRun.h"
+#include "frontends/sim/TemporaryDataDir.h"
+
+namespace {
+
+// The replay's night, in place of the options' scene, seed and actions; frames and --until stay.
+RunOptions Replayed(const RunOptions& given, const Replay& replay, const std::string& folder) {
+  RunOptions run = ReplayRun::Options(replay, folder);
+  run.fps = given.fps;
+  run.step = given.step;
+  run.until = given.until;
+  return run;
+}
+
+// Writes the night being recorded after every input; a failure is said once.
+void Record(engine::World& world, const std::string& path) {
+  auto failed = std::make_shared<bool>(false);
+  ReplayRecorder::Attach(world, [path, failed](const Replay& replay) {
+    const std::string error = replay.Save(path);
+    if (error.empty() || *failed) return;
+    *failed = true;
+    std::cerr << "nightdesk run: the replay is not recorded: " << error << "\n";
+  });
+}
+
+}  // namespace
+
+int RunTool::Run(const RunToolOptions& options) {
+  std::string error;
+  RunOptions run = options.run;
+  RunResult result;
+  std::unique_ptr<TemporaryDataDir> replayFolder;
+  try {
+    if (!options.replay.empty()) {
+      const auto replay = Replay::Load(options.replay, error);
+      if (!replay) {
+        std::cerr << "nightdesk run: " << error << "\n";
+        return 2;
+      }
+      if (run.dataDir.empty()) replayFolder = std::make_unique<TemporaryDataDir>("nightdesk-replay");
+      run = Replayed(run, *replay, replayFolder ? replayFolder->Path() : run.dataDir);
+    } else {
+      const auto actions = ParseActionScript(options.actions, error);
+      if (!actions) {
+        std::cerr << "nightdesk run: " << error << "\n";
+        return 2;
+      }
+      run.actions = *actions;
+    }
+    if (options.bot) run.player = [bot = *options.bot](engine::World& world) { return bot.Attach(world); };
+    if (!options.record.empty())
+      run.beforeStart = [path = options.record](engine::World& world) { Record(world, path); };
+    result = HeadlessRun::Run(run, [style = engine::LogMarkup::StyleFor(stdout)](const std::string& line) {
+      std::cout << engine::LogMarkup::Render(line, style) << "\n";
+    });
+  } catch (const std::runtime_error& failure) {
+    std::cerr << "nightdesk run: " << failure.what() << "\n";
+    return 2;
+  }
+  if (result.outcome == RunResult::Outcome::Refused) {
+    std::cerr
+        << "nightdesk run: " << result.scene
+        << " cannot be played: its values in nights.json do not pass the checks (see the lines above)\n";
+    return 2;
+  }
+  return 0;
+}

@@ -1,0 +1,15 @@
+// Plays a replay back: the run options that give its night again.
+#pragma once
+
+#include <string>
+
+#include "frontends/sim/HeadlessRun.h"
+#include "frontends/sim/Replay.h"
+
+class ReplayRun {
+ public:
+  // Its scene, its seed and its inputs at their times, saving into `saveFolder`, which is given a spare
+  // continue first when the replayed night began with one. Throws std::runtime_error when that save
+  // cannot be written.
+  static RunOptions Options(const Replay& replay, const std::string& saveFolder);
+};
