@@ -4,6 +4,7 @@
 
 #include <cairo-svg.h>
 #include <cairo.h>
+#include <fontconfig/fontconfig.h>
 
 #include <algorithm>
 #include <map>
@@ -223,5 +224,9 @@ std::string SimPlot::Draw(const nlohmann::json& report, const std::string& path)
   if (error.empty() && cairo_surface_status(surface) != CAIRO_STATUS_SUCCESS)
     error = cairo_status_to_string(cairo_surface_status(surface));
   cairo_surface_destroy(surface);
+  // A plot is all its program draws: the font caches that Cairo and fontconfig keep for the rest of a
+  // process go with it, so that no leak checker mistakes them for a leak.
+  cairo_debug_reset_static_data();
+  FcFini();
   return error.empty() ? std::string() : "cannot write " + path + ": " + error;
 }
