@@ -30,6 +30,7 @@ constexpr NumberRange kStep{0.001, 60, "seconds"};
 constexpr NumberRange kUntil{0, 86400, "seconds"};
 constexpr NumberRange kBotGlance{0.1, 600, "seconds"};
 constexpr NumberRange kJobs{1, 1024, "threads", true};
+constexpr std::uint64_t kMostSeeds = 100000;
 
 // The tool the command line asks for. A subcommand's callback only chooses it; it runs once the whole
 // line has been checked, so a refused line never half runs.
@@ -95,6 +96,22 @@ void AddActions(CLI::App& command, std::string& actions, std::string& file, cons
       ->excludes(list);
 }
 
+// A check of a value that a test of its own tells good or bad; the refusal reads "<value> <why>".
+CLI::Validator Check(const char* name, std::function<bool(const std::string&)> ok, std::string why) {
+  return CLI::Validator(
+      [ok, why](const std::string& text) {
+        return ok(text) ? std::string() : fmt::format("{} {}", text, why);
+      },
+      name);
+}
+
+// A skill level or a reaction time (BotSkill::Named).
+CLI::Validator SkillCheck() {
+  return Check(
+      "SKILL", [](const std::string& text) { return BotSkill::Named(text).has_value(); },
+      "is not a skill level nor a reaction time (0 to 10 s)");
+}
+
 // The bot options that `run` and `sim` share, as given.
 struct BotOptions {
   bool play = false;
@@ -141,17 +158,12 @@ std::vector<std::string> StrategyNames() {
 
 void AddBotOptions(CLI::App& command, BotOptions& bot) {
   command.add_flag("--bot", bot.play, "Let the careful bot play (at --bot-skill)");
-  bot.skillOption =
-      command
-          .add_option("--bot-skill", bot.skill,
-                      "The careful bot's skill: " + Listed(BotSkill::Names()) +
-                          ", or its reaction time in seconds (its attention grows with it)")
-          ->check(CLI::Validator(
-              [](const std::string& text) -> std::string {
-                return BotSkill::Named(text) ? "" : "is not a skill level nor a reaction time (0 to 10 s)";
-              },
-              "SKILL"))
-          ->capture_default_str();
+  bot.skillOption = command
+                        .add_option("--bot-skill", bot.skill,
+                                    "The careful bot's skill: " + Listed(BotSkill::Names()) +
+                                        ", or its reaction time in seconds (its attention grows with it)")
+                        ->check(SkillCheck())
+                        ->capture_default_str();
   command.add_option("--strategy", bot.strategy, "A simple strategy plays instead of the careful bot")
       ->check(CLI::IsMember(StrategyNames()));
   command.add_flag("--bot-continues", bot.continues, "The careful bot takes the continue when killed");
@@ -278,12 +290,9 @@ std::optional<std::pair<std::uint64_t, std::uint64_t>> Seeds(const std::string& 
   const std::string_view all(text);
   if (!number(all.substr(0, dash), first)) return std::nullopt;
   if (dash == std::string::npos) return std::pair{first, first};
-  if (!number(all.substr(dash + 1), last) || last < first) return std::nullopt;
+  // A range beyond all proportion would play for days.
+  if (!number(all.substr(dash + 1), last) || last < first || last - first >= kMostSeeds) return std::nullopt;
   return std::pair{first, last};
-}
-
-CLI::Validator Check(const char* name, std::function<bool(const std::string&)> ok, std::string why) {
-  return CLI::Validator([ok, why](const std::string& text) { return ok(text) ? std::string() : why; }, name);
 }
 
 void AddSim(CLI::App& app, Chosen& chosen) {
@@ -305,21 +314,19 @@ void AddSim(CLI::App& app, Chosen& chosen) {
   command->add_option("--night", given->nights, "all, one night (1 .. 5) or a list (1,3,5)")
       ->check(Check(
           "NIGHT", [](const std::string& t) { return Nights(t).has_value(); },
-          "must be all, 1 .. 5 or a list of them"))
+          "is not all, a night from 1 to 5 nor a list of them"))
       ->capture_default_str();
   command->add_option("--seeds", given->seeds, "The seeds, one per night played: FIRST-LAST or one")
       ->check(Check(
           "SEEDS", [](const std::string& t) { return Seeds(t).has_value(); },
-          "must be FIRST-LAST or one seed"))
+          "is not FIRST-LAST nor one seed (at most 100000 seeds)"))
       ->capture_default_str();
   auto* bot = command
                   ->add_option("--bot", given->skills,
                                "The careful bot at these skills: " + Listed(BotSkill::Names()) +
                                    " or reaction times in seconds, comma-separated")
                   ->delimiter(',')
-                  ->check(Check(
-                      "SKILL", [](const std::string& t) { return BotSkill::Named(t).has_value(); },
-                      "is not a skill level nor a reaction time (0 to 10 s)"));
+                  ->check(SkillCheck());
   command
       ->add_option("--strategy", given->strategies,
                    "Simple strategies, comma-separated: " + Listed(StrategyNames()))
