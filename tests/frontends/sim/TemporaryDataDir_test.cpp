@@ -77,8 +77,9 @@ TEST(TemporaryDataDir, SavesSkipTheFlushToDiskWhileOneLivesAndFlushAgainOnceTheL
   {
     TemporaryDataDir outer("nightdesk-test");
     { TemporaryDataDir inner("nightdesk-test"); }
-    // The file's fsync, and the folder's open, fsync and close.
-    EXPECT_EQ(CallsOfASave(dir), flushed - 4) << "still one folder alive";
+    // The file's fsync and the folder's open, fsync and close go (and the copied backup's fsync, where
+    // the file system makes no links).
+    EXPECT_LE(CallsOfASave(dir), flushed - 4) << "still one folder alive";
   }
   EXPECT_EQ(CallsOfASave(dir), flushed);
 }
