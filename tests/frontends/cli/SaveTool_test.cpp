@@ -6,7 +6,7 @@
 #include <iostream>
 #include <sstream>
 
-#include "frontends/sim/ScriptedPlayer.h"
+#include "frontends/sim/BotPlayer.h"
 #include "tests/scenes/GameWorld.h"
 
 namespace {
@@ -26,9 +26,9 @@ TEST(SaveTool, ShowDecodesEveryRecordOfASaveWrittenAfterAWholeNightAndASettingsC
   const auto dir = GameWorld::FreshDataDir();
   {
     GameWorld game(dir, 11, nullptr, "Night1");
-    ScriptedPlayer::Settings settings;
-    settings.continueOnKill = true;
-    ScriptedPlayer::Attach(game.world, settings);
+    BotPlayer::Settings settings;
+    settings.continues = BotPlayer::Continues::Continue;
+    BotPlayer::Attach(game.world, settings);
     ASSERT_TRUE(game.AdvanceUntil([&] { return game.Look().ScreenUp("Win"); }, 359 * 1.4 + 30, 1.0 / 30));
     ASSERT_TRUE(game.actions.Menu());
     ASSERT_TRUE(game.AdvanceToScene("BaseMenu", 2));
