@@ -21,6 +21,7 @@
 #include "game/enemies/ThinBrutan.h"
 #include "game/enemies/Varnok.h"
 #include "scenes/ActivationEvents.h"
+#include "scenes/DelayedActivation.h"
 #include "scenes/NightParts.h"
 #include "scenes/NightSounds.h"
 #include "scenes/present/FigureMark.h"
@@ -243,7 +244,16 @@ void EnemyBuilder::Quorrin(NightParts& parts) {
 }
 
 void EnemyBuilder::GodBrutan(NightParts& parts) {
-  auto& god = parts.Group("Enemies").CreateChild("GodBrutan").AddComponent<::GodBrutan>();
+  GameObject& object = parts.Group("Enemies").CreateChild("GodBrutan");
+  auto& god = object.AddComponent<::GodBrutan>();
+  // Its first frame rolls the night's chance and starts its wait: the scene holds it back until the
+  // night has run a while, so the event never strikes in the first minutes.
+  if (parts.config.godBrutanActiveAfter > 0) {
+    object.SetActive(false);
+    auto& later = parts.Group("Enemies").CreateChild("GodBrutanLater").AddComponent<DelayedActivation>();
+    later.target = &object;
+    later.seconds = parts.config.godBrutanActiveAfter;
+  }
   god.PercentChance = parts.config.PercentChance;
   god.GodPanel = parts.scene.Find("GodPanel");
   GameObject* text = parts.scene.Find("EventText");

@@ -222,11 +222,17 @@ void ReadNight(const json& night, const std::string& name, NightConfig& c, Night
     r.WarnUnknown();
   }
   {
+    ObjectReader r(night, name, "RandomOfferButton", out);
+    c.LuckyContinueMax = r.Int("CountContinueMax", 0, 99).value_or(0);
+    r.WarnUnknown();
+  }
+  {
     ObjectReader r(night, name, "GodBrutan", out);
     if (r.ok()) {
       c.godBrutanPresent = r.Bool("present").value_or(false);
       if (!c.godBrutanPresent) r.SkipTheRest();
       c.PercentChance = r.Float("PercentChance", 0, 100).value_or(0);
+      c.godBrutanActiveAfter = r.Float("ActiveAfter", 0, kMaxSeconds).value_or(0);
     }
     r.WarnUnknown();
   }

@@ -36,8 +36,12 @@ struct NightConfig {
   float generatorSpeed = 0;
   bool lampActive = false;
   int CountContinueMax = 0;
+  // The continues a lucky toss grants in a night, apart from the offer's own.
+  int LuckyContinueMax = 0;
   bool godBrutanPresent = false;
   float PercentChance = 0;
+  // Seconds into the night before the random event comes into play (its roll, then its wait).
+  float godBrutanActiveAfter = 0;
 
   EnemyConfig Varnok, Dominik, John, FatBrutan, PictureBrutan, ScaryBrutan, ThinBrutan, ImportantBrutan,
       Quorrin;

@@ -86,4 +86,12 @@ void NightFlowBuilder::Spare(NightParts& parts) {
   for (const char* name : {"ContinueButton", "LuckyButton"})
     if (engine::GameObject* button = parts.scene.Find(name)) allowance.buttons.push_back(button);
   offer->Activate.AddListener(&allowance, &ContinueAllowance::Granted);
+  // A lucky toss has an allowance of its own; once it is spent the button goes as well.
+  engine::GameObject* lucky = parts.scene.Find("LuckyButton");
+  if (auto* luck = lucky ? lucky->GetComponent<ContinueOffer>() : nullptr) {
+    auto& luckAllowance = continues.AddComponent<ContinueAllowance>();
+    luckAllowance.offer = luck;
+    luckAllowance.buttons.push_back(lucky);
+    luck->Activate.AddListener(&luckAllowance, &ContinueAllowance::Granted);
+  }
 }

@@ -9,6 +9,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Scene.h"
+#include "engine/services/Log.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/LocalizedText.h"
@@ -127,7 +128,10 @@ void ScreensBuilder::BuildCanvas(NightParts& parts) {
   god.GetComponent<engine::UiRect>()->blocksTaps = false;
   god.AddComponent<ScreenMark>(Screen::RandomEvent);
   auto& announce = NightSounds::Make(god, "Night/GodAnnounce");
-  god.AddComponent<ActivationEvents>().onEnable.AddListener(&announce, &engine::AudioSource::Play);
+  auto& shown = god.AddComponent<ActivationEvents>();
+  shown.onEnable.AddListener(&announce, &engine::AudioSource::Play);
+  // Heard, captioned (its cue), and written down: the announcement is never missed by a log either.
+  shown.onEnable.AddListener(god, [&god] { god.world().log().Info("Random event announced"); });
   GameObject& eventText = god.CreateChild("EventText");
   eventText.AddComponent<engine::UiRect>();
   Label(eventText, "", 30);
@@ -266,7 +270,13 @@ void ScreensBuilder::KillScreens(NightParts& parts) {
   engine::Button& lucky =
       MakeButton(endControls, "LuckyButton", "Try your luck", {{1, 0.5f}, {1, 0.5f}, {-20, 45}, {250, 64}});
   auto& random = lucky.gameObject().AddComponent<RandomOfferButton>();
-  random.continueOffer = &offer;
+  // A winning toss is a continue of its own, from an allowance of its own: it never spends the offer's
+  // (a toss that did was never worth more than the continue beside it). The button goes once that
+  // allowance is spent (NightFlowBuilder) or at a losing toss.
+  auto& luck = lucky.gameObject().AddComponent<ContinueOffer>();
+  luck.CountContinueMax = parts.config.LuckyContinueMax;
+  luck.Activate.AddListener(parts.killer, &KillerManager::UnKill);
+  random.continueOffer = &luck;
   // A losing draw costs the try: the button goes, the continue offer stays.
   GameObject* luckyObject = &lucky.gameObject();
   random.Default.AddListener(*luckyObject, [luckyObject] { luckyObject->SetActive(false); });

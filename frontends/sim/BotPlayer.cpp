@@ -51,7 +51,8 @@ void BotPlayer::Look() {
   double lastPress = 0;
   std::weak_ptr<BotPlayer> self = weak_from_this();
   for (std::size_t i = 0; i < plan.actions.size(); ++i) {
-    lastPress = settings_.skill.reaction + kPressSeconds * static_cast<double>(i);
+    const double first = plan.routine ? kPressSeconds : settings_.skill.reaction;
+    lastPress = first + kPressSeconds * static_cast<double>(i);
     world_.AfterGameTimeAsInput(engine::Seconds(lastPress), [self, action = plan.actions[i]] {
       if (auto bot = self.lock()) bot->Press(action);
     });

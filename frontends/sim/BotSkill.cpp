@@ -18,11 +18,12 @@ constexpr Level kLevels[] = {
     {"fast", 0.25}, {"quick", 0.5}, {"average", 0.75}, {"slow", 1.0}, {"novice", 1.5},
 };
 
-// A player who reacts slowly also takes as long to take in a picture.
+// A player who reacts slowly also takes a little longer to take in a picture: a quarter of a second to
+// see it at all, and half the reaction time again to be sure.
 BotSkill WithReaction(double reaction) {
   BotSkill skill;
   skill.reaction = reaction;
-  skill.attention = reaction;
+  skill.attention = 0.25 + reaction / 2;
   return skill;
 }
 

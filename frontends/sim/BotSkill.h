@@ -14,8 +14,8 @@ struct BotSkill {
   // Seconds at the monitor before it turns round to look at the office, when nothing called it there.
   double glance = 10.0;
 
-  // "fast", "quick", "average", "slow", "novice", or a reaction time in seconds ("0.6"), whose
-  // attention grows with it. Null for anything else.
+  // "fast", "quick", "average", "slow", "novice", or a reaction time in seconds ("0.6"); the attention
+  // is a quarter of a second plus half the reaction. Null for anything else.
   static std::optional<BotSkill> Named(std::string_view name);
   // The named levels, quickest first.
   static const std::vector<std::string>& Names();

@@ -24,13 +24,15 @@ struct BotView {
   std::vector<Figure> figures;
   std::uint32_t screens = 0;  // bits of present::Screen
   present::EnemyKind killer = present::EnemyKind::None;
-  // Sounds playing now.
+  // Sounds playing now, and those that began since the bot's last look.
   std::bitset<static_cast<std::size_t>(present::CueKind::Tone) + 1> hearing;
+  std::bitset<static_cast<std::size_t>(present::CueKind::Tone) + 1> began;
   bool lampLit = false;           // the office is lit
   bool generatorRunning = false;  // its hum and its lamp say so
 
   bool Shows(present::Screen screen) const { return (screens >> static_cast<unsigned>(screen)) & 1u; }
   bool Hears(present::CueKind cue) const { return hearing.test(static_cast<std::size_t>(cue)); }
+  bool HeardBegin(present::CueKind cue) const { return began.test(static_cast<std::size_t>(cue)); }
   // `kind` stands in sight at `place` (0: the office).
   bool Sees(present::EnemyKind kind, int place) const;
   bool Killed() const { return Shows(present::Screen::Kill); }

@@ -12,9 +12,10 @@ using K = PlayerAction::Kind;
 constexpr CueKind kArrivals[] = {CueKind::QuorrinHum, CueKind::ThinBreath,     CueKind::DominikRise,
                                  CueKind::JohnCreak,  CueKind::ImportantKnock, CueKind::DoorLeft};
 
+// A new sound: one that still plays when someone has already been dealt with is no news.
 bool HearsArrival(const BotView& view) {
   for (CueKind cue : kArrivals) {
-    if (view.Hears(cue)) return true;
+    if (view.HeardBegin(cue)) return true;
   }
   return false;
 }
@@ -22,6 +23,7 @@ bool HearsArrival(const BotView& view) {
 }  // namespace
 
 BotPlan CarefulPolicy::Decide(const BotView& view, double now) {
+  if (HearsArrival(view)) arrivalAt_ = now;
   return view.atMonitor ? AtMonitor(view, now) : InOffice(view, now);
 }
 
@@ -51,7 +53,11 @@ BotPlan CarefulPolicy::InOffice(const BotView& view, double now) {
   }
   countering_ = false;
   if (view.Sees(EnemyKind::ImportantBrutan, 0)) return plan;  // he leaves only while faced
-  // The generator's noise first; a visitor it brings out shows itself before the turn.
+  // Someone was heard coming in: give him the moment he takes to show himself.
+  if (now - arrivalAt_ < kShowUpSeconds) return plan;
+  // The generator's noise first; a visitor it brings out shows itself before the turn. Nothing new to
+  // take in: back to the cameras is a routine.
+  plan.routine = plan.actions.empty();
   plan.actions.push_back(view.generatorRunning ? K::Monitor : K::Generator);
   return plan;
 }
@@ -59,8 +65,10 @@ BotPlan CarefulPolicy::InOffice(const BotView& view, double now) {
 BotPlan CarefulPolicy::AtMonitor(const BotView& view, double now) {
   const bool varnok = view.feed != 0 && view.Sees(EnemyKind::Varnok, view.feed);
   const bool glanceDue = !varnok && now - officeSeenAt_ > skill_.glance;
-  if (HearsArrival(view) || glanceDue || view.monitor == MonitorState::CamerasDown) return {{K::Armchair}};
   if (view.monitor == MonitorState::Lag) return {};  // the controls come back with the picture
+  // Someone came in since the last look round (a turn that found the controls gone is tried again).
+  if (arrivalAt_ > officeSeenAt_ || view.monitor == MonitorState::CamerasDown) return {{K::Armchair}};
+  if (glanceDue) return {{K::Armchair}, true};
   if (view.cameras == 0 || !view.generatorRunning) return {{K::Armchair}};  // the power is in the office
   if (view.feed != watched_) {
     watched_ = view.feed;
@@ -80,6 +88,8 @@ BotPlan CarefulPolicy::AtMonitor(const BotView& view, double now) {
     watched_ = -1;
     return {{PlayerAction{K::Camera, next}, PlayerAction{K::Camera, view.feed}}};
   }
-  if (view.feed == 0 || now - watchedSince_ >= skill_.attention) return {{PlayerAction{K::Camera, next}}};
+  // The sweep goes on: the next camera comes at a hand's pace once this one has been taken in.
+  if (view.feed == 0 || now - watchedSince_ >= skill_.attention)
+    return {{PlayerAction{K::Camera, next}}, true};
   return {};
 }

@@ -18,6 +18,8 @@ class CarefulPolicy : public BotPolicy {
 
   // How long a device's countdown needs the office left alone after the press.
   static constexpr double kKeepStillSeconds = 3.5;
+  // How long a visitor heard coming in may take to be seen (Dominik rises out of the floor).
+  static constexpr double kShowUpSeconds = 2.5;
 
  private:
   BotPlan InOffice(const BotView& view, double now);
@@ -25,6 +27,7 @@ class CarefulPolicy : public BotPolicy {
 
   BotSkill skill_;
   double officeSeenAt_ = 0;
+  double arrivalAt_ = -100;  // when the last sound of someone coming in began
   bool countering_ = false;
   double counteredAt_ = 0;
   // The camera the last look at the monitor showed, since when, and whether Varnok was in it then.

@@ -3,11 +3,12 @@
 
 #include "game/night/MonitorTurn.h"
 
-void FrameEyes::Listen() {
+void FrameEyes::Listen(BotView& view) {
   for (const present::Cue& cue : frame_.cues) {
     switch (cue.event) {
       case present::CueEvent::Start:
         playing_[cue.source] = cue;
+        if (cue.kind != present::CueKind::None) view.began.set(static_cast<std::size_t>(cue.kind));
         break;
       case present::CueEvent::Stop:
         playing_.erase(cue.source);
@@ -22,8 +23,8 @@ void FrameEyes::Listen() {
 
 void FrameEyes::Look(BotView& view) {
   presenter_.Present(frame_);
-  Listen();
   view = BotView{};
+  Listen(view);
   const present::Monitor& monitor = frame_.monitor;
   view.night = monitor.cameras > 0;
   // The frame shows the office or fills the view with the monitor; which way the player faces is what

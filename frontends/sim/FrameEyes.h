@@ -21,8 +21,9 @@ class FrameEyes {
   void Look(BotView& view);
 
  private:
-  // What each sound source plays now, followed from the cues of every frame this presenter builds.
-  void Listen();
+  // What each sound source plays now, followed from the cues of every frame this presenter builds (it
+  // builds one at each look: a frame's cues are what changed since the last look).
+  void Listen(BotView& view);
 
   present::FramePresenter presenter_;
   present::Frame frame_;

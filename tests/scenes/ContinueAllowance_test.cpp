@@ -52,8 +52,9 @@ TEST(ContinueAllowance, EveryKillWithAContinueLeftOffersOneAndTheKillAfterTheLas
   }
 }
 
-// A won try is a continue of the allowance; a lost one takes only the try away.
-TEST(ContinueAllowance, TryYourLuckWinsTheLastContinueOrLeavesItForTheContinueButton) {
+// A won try is a continue of its own, the allowance's is still there after it; a lost one takes only the
+// try away. Either way the try is spent: the night's lucky continues are one.
+TEST(ContinueAllowance, TryYourLuckWinsAContinueOfItsOwnOrLeavesTheAllowanceForTheContinueButton) {
   bool won = false, lost = false;
   for (std::uint64_t seed = 1; seed <= 12 && !(won && lost); ++seed) {
     NightWorld night(seed);
@@ -64,13 +65,15 @@ TEST(ContinueAllowance, TryYourLuckWinsTheLastContinueOrLeavesItForTheContinueBu
       won = true;
       night.Advance(6);
       Kill(night);
+      EXPECT_FALSE(Offered(night, PlayerAction::Kind::Lucky)) << "seed " << seed;
+      ASSERT_TRUE(night.actions.Continue()) << "the allowance's continue is still there, seed " << seed;
     } else {
       lost = true;
       EXPECT_FALSE(Offered(night, PlayerAction::Kind::Lucky)) << "seed " << seed;
       ASSERT_TRUE(night.actions.Continue()) << "seed " << seed;
-      night.Advance(6);
-      Kill(night);
     }
+    night.Advance(6);
+    Kill(night);
     EXPECT_FALSE(Offered(night, PlayerAction::Kind::Continue)) << "seed " << seed;
     EXPECT_FALSE(Offered(night, PlayerAction::Kind::Lucky)) << "seed " << seed;
   }

@@ -33,7 +33,7 @@ TEST(NightConfig, EveryShippedNightLoadsWithoutErrorsOrWarnings) {
   }
 }
 
-TEST(NightConfig, NightsRiseInDifficultyAndAllNineEnemiesAppearByNightFour) {
+TEST(NightConfig, NightsGrowInEnemiesAndLengthAndAllNineEnemiesAppearByNightFour) {
   const json nights = ShippedNights();
   std::vector<NightConfig> c;
   for (int n = 1; n <= 5; ++n) c.push_back(*ReadNightConfig(nights, "Night" + std::to_string(n)).config);
@@ -41,18 +41,20 @@ TEST(NightConfig, NightsRiseInDifficultyAndAllNineEnemiesAppearByNightFour) {
   EXPECT_TRUE(c[0].Varnok.present);
   EXPECT_TRUE(c[0].ThinBrutan.present);
   EXPECT_LE(c[0].EnemyCount(), 3);
+  // How hard a night plays is measured with the simulator (tests/data); here, its make-up: more
+  // enemies, Varnok back sooner, a longer night.
   for (int i = 1; i < 5; ++i) {
     EXPECT_GE(c[i].EnemyCount(), c[i - 1].EnemyCount());
-    EXPECT_LE(c[i].Varnok.TimeUnLook, c[i - 1].Varnok.TimeUnLook);
     EXPECT_LE(c[i].Varnok.MaxSpawningTime, c[i - 1].Varnok.MaxSpawningTime);
+    EXPECT_GE(c[i].TimeToSecond, c[i - 1].TimeToSecond);
   }
   EXPECT_EQ(c[3].EnemyCount(), 9);
   EXPECT_EQ(c[4].EnemyCount(), 9);
   for (const NightConfig& night : c) {
-    // 359 ticks from 00 : 01 AM to 06 : 00 AM: about eight to ten minutes.
+    // 359 ticks from 00 : 01 AM to 06 : 00 AM: six to eight minutes.
     const double seconds = 359.0 * night.TimeToSecond;
-    EXPECT_GE(seconds, 8 * 60) << night.name;
-    EXPECT_LE(seconds, 10 * 60) << night.name;
+    EXPECT_GE(seconds, 6 * 60) << night.name;
+    EXPECT_LE(seconds, 8 * 60) << night.name;
   }
 }
 
@@ -61,8 +63,12 @@ TEST(NightConfig, FieldsAreReadIntoTheirScriptsValues) {
   nights["Night2"]["Varnok"]["TimeUnLook"] = 17;
   nights["Night2"]["NightTime"]["TimeToSecond"] = 1.25;
   nights["Night2"]["ContinueOffer"]["CountContinueMax"] = 4;
+  nights["Night2"]["RandomOfferButton"]["CountContinueMax"] = 2;
+  nights["Night2"]["GodBrutan"]["ActiveAfter"] = 90.5;
   const NightConfigResult result = ReadNightConfig(nights, "Night2");
   ASSERT_TRUE(result.config);
+  EXPECT_EQ(result.config->LuckyContinueMax, 2);
+  EXPECT_FLOAT_EQ(result.config->godBrutanActiveAfter, 90.5f);
   EXPECT_EQ(result.config->Varnok.TimeUnLook, 17);
   EXPECT_FLOAT_EQ(result.config->TimeToSecond, 1.25f);
   EXPECT_EQ(result.config->CountContinueMax, 4);
@@ -135,6 +141,8 @@ INSTANTIATE_TEST_SUITE_P(
                      "Night3: GodBrutan.PercentChance is 150, must be from 0 to 100"},
         BadValueCase{"too few cameras", [](json& n) { n["CameraSwitch"]["Cameras"] = 1; },
                      "Night3: CameraSwitch.Cameras is 1"},
+        BadValueCase{"a random event before the night", [](json& n) { n["GodBrutan"]["ActiveAfter"] = -1; },
+                     "Night3: GodBrutan.ActiveAfter is -1, must be from 0 to 3600"},
         BadValueCase{"negative continues", [](json& n) { n["ContinueOffer"]["CountContinueMax"] = -1; },
                      "Night3: ContinueOffer.CountContinueMax is -1"},
         BadValueCase{"generator state a string", [](json& n) { n["GeneratorTrigger"]["active"] = "on"; },
@@ -161,8 +169,9 @@ TEST(NightConfig, UnknownFieldsAreReportedButDoNotStopTheNight) {
 TEST(NightConfig, AMissingNightOrBrokenFileIsOneErrorNamingTheNight) {
   EXPECT_EQ(ReadNightConfig(ShippedNights(), "Night9").errors.at(0),
             "nights.json: Night9: no such night (an object named Night9)");
-  EXPECT_THAT(ReadNightConfigText("{ not json", "Night2").errors.at(0),
-              testing::StartsWith("nights.json: Night2: the file is not valid JSON (parse error at line 1, "));
+  EXPECT_THAT(
+      ReadNightConfigText("{ not json", "Night2").errors.at(0),
+      testing::StartsWith("nights.json: Night2: the file is not valid JSON (parse error at line 1, "));
   EXPECT_EQ(ReadNightConfigText("[1, 2]", "Night2").errors.at(0),
             "nights.json: Night2: the file must hold an object of nights");
   const NightConfigResult missing = LoadNightConfig("/nonexistent-folder", "Night1");

@@ -44,7 +44,11 @@ TEST_P(EveryNightOfTheGame, ContinuesThroughItsOfferAndLeavesByReloadOrMenuFromT
   auto* offer = game.Find<ContinueOffer>();
   ASSERT_NE(offer, nullptr);
   EXPECT_EQ(offer->CountContinueMax, config.config->CountContinueMax);
-  EXPECT_EQ(game.Find<RandomOfferButton>()->continueOffer.Get(), offer);
+  // A lucky toss has an allowance of its own: it never spends the offer's.
+  const ContinueOffer* luck = game.Find<RandomOfferButton>()->continueOffer.Get();
+  ASSERT_NE(luck, nullptr);
+  EXPECT_NE(luck, offer);
+  EXPECT_EQ(luck->CountContinueMax, config.config->LuckyContinueMax);
   for (auto kind : {PlayerAction::Kind::Continue, PlayerAction::Kind::Lucky, PlayerAction::Kind::Reload,
                     PlayerAction::Kind::Menu}) {
     EXPECT_TRUE(game.actions.CanPerform(PlayerAction{kind})) << PlayerAction{kind}.ControlName();

@@ -1,5 +1,7 @@
 // Whole nights played headless: a careful player wins and the win is stored, an idle one dies, a continue
 // brings the night back.
+#include <algorithm>
+
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
@@ -7,6 +9,8 @@
 #include "game/night/KillerManager.h"
 #include "game/save/PlayerPrefsSafe.h"
 #include "game/save/PlayerPrefsSafeX.h"
+#include "scenes/present/FramePresenter.h"
+#include "scenes/present/PlayerOptions.h"
 #include "tests/scenes/NightWorld.h"
 
 namespace {
@@ -98,13 +102,38 @@ TEST(NightPlay, TheRandomEventThatKillsShowsTheEntityScreen) {
     config.godBrutanPresent = true;
     config.PercentChance = 100;
     night.LoadConfig(config);
-    night.AdvanceUntil([&] { return night.Look().ScreenUp("GodPanel"); }, 240 * 1.65 + 1);
+    night.AdvanceUntil([&] { return night.Look().ScreenUp("GodPanel"); },
+                       config.godBrutanActiveAfter + 240 * config.TimeToSecond + 1);
     if (night.Look().eventText != "Something is coming for you") continue;
     night.Advance(3.01);
     EXPECT_EQ(night.Look().screens, std::vector<std::string>{"Kill/Entity"});
     return;
   }
   FAIL() << "no seed drew the killing event";
+}
+
+TEST(NightPlay, TheRandomEventWaitsOutTheNightsFirstMinutesAndAnnouncesItselfHeardCaptionedAndLogged) {
+  for (std::uint64_t seed = 1; seed <= 3; ++seed) {
+    NightWorld night(seed);
+    night.world.Local<present::PlayerOptions>().captions = true;
+    NightConfig config = NightWorld::Alone("Night5", "Varnok", 3000);
+    config.godBrutanPresent = true;
+    config.PercentChance = 100;
+    ASSERT_GE(config.godBrutanActiveAfter, 120) << "the shipped night holds it back two minutes";
+    night.LoadConfig(config);
+    const auto shown = [&] { return night.Look().ScreenUp("GodPanel"); };
+    ASSERT_FALSE(night.AdvanceUntil(shown, config.godBrutanActiveAfter - 0.1, 0.5)) << seed;
+    ASSERT_TRUE(night.AdvanceUntil(shown, 240 * config.TimeToSecond + 1, 0.5)) << seed;
+    EXPECT_TRUE(night.Logged("Random event announced"));
+    EXPECT_TRUE(night.Look().Hears("Night/GodAnnounce"));
+    // The frame a frontend draws now captions what is heard.
+    present::FramePresenter presenter(night.world);
+    present::Frame frame;
+    presenter.Present(frame);
+    std::vector<std::string> captions;
+    for (const present::Caption& caption : frame.captions) captions.emplace_back(frame.Text(caption.text));
+    EXPECT_NE(std::find(captions.begin(), captions.end(), "[a voice booms]"), captions.end());
+  }
 }
 
 TEST(NightPlay, AContinueHidesTheKillScreenRestartsTheClockWhereItStoodAndGivesFiveSafeSeconds) {

@@ -34,7 +34,7 @@ Rgb KillerColour(std::string_view killer) {
   if (killer == "Varnok") return {0.80, 0.15, 0.15};
   if (killer == "Dominik") return {0.95, 0.55, 0.10};
   if (killer == "John") return {0.20, 0.45, 0.80};
-  if (killer == "Quorrin") return {0.55, 0.25, 0.70};
+  if (killer == "Quorrin") return {0.10, 0.60, 0.60};
   if (killer == "Entity") return {0.45, 0.45, 0.45};
   return {0.70, 0.70, 0.60};
 }

@@ -52,10 +52,12 @@ std::string ReadFile(const fs::path& path) {
   return text.str();
 }
 
+// Night 1's clock (the first in the file) gets a period of 0, which its checks refuse.
 void BreakNightOne(const fs::path&, const fs::path& data) {
   const fs::path nights = data / "nights.json";
   std::string text = ReadFile(nights);
-  text.replace(text.find("\"TimeToSecond\": 1.4"), 19, "\"TimeToSecond\": 0");
+  const std::size_t at = text.find("\"TimeToSecond\": ");
+  text.replace(at, text.find_first_of(",\n}", at) - at, "\"TimeToSecond\": 0");
   std::ofstream(nights, std::ios::binary | std::ios::trunc) << text;
 }
 

@@ -1,4 +1,4 @@
-// Skill levels by name or by reaction time; the attention follows the reaction.
+// Skill levels by name or by reaction time; the attention grows with the reaction.
 #include "frontends/sim/BotSkill.h"
 
 #include <gtest/gtest.h>
@@ -20,7 +20,7 @@ TEST_P(SkillText, NamesALevelOrAReactionTimeOrIsRefused) {
   }
   ASSERT_TRUE(skill);
   EXPECT_DOUBLE_EQ(skill->reaction, GetParam().reaction);
-  EXPECT_DOUBLE_EQ(skill->attention, GetParam().reaction);
+  EXPECT_DOUBLE_EQ(skill->attention, 0.25 + GetParam().reaction / 2);
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, SkillText,
