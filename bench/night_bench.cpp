@@ -3,10 +3,10 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
-#include <filesystem>
 #include <memory>
 #include <string>
 
+#include "bench/BenchNight.h"
 #include "engine/core/World.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/services/Log.h"
@@ -17,18 +17,9 @@
 
 namespace {
 
-// 359 ticks of night 5's clock, and a little after the win.
-constexpr double kNightSeconds = 359 * 1.65 + 1;
-
-std::string BenchDataDir() {
-  const auto dir = std::filesystem::temp_directory_path() / "nightdesk-bench";
-  std::filesystem::create_directories(dir);
-  return dir.string();
-}
-
 struct NightRun {
   explicit NightRun(std::uint64_t seed) : world(seed) {
-    world.platform().SetPersistentDataPath(BenchDataDir());
+    world.platform().SetPersistentDataPath(BenchDataDir("nightdesk-bench"));
     world.log().SetKeepLines(false);
     NightScene::Register(world.scenes());
   }
@@ -47,7 +38,7 @@ double RunNight(benchmark::State& state, bool scripted, double step, std::uint64
     settings.continues = BotPlayer::Continues::Continue;
     BotPlayer::Attach(run->world, settings);
   }
-  const engine::Duration end = engine::Seconds(kNightSeconds);
+  const engine::Duration end = engine::Seconds(kNight5Seconds);
   const engine::Duration frame = engine::Seconds(step);
   while (run->world.RealTime() < end) run->world.Advance(std::min(frame, end - run->world.RealTime()));
   benchmark::DoNotOptimize(run->world.FrameCount());

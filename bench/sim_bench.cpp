@@ -3,29 +3,21 @@
 // and with the bare world of night_bench.
 #include <benchmark/benchmark.h>
 
-#include <filesystem>
 #include <string>
 
+#include "bench/BenchNight.h"
+#include "frontends/sim/BotChoice.h"
 #include "frontends/sim/HeadlessRun.h"
 
 namespace {
 
-// 359 ticks of night 5's clock, and a little after the win.
-constexpr double kNightSeconds = 359 * 1.65 + 1;
-
-std::string BenchDataDir() {
-  const auto dir = std::filesystem::temp_directory_path() / "nightdesk-sim-bench";
-  std::filesystem::create_directories(dir);
-  return dir.string();
-}
-
 // An idle night 5 to the end of the clock's time (the kill screen stays up after the kill), as
-// `nightdesk run --scene Night5 --until 593.35` plays it; args: frames a second, or a step in ms.
+// `nightdesk run --scene Night5 --until 467.7` plays it; args: frames a second, or a step in ms.
 void BM_RunNight5(benchmark::State& state) {
   RunOptions options;
   options.scene = "Night5";
-  options.until = kNightSeconds;
-  options.dataDir = BenchDataDir();
+  options.until = kNight5Seconds;
+  // No save folder of its own: a throwaway one, as `nightdesk run` takes.
   if (state.range(0) > 0) options.fps = static_cast<double>(state.range(0));
   if (state.range(1) > 0) options.step = static_cast<double>(state.range(1)) / 1000.0;
   std::uint64_t seed = 1;
@@ -41,5 +33,23 @@ BENCHMARK(BM_RunNight5)
     ->Args({144, 0})
     ->Args({0, 500})
     ->Unit(benchmark::kMillisecond);
+
+// One night 5 of the careful bot at a human reaction, as `nightdesk sim` plays each of its nights: the
+// bot's looks, the frame model it sees them in, and its night to the win or the kill.
+void BM_BotNight5(benchmark::State& state) {
+  RunOptions options;
+  options.scene = "Night5";
+  options.keepLines = false;
+  BotChoice bot;
+  bot.skill = *BotSkill::Named("quick");
+  options.player = [bot](engine::World& world) { return bot.Attach(world); };
+  std::uint64_t seed = 1;
+  for (auto _ : state) {
+    options.seed = seed++ % 8 + 1;
+    benchmark::DoNotOptimize(HeadlessRun::Run(options).endTime);
+  }
+  state.counters["nights_per_s"] = benchmark::Counter(1, benchmark::Counter::kIsIterationInvariantRate);
+}
+BENCHMARK(BM_BotNight5)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -8,6 +8,7 @@
 
 #include "frontends/sim/BotChoice.h"
 #include "frontends/sim/HeadlessRun.h"
+#include "tests/frontends/sim/RunLines.h"
 #include "tests/scenes/NightWorld.h"
 
 namespace {
@@ -36,13 +37,6 @@ RunOptions BotRun(const BotNight& c) {
   options.seed = c.seed;
   options.player = [bot](engine::World& world) { return bot.Attach(world); };
   return options;
-}
-
-std::vector<std::string> Lines(RunOptions options, double fps, double step) {
-  options.fps = fps;
-  options.step = step;
-  options.dataDir = NightWorld::DataDir().string();
-  return HeadlessRun::Run(options).lines;
 }
 
 class BotNights : public testing::TestWithParam<BotNight> {};

@@ -15,6 +15,7 @@
 #include "engine/services/Platform.h"
 #include "frontends/sim/BotPlayer.h"
 #include "frontends/sim/PlayerActionText.h"
+#include "tests/frontends/sim/RunLines.h"
 #include "tests/scenes/NightWorld.h"
 
 namespace {
@@ -27,14 +28,6 @@ RunOptions Options(const std::string& scene, std::uint64_t seed, const std::stri
   std::string error;
   options.actions = ParseActionScript(actions, error).value();
   return options;
-}
-
-std::vector<std::string> Lines(RunOptions options, double fps, double step) {
-  options.fps = fps;
-  options.step = step;
-  // Each run starts from the same (empty) save folder.
-  options.dataDir = NightWorld::DataDir().string();
-  return HeadlessRun::Run(options).lines;
 }
 
 // A night's worth of everything a player does, with continues to keep it going after kills.
