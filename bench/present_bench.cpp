@@ -1,6 +1,5 @@
-// What building the frame model costs per frame, against what today's desktop frontend spends scraping the
-// scene for the same moment (GatherVisuals, UiLayout::Build, ReadEffects, ReadMonitor), with the heap
-// allocations of each counted by this binary's own operator new.
+// What building the frame model costs per frame at the night's busiest moments, with the heap allocations
+// counted by this binary's own operator new.
 #include <benchmark/benchmark.h>
 
 #include <atomic>
@@ -13,9 +12,6 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/services/Log.h"
 #include "engine/services/Platform.h"
-#include "frontends/desktop/PostEffects.h"
-#include "frontends/desktop/SceneVisuals.h"
-#include "frontends/desktop/UiLayout.h"
 #include "scenes/NightConfig.h"
 #include "scenes/NightScene.h"
 #include "scenes/PlayerActions.h"
@@ -124,36 +120,14 @@ void Presented(benchmark::State& state, Moment moment) {
   state.counters["figures"] = static_cast<double>(frame.figures.size());
 }
 
-// Today's desktop frontend reading the same moment for one frame.
-void Scraped(benchmark::State& state, Moment moment) {
-  BusyNight night(moment);
-  desktop::SceneVisuals visuals;
-  desktop::UiLayout layout;
-  const double seconds = engine::ToSeconds(night.world.RealTime());
-  Frames(state, [&] {
-    layout.Build(night.Scene(), seconds);
-    desktop::GatherVisuals(night.Scene(), visuals, seconds);
-    benchmark::DoNotOptimize(desktop::ReadEffects(night.Scene()));
-    benchmark::DoNotOptimize(desktop::ReadMonitor(night.Scene()));
-  });
-}
-
-void BM_BusiestNightFrameBefore(benchmark::State& state) {
-  Scraped(state, Moment::Office);
-}
-void BM_BusiestNightFrameAfter(benchmark::State& state) {
+void BM_BusiestNightFrame(benchmark::State& state) {
   Presented(state, Moment::Office);
 }
-void BM_MonitorFrameBefore(benchmark::State& state) {
-  Scraped(state, Moment::Monitor);
-}
-void BM_MonitorFrameAfter(benchmark::State& state) {
+void BM_MonitorFrame(benchmark::State& state) {
   Presented(state, Moment::Monitor);
 }
 
 }  // namespace
 
-BENCHMARK(BM_BusiestNightFrameBefore)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_BusiestNightFrameAfter)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_MonitorFrameBefore)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_MonitorFrameAfter)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_BusiestNightFrame)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_MonitorFrame)->Unit(benchmark::kMicrosecond);

@@ -327,7 +327,7 @@ void ScreensBuilder::PauseScreen(NightParts& parts) {
   GameObject& panel =
       Panel(*parts.canvas, "PausePanel", {{0, 0}, {0, 0}, {0, 0}, {0, 0}}, "", {0, 0, 0, 0.7f}, kPauseLayer);
   panel.AddComponent<ScreenMark>(Screen::Pause);
-  // Top to bottom: the title, the volume sliders (added with the night's mixer), resume, menu.
+  // Top to bottom: the title, the volume sliders (added with the night's mixer), resume, menu, retry.
   GameObject& title = Panel(panel, "PausedLabel", {{0.5f, 0}, {0.5f, 0}, {0, 100}, {600, 70}}, "",
                             Color::Clear(), kPauseLayer);
   title.GetComponent<engine::UiRect>()->blocksTaps = false;
@@ -349,6 +349,14 @@ void ScreensBuilder::PauseScreen(NightParts& parts) {
     playNight->OnPlayNight();
   });
   controls.AddOverlayButton("menu", menu);
+  // A night can be started over from here too, as from its end screens.
+  engine::Button& retry =
+      MakeButton(panel, "PauseReloadButton", "Retry night", {{0.5f, 0.5f}, {0.5f, 0.5f}, {0, 265}, {300, 64}});
+  retry.onClick.AddListener(pause, [&pause, playNight = parts.playNight] {
+    pause.Enable(false);
+    playNight->ReLoad();
+  });
+  controls.AddOverlayButton("reload", retry);
   panel.SetActive(false);
   controls.AddOverlay(panel);
 

@@ -410,7 +410,7 @@ void AddScreenshot(CLI::App& app, Chosen& chosen, const WindowSide& window) {
   auto shot = std::make_shared<ScreenshotOptions>();
   auto actionsFile = std::make_shared<std::string>();
   CLI::App* screenshot = app.add_subcommand(
-      "screenshot", "Draw one frame of a scene without a display (software renderer) and save it as PNG");
+      "screenshot", "Draw one frame of a scene without a display (the game's renderer, headless) and save it as PNG");
   screenshot->add_option("--scene", shot->scene, "Scene to build (BaseMenu, Night1 .. Night5)")
       ->required()
       ->check(SceneName());
@@ -482,10 +482,8 @@ int CommandLine::Run(int argc, char** argv, const WindowSide& window) {
   AddDemo(app, chosen);
   AddRun(app, chosen);
   AddSim(app, chosen);
-  if (window.play) {
-    windowOptions = AddWindow(app, game, window);
-    AddScreenshot(app, chosen, window);
-  }
+  if (window.play) windowOptions = AddWindow(app, game, window);
+  if (window.screenshot) AddScreenshot(app, chosen, window);
   try {
     app.parse(argc, argv);
   } catch (const CLI::ParseError& error) {

@@ -6,7 +6,7 @@
 class CommandLine {
  public:
   // Parses the arguments, runs the tool they name and gives the process's exit code. The window's
-  // options and `screenshot` are offered only when `window` can play; without them the command with no
-  // subcommand runs the demo.
+  // options are offered only when `window` can play (without them the command with no subcommand runs
+  // the demo), and `screenshot` only when it can draw.
   static int Run(int argc, char** argv, const WindowSide& window);
 };

@@ -1,9 +1,8 @@
-// nightdesk-window: the game in a window and the screenshots of its renderer, with the same command
-// line as nightdesk (which starts this program for them).
+// nightdesk-window: the game in a window, with the same command line as nightdesk (which starts this
+// program for it).
 #include "frontends/cli/CommandLine.h"
-#include "frontends/desktop/QualityLevels.h"
 #include "frontends/desktop/play/DesktopGame.h"
-#include "frontends/desktop/play/Screenshot.h"
+#include "frontends/render/RenderQuality.h"
 
 namespace {
 
@@ -20,24 +19,11 @@ int Play(const WindowOptions& options) {
   return desktop::DesktopGame::Run(game);
 }
 
-int Screenshot(const ScreenshotOptions& options) {
-  desktop::ScreenshotOptions shot;
-  shot.scene = options.scene;
-  shot.out = options.out;
-  shot.actions = options.actions;
-  shot.seed = options.seed;
-  shot.dataDir = options.dataDir;
-  shot.quality = options.quality.value_or(desktop::QualityLevels::Highest());
-  shot.reduceFlashing = options.reduceFlashing;
-  return desktop::Screenshot::Take(shot);
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
   WindowSide window;
   window.play = Play;
-  window.screenshot = Screenshot;
-  window.highestQuality = desktop::QualityLevels::Highest();
+  window.highestQuality = render::RenderQuality::Highest();
   return CommandLine::Run(argc, argv, window);
 }

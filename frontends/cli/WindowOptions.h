@@ -1,4 +1,4 @@
-// What the window's executable is asked to do: play in a window, or draw one frame into a picture.
+// What the game's drawing side is asked to do: play in a window, or draw one frame into a picture.
 #pragma once
 
 #include <cstdint>
@@ -27,8 +27,9 @@ struct ScreenshotOptions {
   bool reduceFlashing = false;
 };
 
-// The part of the command that needs the window's libraries. The headless executable has none of them
-// and hands such a command on to the window's executable beside it.
+// The part of the command that draws. The headless executable draws screenshots itself, without a
+// display; it has none of the window's libraries and hands a game in a window on to the window's
+// executable beside it.
 struct WindowSide {
   std::function<int(const WindowOptions&)> play;
   std::function<int(const ScreenshotOptions&)> screenshot;

@@ -1,5 +1,5 @@
-// nightdesk: the headless tools run here, without the desktop's libraries; the window and the
-// screenshots are handed to nightdesk-window, which stands beside this program.
+// nightdesk: the headless tools and the screenshots run here, without the window's libraries; the game
+// in a window is handed to nightdesk-window, which stands beside this program.
 #include <unistd.h>
 
 #include <cerrno>
@@ -7,7 +7,9 @@
 #include <iostream>
 
 #include "frontends/cli/CommandLine.h"
+#include "frontends/cli/ScreenshotTool.h"
 #include "frontends/cli/SiblingProgram.h"
+#include "frontends/render/RenderQuality.h"
 
 namespace {
 
@@ -30,9 +32,10 @@ namespace {
 
 int main(int argc, char** argv) {
   WindowSide window;
+  window.screenshot = ScreenshotTool::Take;
+  window.highestQuality = render::RenderQuality::Highest();
 #ifdef NIGHTDESK_WINDOW
   window.play = [argv](const WindowOptions&) { return OpenWindow(argv); };
-  window.screenshot = [argv](const ScreenshotOptions&) { return OpenWindow(argv); };
 #endif
   return CommandLine::Run(argc, argv, window);
 }

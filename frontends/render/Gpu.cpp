@@ -21,8 +21,9 @@ void Gpu::DrawElementsInstanced(GLenum mode, GLsizei count, GLsizei instances) {
   ++stats_.drawCalls;
 }
 
-void Gpu::BlitColor(int fromWidth, int fromHeight, int toWidth, int toHeight) {
-  glBlitFramebuffer(0, 0, fromWidth, fromHeight, 0, 0, toWidth, toHeight, GL_COLOR_BUFFER_BIT, GL_LINEAR);
+void Gpu::BlitColor(int fromWidth, int fromHeight, int toX, int toY, int toWidth, int toHeight) {
+  glBlitFramebuffer(0, 0, fromWidth, fromHeight, toX, toY, toX + toWidth, toY + toHeight, GL_COLOR_BUFFER_BIT,
+                    GL_LINEAR);
   ++stats_.drawCalls;
 }
 

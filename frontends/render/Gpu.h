@@ -18,8 +18,9 @@ class Gpu {
   void DrawArrays(GLenum mode, GLint first, GLsizei count);
   void DrawArraysInstanced(GLenum mode, GLint first, GLsizei count, GLsizei instances);
   void DrawElementsInstanced(GLenum mode, GLsizei count, GLsizei instances);  // GL_UNSIGNED_SHORT indices
-  // Copies the read framebuffer's colour into the draw framebuffer, scaled and filtered; counted as a draw.
-  void BlitColor(int fromWidth, int fromHeight, int toWidth, int toHeight);
+  // Copies the read framebuffer's colour into a rectangle of the draw framebuffer, scaled and filtered;
+  // counted as a draw.
+  void BlitColor(int fromWidth, int fromHeight, int toX, int toY, int toWidth, int toHeight);
   // Replaces the whole store of the buffer bound to `target`.
   void BufferData(GLenum target, std::size_t bytes, const void* data, GLenum usage);
   void BufferSubData(GLenum target, std::size_t bytes, const void* data);

@@ -9,4 +9,9 @@ RenderQuality RenderQuality::For(int level) {
   return {1.0f, 512, 8, 640, 360, true, 0.18f, 64};
 }
 
+const std::vector<std::string>& RenderQuality::Names() {
+  static const std::vector<std::string> names{"Low", "Medium", "High"};
+  return names;
+}
+
 }  // namespace render

@@ -2,6 +2,9 @@
 // resolution, the lamp's shadows, the feed's size and grain, the glitch's bands.
 #pragma once
 
+#include <string>
+#include <vector>
+
 namespace render {
 
 struct RenderQuality {
@@ -15,6 +18,9 @@ struct RenderQuality {
 
   // Low (0), Medium (1), High (2); other levels clamp to the nearest.
   static RenderQuality For(int level);
+  // "Low", "Medium", "High", in that order: the settings store the index.
+  static const std::vector<std::string>& Names();
+  static int Highest() { return static_cast<int>(Names().size()) - 1; }
 };
 
 }  // namespace render

@@ -25,6 +25,14 @@ namespace {
 // What the menu and other scenes without an office are drawn on.
 constexpr engine::Color kNoView{0.01f, 0.01f, 0.02f, 1};
 
+// Draws into the target's rectangle only, clears included.
+void BindTarget(const Target& target) {
+  glBindFramebuffer(GL_FRAMEBUFFER, target.framebuffer);
+  glViewport(target.x, target.y, target.width, target.height);
+  glScissor(target.x, target.y, target.width, target.height);
+  glEnable(GL_SCISSOR_TEST);
+}
+
 }  // namespace
 
 struct Renderer::Passes {
@@ -100,8 +108,7 @@ void Renderer::Draw(const present::Frame& frame, const Target& target) {
     p.scene.Resize(p.gpu, width, height, true);
     p.scene.Bind();
   } else {
-    glBindFramebuffer(GL_FRAMEBUFFER, target.framebuffer);
-    glViewport(0, 0, target.width, target.height);
+    BindTarget(target);
   }
   const engine::Color background = frame.view.present ? frame.view.background : kNoView;
   glClearColor(background.r, background.g, background.b, 1);
@@ -110,16 +117,16 @@ void Renderer::Draw(const present::Frame& frame, const Target& target) {
   if (frame.view.present) p.office.Draw(p.gpu, frame, width, height, feed);
   p.ui.Draw(p.gpu, frame);
   if (effects) {
-    glBindFramebuffer(GL_FRAMEBUFFER, target.framebuffer);
-    glViewport(0, 0, target.width, target.height);
+    BindTarget(target);
     p.post.Draw(p.gpu, p.scene.Texture(), frame, quality);
   } else if (post) {
     // Only scaled up: a plain filtered copy, no effect pass.
     glBindFramebuffer(GL_READ_FRAMEBUFFER, p.scene.Framebuffer());
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, target.framebuffer);
-    p.gpu.BlitColor(width, height, target.width, target.height);
+    p.gpu.BlitColor(width, height, target.x, target.y, target.width, target.height);
     glBindFramebuffer(GL_FRAMEBUFFER, target.framebuffer);
   }
+  glDisable(GL_SCISSOR_TEST);
   p.last = frame;
   p.drawn = true;
 }

@@ -12,12 +12,14 @@
 
 namespace render {
 
-// Where a frame goes: a framebuffer (0: the window's) with a depth buffer, and its size in pixels. The
-// 1280 x 720 canvas is stretched over the whole of it.
+// Where a frame goes: a framebuffer (0: the window's) with a depth buffer, and the rectangle of it that
+// the 1280 x 720 canvas is stretched over: its size, and its corner in pixels from the framebuffer's
+// bottom left (a window letterboxes the canvas). Nothing outside the rectangle is touched.
 struct Target {
   unsigned framebuffer = 0;
   int width = 1280;
   int height = 720;
+  int x = 0, y = 0;
 };
 
 class Renderer {

@@ -19,6 +19,7 @@
 #include "game/save/PlayerPrefsSafeX.h"
 #include "scenes/MenuSettingsBuilder.h"
 #include "scenes/VolumeSettings.h"
+#include "scenes/present/FramePresenter.h"
 #include "scenes/present/PlayerOptions.h"
 #include "tests/scenes/GameWorld.h"
 
@@ -223,6 +224,30 @@ TEST(MenuSettings, AFrameRateThatIsNotOnTheListAndAQualityPastTheLastAreNotInRea
   EXPECT_FALSE(game.actions.Volume("voices", 0.5));
   EXPECT_FALSE(game.actions.Toggle("invisibility"));
   EXPECT_EQ(game.world.platform().TargetFrameRate(), 60);
+}
+
+TEST(MenuSettings, TappingTheFrameRateListAndThenAnOptionOfTheDrawnListSetsTheFrameRate) {
+  GameWorld game(GameWorld::FreshDataDir());
+  ASSERT_TRUE(game.actions.Settings());
+  game.Advance(1.0);
+  present::FramePresenter presenter(game.world);
+  present::Frame shown;
+  presenter.Present(shown);
+  const present::Widget* list = nullptr;
+  for (const present::Widget& w : shown.widgets)
+    if (w.kind == present::WidgetKind::Dropdown && shown.Text(w.caption) == "60") list = &w;
+  ASSERT_NE(list, nullptr);
+  present::TapInput& input = presenter.Input();
+  ASSERT_TRUE(input.Press(shown, list->rect.x + 10, list->rect.y + 10, true));
+  presenter.Present(shown);
+  ASSERT_TRUE(shown.list.open);
+  int option = -1;
+  for (std::uint32_t i = 0; i < shown.list.optionCount; ++i)
+    if (shown.Text(shown.listOptions[shown.list.firstOption + i]) == "30") option = static_cast<int>(i);
+  ASSERT_GE(option, 0);
+  const present::Rect& rows = shown.list.rect;
+  input.Press(shown, rows.x + 20, rows.y + static_cast<float>(option) * shown.list.rowHeight + 20, true);
+  EXPECT_EQ(game.world.platform().TargetFrameRate(), 30);
 }
 
 }  // namespace

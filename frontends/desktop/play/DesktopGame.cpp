@@ -1,5 +1,6 @@
 // The main loop, top to bottom: open the window, build the world, then each frame take input, advance
-// the world, play its sounds and show its picture, until the player quits (which saves).
+// the world, describe the frame, play its sounds, draw it unless it looks like the one on screen, and
+// wait for the next, until the player quits (which saves).
 #include "frontends/desktop/play/DesktopGame.h"
 
 #include <algorithm>
@@ -15,14 +16,15 @@
 #include "engine/services/LogMarkup.h"
 #include "engine/services/Platform.h"
 #include "frontends/desktop/AudioPlayer.h"
-#include "frontends/desktop/FrameRenderer.h"
-#include "frontends/desktop/QualityLevels.h"
-#include "frontends/desktop/play/GameScenes.h"
 #include "frontends/desktop/play/GameWindow.h"
 #include "frontends/desktop/play/HelpOverlay.h"
 #include "frontends/desktop/play/KeyBindings.h"
 #include "frontends/desktop/play/PlayerFeedback.h"
+#include "frontends/render/FontFile.h"
+#include "frontends/render/RenderQuality.h"
+#include "frontends/render/Renderer.h"
 #include "frontends/sim/ReplayRecorder.h"
+#include "scenes/GameBoot.h"
 #include "scenes/PlayerActions.h"
 #include "scenes/present/FramePresenter.h"
 #include "scenes/present/PlayerOptions.h"
@@ -52,9 +54,14 @@ class Session {
   void ReportSize();
   double Now() const { return engine::ToSeconds(world_->RealTime()); }
   present::PlayerOptions& Comfort() const { return engine::WorldLocal<present::PlayerOptions>(); }
-  // The frame model of this moment, with the comfort options the command line holds on.
+  // The frame model of this moment, with the comfort options the command line holds on and the
+  // window's own widgets on top.
   void PresentFrame();
-  FrameOptions Options();
+  // Draws the frame and shows it; false, with nothing drawn, when it looks like the one on screen.
+  bool DrawFrame();
+  // Sleeps out the rest of the frame the settings' frame rate allows; after a frame that was not drawn,
+  // any input ends the sleep at once.
+  void WaitForNextFrame(Uint64 frameStart, bool drawn) const;
 
   DesktopOptions options_;
   GameWindow window_;
@@ -63,14 +70,16 @@ class Session {
   std::unique_ptr<present::FramePresenter> presenter_;
   // What the player sees and hears now: taps and keys are judged against it.
   present::Frame shown_;
-  std::unique_ptr<FrameRenderer> frame_;
+  std::unique_ptr<render::Renderer> renderer_;
   std::unique_ptr<AudioPlayer> audio_;
   std::unique_ptr<PlayerFeedback> feedback_;
+  HelpOverlay help_;
   SDL_threadID mainThread_ = 0;
   std::atomic<int> pendingLifecycle_{-1};  // -1 none, 0 resumed, 1 paused
   bool running_ = true;
-  bool help_ = false;
   bool pointerDown_ = false;
+  // The window's picture was lost or resized: the next frame is drawn even if it looks the same.
+  bool redraw_ = true;
   std::uint64_t appliedRequests_ = 0;
 };
 
@@ -101,7 +110,7 @@ Session::~Session() {
   world_.reset();  // the scene unloads: its save controller writes the file once more
   audio_.reset();
   feedback_.reset();
-  frame_.reset();
+  renderer_.reset();  // while the window's GL context is still there
 }
 
 bool Session::Open() {
@@ -128,18 +137,22 @@ bool Session::Open() {
   });
   engine::Platform& platform = world_->platform();
   if (!options_.dataDir.empty()) platform.SetPersistentDataPath(options_.dataDir);
-  platform.SetQualityNames(QualityLevels::Names());
-  platform.SetQualityLevel(options_.quality.value_or(QualityLevels::Highest()));
+  platform.SetQualityNames(render::RenderQuality::Names());
+  platform.SetQualityLevel(options_.quality.value_or(render::RenderQuality::Highest()));
   ReportSize();
   // Every night played is kept as a replay beside the save: the small file a bug report needs.
   ReplayRecorder::Attach(*world_, [path = platform.PersistentDataPath() +
                                           "/last-night.replay"](const Replay& replay) { replay.Save(path); });
   actions_ = std::make_unique<PlayerActions>(*world_);
   presenter_ = std::make_unique<present::FramePresenter>(*world_);
-  frame_ = std::make_unique<FrameRenderer>();
+  renderer_ = render::Renderer::Create(render::FontFile::Read(render::FontFile::Find()), error);
+  if (!renderer_) {
+    std::cerr << "nightdesk: the window cannot draw (" << error << ")\n";
+    return false;
+  }
   feedback_ = std::make_unique<PlayerFeedback>();
   if (!options_.mute) audio_ = std::make_unique<AudioPlayer>();
-  if (!StartGame(*world_, options_.scene)) {
+  if (!GameBoot::Start(*world_, options_.scene)) {
     std::cerr << "nightdesk: there is no scene called " << options_.scene << "\n";
     return false;
   }
@@ -156,8 +169,8 @@ void Session::Lifecycle(bool paused) {
 }
 
 void Session::Tap(float windowX, float windowY, bool finger) {
-  if (help_) {
-    help_ = false;
+  if (help_.IsOpen()) {
+    help_.Close(*actions_);
     return;
   }
   float x = 0, y = 0;
@@ -182,9 +195,14 @@ void Session::HandleWindow(const SDL_WindowEvent& e) {
       break;
     case SDL_WINDOWEVENT_RESTORED:
       world_->SendApplicationPause(false);
+      redraw_ = true;
       break;
     case SDL_WINDOWEVENT_SIZE_CHANGED:
       ReportSize();
+      redraw_ = true;
+      break;
+    case SDL_WINDOWEVENT_EXPOSED:
+      redraw_ = true;
       break;
     default:
       break;
@@ -193,12 +211,12 @@ void Session::HandleWindow(const SDL_WindowEvent& e) {
 
 void Session::HandleKey(const SDL_Keysym& key) {
   if (key.sym == SDLK_F1 || key.sym == SDLK_h) {
-    help_ = !help_;
+    help_.Toggle(*actions_, shown_);
   } else if (key.sym == SDLK_F11) {
     window_.ToggleFullScreen();
     ReportSize();
-  } else if (help_ && key.sym == SDLK_ESCAPE) {
-    help_ = false;
+  } else if (help_.IsOpen() && key.sym == SDLK_ESCAPE) {
+    help_.Close(*actions_);
   } else {
     KeyBindings::Handle(key, *actions_, presenter_->Input(), shown_);
   }
@@ -270,22 +288,28 @@ void Session::PresentFrame() {
   if (options_.captions) Comfort().captions = true;
   if (options_.reduceFlashing) Comfort().reduceFlashing = true;
   presenter_->Present(shown_);
+  help_.AddTo(shown_, Now());
 }
 
-FrameOptions Session::Options() {
-  FrameOptions o;
-  o.quality = world_->platform().QualityLevel();
-  o.reduceFlashing = Comfort().reduceFlashing;
-  o.shown = &shown_;
-  const double now = Now();
-  o.overlay = [this, now](Canvas& canvas) {
-    PlayerFeedback::DrawCaptions(canvas, shown_);
-    if (help_)
-      DrawHelp(canvas);
-    else if (now < 6.0)
-      DrawHelpHint(canvas);
-  };
-  return o;
+bool Session::DrawFrame() {
+  if (!redraw_ && renderer_->LooksLikeLast(shown_)) return false;
+  redraw_ = false;
+  renderer_->Draw(shown_, window_.BeginFrame());
+  window_.Swap();
+  return true;
+}
+
+void Session::WaitForNextFrame(Uint64 frameStart, bool drawn) const {
+  const int fps = world_->platform().TargetFrameRate() > 0 ? world_->platform().TargetFrameRate() : 60;
+  const double budget = 1.0 / std::clamp(fps, 10, 240);
+  const double spent =
+      static_cast<double>(SDL_GetPerformanceCounter() - frameStart) / static_cast<double>(SDL_GetPerformanceFrequency());
+  if (spent >= budget) return;
+  const auto rest = static_cast<int>((budget - spent) * 1000.0);
+  if (drawn)
+    SDL_Delay(static_cast<Uint32>(rest));
+  else
+    SDL_WaitEventTimeout(nullptr, rest);
 }
 
 void Session::Loop() {
@@ -293,7 +317,7 @@ void Session::Loop() {
   Uint64 last = SDL_GetPerformanceCounter();
   while (running_) {
     const Uint64 frameStart = SDL_GetPerformanceCounter();
-    // 1. Input: the lifecycle first, then taps, drags and keys.
+    // 1. Input: the lifecycle first, then taps, drags and keys, judged against the frame on screen.
     if (const int pending = pendingLifecycle_.exchange(-1); pending >= 0)
       world_->SendApplicationPause(pending == 1);
     SDL_Event e;
@@ -301,7 +325,7 @@ void Session::Loop() {
     if (!running_) break;
     // 2. The world moves on by the real time that passed; a stall (a dragged window, a debugger) must
     //    not throw the night forward in one step.
-    const double dt = std::min((frameStart - last) / ticksPerSecond, 0.25);
+    const double dt = std::min(static_cast<double>(frameStart - last) / ticksPerSecond, 0.25);
     last = frameStart;
     world_->Advance(engine::Seconds(dt));
     ApplyResolution();
@@ -310,14 +334,10 @@ void Session::Loop() {
     // 4. Sound and the rumble, from the frame's cues.
     if (audio_) audio_->Play(shown_);
     feedback_->Feel(shown_);
-    // 5. Picture.
-    frame_->Render(*world_, Options());
-    window_.Present(*frame_->Output());
-    // 6. Wait out the frame rate the settings chose (60 when the game leaves it open).
-    const int fps = world_->platform().TargetFrameRate() > 0 ? world_->platform().TargetFrameRate() : 60;
-    const double budget = 1.0 / std::clamp(fps, 10, 240);
-    const double spent = (SDL_GetPerformanceCounter() - frameStart) / ticksPerSecond;
-    if (spent < budget) SDL_Delay(static_cast<Uint32>((budget - spent) * 1000.0));
+    // 5. The picture, unless nothing on screen changed (a paused game, a still menu).
+    const bool drawn = DrawFrame();
+    // 6. The rest of the frame: asleep.
+    WaitForNextFrame(frameStart, drawn);
   }
 }
 

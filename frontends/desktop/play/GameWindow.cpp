@@ -1,22 +1,32 @@
-// Opening the window (and telling a headless machine apart from a desktop), and showing frames in it.
+// Opening the window (and telling a headless machine apart from a desktop), its GL ES 3.0 context, and
+// the letterbox that drawing and taps share.
 #include "frontends/desktop/play/GameWindow.h"
+
+#include <GLES3/gl3.h>
 
 #include <algorithm>
 #include <cstdlib>
 
+#include "scenes/present/Frame.h"
+
 namespace desktop {
+namespace {
 
-GameWindow::~GameWindow() {
-  if (screen_) SDL_DestroyTexture(screen_);
-  if (renderer_) SDL_DestroyRenderer(renderer_);
-  if (window_) SDL_DestroyWindow(window_);
-  if (SDL_WasInit(SDL_INIT_VIDEO)) SDL_Quit();
-}
+constexpr int kCanvasW = static_cast<int>(present::kCanvasWidth);
+constexpr int kCanvasH = static_cast<int>(present::kCanvasHeight);
 
-SDL_Rect GameWindow::Letterbox(int outW, int outH) {
+}  // namespace
+
+Letterbox Letterbox::Of(int outW, int outH) {
   const double scale = std::min(static_cast<double>(outW) / kCanvasW, static_cast<double>(outH) / kCanvasH);
   const int w = static_cast<int>(kCanvasW * scale), h = static_cast<int>(kCanvasH * scale);
   return {(outW - w) / 2, (outH - h) / 2, w, h};
+}
+
+GameWindow::~GameWindow() {
+  if (context_) SDL_GL_DeleteContext(context_);
+  if (window_) SDL_DestroyWindow(window_);
+  if (SDL_WasInit(SDL_INIT_VIDEO)) SDL_Quit();
 }
 
 bool GameWindow::Open(bool fullScreen, std::string& error) {
@@ -41,7 +51,13 @@ bool GameWindow::Open(bool fullScreen, std::string& error) {
     error = "nightdesk: no display to open a window on (only SDL's " + driver + " video driver)" + advice;
     return false;
   }
-  Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+  // The renderer speaks OpenGL ES 3.0, the subset WebGL 2 offers, and tests depth.
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+  SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+  SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+  Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
   if (fullScreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
   window_ = SDL_CreateWindow("Night Desk", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kCanvasW, kCanvasH,
                              flags);
@@ -50,33 +66,37 @@ bool GameWindow::Open(bool fullScreen, std::string& error) {
     return false;
   }
   SDL_SetWindowMinimumSize(window_, 320, 180);
-  renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED);
-  if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
-  if (!renderer_) {
-    error = std::string("nightdesk: no renderer for the window (") + SDL_GetError() + ")";
+  context_ = SDL_GL_CreateContext(window_);
+  if (!context_) {
+    error = std::string("nightdesk: no OpenGL ES 3.0 for the window (") + SDL_GetError() + ")";
     return false;
   }
-  SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
-  screen_ =
-      SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, kCanvasW, kCanvasH);
+  // Where the driver can wait for the screen's refresh, a swap does; the frame loop paces itself anyway.
+  SDL_GL_SetSwapInterval(1);
   return true;
 }
 
-void GameWindow::Present(const SDL_Surface& picture) {
-  SDL_UpdateTexture(screen_, nullptr, picture.pixels, picture.pitch);
+render::Target GameWindow::BeginFrame() const {
   int w = 0, h = 0;
   PixelSize(w, h);
-  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-  SDL_RenderClear(renderer_);
-  const SDL_Rect box = Letterbox(w, h);
-  SDL_RenderCopy(renderer_, screen_, nullptr, &box);
-  SDL_RenderPresent(renderer_);
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  glDisable(GL_SCISSOR_TEST);
+  glViewport(0, 0, w, h);
+  glClearColor(0, 0, 0, 1);
+  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  const Letterbox box = Letterbox::Of(w, h);
+  // GL counts rows from the bottom.
+  return {0, std::max(1, box.w), std::max(1, box.h), box.x, h - box.y - box.h};
+}
+
+void GameWindow::Swap() {
+  SDL_GL_SwapWindow(window_);
 }
 
 bool GameWindow::ToCanvas(float windowX, float windowY, float& x, float& y) const {
   int w = 0, h = 0;
   WindowSize(w, h);
-  const SDL_Rect box = Letterbox(w, h);
+  const Letterbox box = Letterbox::Of(w, h);
   if (box.w <= 0 || box.h <= 0) return false;
   x = std::clamp((windowX - box.x) * kCanvasW / static_cast<float>(box.w), 0.0f, kCanvasW - 1.0f);
   y = std::clamp((windowY - box.y) * kCanvasH / static_cast<float>(box.h), 0.0f, kCanvasH - 1.0f);
@@ -90,7 +110,8 @@ void GameWindow::WindowSize(int& w, int& h) const {
 
 void GameWindow::PixelSize(int& w, int& h) const {
   w = h = 0;
-  if (!renderer_ || SDL_GetRendererOutputSize(renderer_, &w, &h) != 0 || w <= 0) WindowSize(w, h);
+  if (window_) SDL_GL_GetDrawableSize(window_, &w, &h);
+  if (w <= 0 || h <= 0) WindowSize(w, h);
 }
 
 bool GameWindow::FullScreen() const {

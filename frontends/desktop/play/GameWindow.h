@@ -1,27 +1,37 @@
-// The game's window: opened only where there is a display, the 1280 x 720 picture letterboxed into it,
-// window points mapped back onto the picture, and the sizes the game asks for.
+// The game's window: opened only where there is a display, with an OpenGL ES 3.0 context for the
+// renderer; the 1280 x 720 canvas letterboxed into it, and window points mapped back onto the canvas
+// through the same letterbox.
 #pragma once
 
 #include <SDL.h>
 
-#include <cstdint>
 #include <string>
+
+#include "frontends/render/Renderer.h"
 
 namespace desktop {
 
+// Where the canvas sits in an output of some size: x and y from the top left corner.
+struct Letterbox {
+  int x = 0, y = 0, w = 0, h = 0;
+
+  static Letterbox Of(int outW, int outH);
+};
+
 class GameWindow {
  public:
-  static constexpr int kCanvasW = 1280, kCanvasH = 720;
-
   GameWindow() = default;
   ~GameWindow();
   GameWindow(const GameWindow&) = delete;
   GameWindow& operator=(const GameWindow&) = delete;
 
-  // Starts SDL's video and opens the window; false with `error` set to one line for the player.
+  // Starts SDL's video, opens the window and makes its GL context current; false with `error` set to
+  // one line for the player.
   bool Open(bool fullScreen, std::string& error);
-  // Shows a finished picture of the canvas size, letterboxed.
-  void Present(const SDL_Surface& picture);
+  // The letterboxed canvas in the window's framebuffer, with the bars around it cleared to black.
+  render::Target BeginFrame() const;
+  // Shows the frame drawn since BeginFrame.
+  void Swap();
   // A point of the window (in SDL's window points) on the canvas, clamped to it.
   bool ToCanvas(float windowX, float windowY, float& x, float& y) const;
   void WindowSize(int& w, int& h) const;
@@ -32,13 +42,9 @@ class GameWindow {
   // A size the game asks for: a window takes it; in full screen the screen's own size stands.
   void RequestSize(int w, int h);
 
-  // Where a picture of the canvas's shape sits in an output of that size.
-  static SDL_Rect Letterbox(int outW, int outH);
-
  private:
   SDL_Window* window_ = nullptr;
-  SDL_Renderer* renderer_ = nullptr;
-  SDL_Texture* screen_ = nullptr;
+  SDL_GLContext context_ = nullptr;
 };
 
 }  // namespace desktop

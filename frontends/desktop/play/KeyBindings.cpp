@@ -2,16 +2,26 @@
 // on Tab, arrows and Enter.
 #include "frontends/desktop/play/KeyBindings.h"
 
+#include <optional>
+
 namespace desktop {
 namespace {
 
 using K = PlayerAction::Kind;
 
-// Several actions share a key where they never meet on one screen; the first in reach wins.
+// Several actions share a key where they never meet on one screen; the first in reach wins. When none
+// is, the way in (if any) is pressed first, as a player would tap it, to bring one into reach.
 struct Binding {
   SDL_Keycode key;
   std::vector<K> kinds;
+  std::optional<K> wayIn;
 };
+
+bool PerformFirst(const std::vector<K>& kinds, PlayerActions& actions) {
+  for (K kind : kinds)
+    if (actions.Perform(PlayerAction{kind, 0})) return true;
+  return false;
+}
 
 const std::vector<Binding>& Table() {
   static const std::vector<Binding> table{
@@ -24,7 +34,7 @@ const std::vector<Binding>& Table() {
       {SDLK_RETURN, {K::Continue, K::Play, K::Skip}},
       {SDLK_KP_ENTER, {K::Continue, K::Play, K::Skip}},
       {SDLK_u, {K::Lucky}},
-      {SDLK_r, {K::Reload}},
+      {SDLK_r, {K::Reload}, K::Pause},  // a live night is retried from its pause screen
       {SDLK_m, {K::Menu}},
       {SDLK_ESCAPE, {K::Close, K::Resume, K::Pause}},
       {SDLK_p, {K::Resume, K::Pause}},
@@ -61,9 +71,9 @@ bool KeyBindings::Handle(const SDL_Keysym& key, PlayerActions& actions, present:
   if (key.sym >= SDLK_1 && key.sym <= SDLK_9) return actions.Camera(static_cast<int>(key.sym - SDLK_0));
   for (const Binding& binding : Table()) {
     if (binding.key != key.sym) continue;
-    for (K kind : binding.kinds)
-      if (actions.Perform(PlayerAction{kind, 0})) return true;
-    return false;
+    if (PerformFirst(binding.kinds, actions)) return true;
+    return binding.wayIn && actions.Perform(PlayerAction{*binding.wayIn, 0}) &&
+           PerformFirst(binding.kinds, actions);
   }
   return false;
 }
@@ -79,7 +89,7 @@ const std::vector<std::pair<std::string, std::string>>& KeyBindings::Help() {
       {"B", "buy"},
       {"Enter", "continue / play / skip; presses the focused widget"},
       {"U", "try your luck"},
-      {"R", "reload the night"},
+      {"R", "retry the night"},
       {"M", "back to the menu"},
       {"Esc, P", "close the settings / pause / resume"},
       {"S, O, X, K", "settings, start over, extras, skip"},

@@ -72,6 +72,22 @@ TEST_F(GameFramesTest, TheMenuShowsItsTitleButtonsAndPortrait) {
   EXPECT_GT(menu.Brightness(790, 130, 380, 480), mean + 10);  // the portrait in its frame
 }
 
+TEST_F(GameFramesTest, OpeningTheSettingsDimsTheMenuUnderThePanel) {
+  Start("BaseMenu", 1.5);
+  const Picture menu = Shot();
+  ASSERT_TRUE(actions.Settings());
+  Wait(1.0);
+  EXPECT_GT(menu.Difference(Shot()), 4.0);
+}
+
+TEST_F(GameFramesTest, TheExtrasGalleryShowsAnotherPictureOnTheNextPage) {
+  Start("Test", 1.5);
+  const Picture first = Shot();
+  ASSERT_TRUE(actions.Next());
+  Wait(0.2);
+  EXPECT_GT(first.Difference(Shot()), 2.0);
+}
+
 TEST_F(GameFramesTest, TheOfficeAtNightIsDarkButShowsTheRoomAndTheClock) {
   Start("Night1", 0.2);
   const Picture office = Shot();

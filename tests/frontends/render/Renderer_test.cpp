@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <GLES3/gl3.h>
+
 #include <array>
 #include <vector>
 
@@ -94,6 +96,40 @@ TEST_F(RendererTest, GlitchesShakeAndFadesChangeTheFinishedFrame) {
   black.effects.fade = 1.0f;
   EXPECT_NEAR(Draw(half).Brightness(0, 0, 1280, 720), plain.Brightness(0, 0, 1280, 720) * 0.5, 1.5);
   EXPECT_LT(Draw(black).Brightness(0, 0, 1280, 720), 0.5);
+}
+
+TEST_F(RendererTest, AShakenPictureLeavesNoDarkStripAtEitherEdge) {
+  // A scream fills the canvas with a bright picture and jerks it up to 8 pixels either way.
+  Frame scream = Office();
+  PictureWidget(scream, {present::ArtKind::Scream, EnemyKind::ThinBrutan});
+  for (const float push : {-8.0f, 8.0f}) {
+    Frame shaken = scream;
+    shaken.effects.shake = {push, 0};
+    const Picture shot = Draw(shaken);
+    const double left = shot.Brightness(0, 0, 8, 720), right = shot.Brightness(1272, 0, 8, 720);
+    EXPECT_GT(left, shot.Brightness(8, 0, 16, 720) * 0.6) << "pushed " << push;
+    EXPECT_GT(right, shot.Brightness(1256, 0, 16, 720) * 0.6) << "pushed " << push;
+  }
+}
+
+TEST_F(RendererTest, AFrameDrawnIntoPartOfATargetLeavesTheRestAsItWas) {
+  // A window letterboxes the canvas: the bars are the window's, the renderer keeps out of them.
+  const render::OffscreenTarget wide(1280, 900);
+  glBindFramebuffer(GL_FRAMEBUFFER, wide.Of().framebuffer);
+  glClearColor(0, 0, 1, 1);
+  glClear(GL_COLOR_BUFFER_BIT);
+  render::Target box = wide.Of();
+  box.y = 90;
+  box.height = 720;
+  for (const int quality : {2, 0}) {  // straight into the target, and through a smaller picture
+    Frame menu = Menu();
+    menu.quality = quality;
+    renderer->Draw(menu, box);
+    const Picture shot = wide.Read();
+    EXPECT_EQ(shot.Pixel(640, 40), 0x0000ffu) << "quality " << quality;   // the bar above
+    EXPECT_EQ(shot.Pixel(640, 860), 0x0000ffu) << "quality " << quality;  // and below
+    EXPECT_NE(shot.Pixel(640, 450), 0x0000ffu) << "quality " << quality;
+  }
 }
 
 TEST_F(RendererTest, ReducedFlashingDimsTheScreamPicture) {

@@ -7,11 +7,14 @@
 #include <filesystem>
 
 #include "engine/core/World.h"
+#include "engine/object/Handle.h"
+#include "engine/object/Scene.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/services/Log.h"
 #include "engine/services/Platform.h"
-#include "frontends/desktop/play/GameScenes.h"
 #include "frontends/sim/PlayerObserver.h"
+#include "game/night/KillerManager.h"
+#include "scenes/GameBoot.h"
 #include "scenes/present/FramePresenter.h"
 
 namespace {
@@ -25,7 +28,7 @@ class KeyBindingsTest : public ::testing::Test {
     std::filesystem::create_directories(dir);
     world.log().SetKeepLines(false);
     world.platform().SetPersistentDataPath(dir.string());
-    desktop::RegisterGameScenes(world.scenes());
+    GameBoot::Register(world.scenes());
     world.scenes().LoadNow("Night1");
     Wait(1.2);  // the opening fade
   }
@@ -72,6 +75,21 @@ TEST_F(KeyBindingsTest, EscapePausesAndResumes) {
   EXPECT_TRUE(Press(SDLK_ESCAPE));
   Wait(0.1);
   EXPECT_FALSE(observer.Look().ScreenUp("Pause"));
+}
+
+TEST_F(KeyBindingsTest, RRetriesALiveNightFromItsPauseScreenAndAKilledOneFromItsKillScreen) {
+  for (const bool killed : {false, true}) {
+    if (killed) KillerManager::singleton().Get()->Kill(Enemies::Enemy::Varnok);
+    Wait(0.1);
+    const engine::Handle<engine::GameObject> lamp(world.scenes().Active()->Find("Lamp"));
+    ASSERT_TRUE(lamp);
+    EXPECT_TRUE(Press(SDLK_r)) << (killed ? "killed" : "live");
+    Wait(0.5);
+    EXPECT_FALSE(lamp) << "the night started over";
+    EXPECT_EQ(world.scenes().ActiveSceneName(), "Night1");
+    EXPECT_FALSE(observer.Look().ScreenUp("Pause")) << "and runs";
+    Wait(1.2);
+  }
 }
 
 TEST_F(KeyBindingsTest, EveryShortcutIsListedInTheHelp) {

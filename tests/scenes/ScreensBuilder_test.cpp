@@ -1,5 +1,5 @@
-// The night's screens laid out on the canvas: kill screens keep their face free, the pause screen's parts
-// stand apart.
+// The night's screens laid out on the canvas, as the frame model places them: kill screens keep their face
+// free, the pause screen's parts stand apart.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -14,10 +14,10 @@
 #include "engine/services/Log.h"
 #include "engine/services/Platform.h"
 #include "engine/ui/Button.h"
-#include "frontends/desktop/UiLayout.h"
-#include "frontends/desktop/play/GameScenes.h"
 #include "game/night/KillerManager.h"
+#include "scenes/GameBoot.h"
 #include "scenes/PlayerActions.h"
+#include "scenes/present/FramePresenter.h"
 
 namespace {
 
@@ -28,10 +28,6 @@ std::filesystem::path TestDir(const std::string& name) {
   std::filesystem::remove_all(dir);
   std::filesystem::create_directories(dir);
   return dir;
-}
-
-bool Overlap(const desktop::Box& a, const desktop::Box& b) {
-  return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
 }
 
 bool Under(const engine::GameObject* object, const std::string& ancestor) {
@@ -46,26 +42,28 @@ class NightScreensTest : public ::testing::Test {
     world.log().SetKeepLines(false);
     world.platform().SetPersistentDataPath(
         TestDir(::testing::UnitTest::GetInstance()->current_test_info()->name()).string());
-    desktop::RegisterGameScenes(world.scenes());
+    GameBoot::Register(world.scenes());
     world.scenes().LoadNow("Night3");
     Wait(0.2);
   }
   void Wait(double seconds) {
     for (int i = 0; i < static_cast<int>(seconds * 60); ++i) world.AdvanceSeconds(1.0 / 60.0);
   }
-  std::vector<desktop::UiNode> Nodes() {
-    desktop::UiLayout layout;
-    layout.Build(*world.scenes().Active(), 0);
-    return layout.Nodes();
+  // The widgets shown now, each with the object it stands for.
+  std::vector<present::Widget> Widgets() {
+    presenter.Present(frame);
+    return frame.widgets;
   }
 
   engine::World world{3};
   PlayerActions actions{world};
+  present::FramePresenter presenter{world};
+  present::Frame frame;
 };
 
 TEST_F(NightScreensTest, EveryKillScreensButtonsStandBesideTheFaceAndAreThumbSized) {
   // The faces of the kill pictures fill the middle of the screen, top to bottom.
-  const desktop::Box face{300, 0, 680, 720};
+  const present::Rect face{300, 0, 680, 720};
   using E = Enemies::Enemy;
   for (E kind : {E::Varnok, E::John, E::Quorrin, E::Dominik, E::Entity}) {
     KillerManager* killer = KillerManager::singleton().Get();
@@ -73,12 +71,13 @@ TEST_F(NightScreensTest, EveryKillScreensButtonsStandBesideTheFaceAndAreThumbSiz
     killer->Kill(kind);
     Wait(0.1);
     int buttons = 0;
-    for (const desktop::UiNode& node : Nodes()) {
-      if (!node.object->GetComponent<engine::Button>() || !Under(node.object, "KillControls")) continue;
+    for (const present::Widget& w : Widgets()) {
+      const engine::GameObject* object = w.target.Get();
+      if (w.kind != present::WidgetKind::Button || !Under(object, "KillControls")) continue;
       ++buttons;
-      EXPECT_FALSE(Overlap(node.box, face)) << node.object->name << " covers the face";
-      EXPECT_GE(node.box.w, 60.0f) << node.object->name;
-      EXPECT_GE(node.box.h, 60.0f) << node.object->name;
+      EXPECT_FALSE(w.rect.Overlaps(face)) << object->name << " covers the face";
+      EXPECT_GE(w.rect.w, 60.0f) << object->name;
+      EXPECT_GE(w.rect.h, 60.0f) << object->name;
     }
     EXPECT_EQ(buttons, 4) << "continue, try your luck, retry and menu";
     killer->UnKill();
@@ -86,17 +85,20 @@ TEST_F(NightScreensTest, EveryKillScreensButtonsStandBesideTheFaceAndAreThumbSiz
   }
 }
 
-TEST_F(NightScreensTest, ThePauseScreensTitleSlidersAndButtonsDoNotOverlap) {
+TEST_F(NightScreensTest, ThePauseScreensTitleSlidersAndButtonsDoNotOverlapAndStayOnTheCanvas) {
   ASSERT_TRUE(actions.Pause());
   Wait(0.1);
-  std::vector<desktop::UiNode> parts;
-  for (const desktop::UiNode& node : Nodes())
-    if (node.object->parent() && node.object->parent()->name == "PausePanel") parts.push_back(node);
-  ASSERT_GE(parts.size(), 6u) << "a title, three sliders and two buttons";
+  std::vector<present::Widget> parts;
+  for (const present::Widget& w : Widgets())
+    if (const engine::GameObject* o = w.target.Get(); o && o->parent() && o->parent()->name == "PausePanel")
+      parts.push_back(w);
+  ASSERT_GE(parts.size(), 7u) << "a title, three sliders and three buttons";
   for (std::size_t i = 0; i < parts.size(); ++i)
     for (std::size_t j = i + 1; j < parts.size(); ++j)
-      EXPECT_FALSE(Overlap(parts[i].box, parts[j].box))
-          << parts[i].object->name << " and " << parts[j].object->name << " overlap";
+      EXPECT_FALSE(parts[i].rect.Overlaps(parts[j].rect))
+          << parts[i].target->name << " and " << parts[j].target->name << " overlap";
+  for (const present::Widget& w : parts)
+    EXPECT_LE(w.rect.y + w.rect.h, present::kCanvasHeight) << w.target->name;
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 // The screenshot run: actions as real-time events like a headless run, 60 frames a second until the
-// script's end, then the frame drawn by the software renderer.
-#include "frontends/desktop/play/Screenshot.h"
+// script's end, then the frame model of that moment drawn into an offscreen target and read back.
+#include "frontends/cli/ScreenshotTool.h"
 
 #include <algorithm>
 #include <cctype>
@@ -13,17 +13,48 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/services/Log.h"
 #include "engine/services/Platform.h"
-#include "frontends/desktop/QualityLevels.h"
-#include "frontends/desktop/SoftwareFrame.h"
-#include "frontends/desktop/play/GameScenes.h"
+#include "engine/core/WorldLocal.h"
+#include "frontends/render/FontFile.h"
+#include "frontends/render/RenderQuality.h"
+#include "frontends/render/Renderer.h"
+#include "frontends/render/headless/HeadlessGl.h"
+#include "frontends/render/headless/OffscreenTarget.h"
 #include "frontends/sim/ActionScript.h"
 #include "frontends/sim/PlayerActionText.h"
 #include "frontends/sim/TemporaryDataDir.h"
+#include "scenes/GameBoot.h"
 #include "scenes/PlayerActions.h"
+#include "scenes/present/FramePresenter.h"
+#include "scenes/present/PlayerOptions.h"
 
-namespace desktop {
+namespace {
 
-double Screenshot::ScriptLength(const std::string& actions) {
+// The frame drawn at 1280 x 720 and written to `path`; false, with the reason on stderr, when there is
+// no GL context to draw in or the file cannot be written.
+bool DrawAndSave(engine::World& world, const std::string& path) {
+  std::string error;
+  const std::unique_ptr<render::HeadlessGl> gl = render::HeadlessGl::Open(error);
+  std::unique_ptr<render::Renderer> renderer;
+  if (gl) renderer = render::Renderer::Create(render::FontFile::Read(render::FontFile::Find()), error);
+  if (!renderer) {
+    std::cerr << "nightdesk screenshot: nothing to draw with (" << error << ")\n";
+    return false;
+  }
+  present::FramePresenter presenter(world);
+  present::Frame frame;
+  presenter.Present(frame);
+  const render::OffscreenTarget target;
+  renderer->Draw(frame, target.Of());
+  if (!target.Read().SavePng(path)) {
+    std::cerr << "nightdesk screenshot: could not write " << path << "\n";
+    return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+double ScreenshotTool::ScriptLength(const std::string& actions) {
   double total = 0;
   std::stringstream items(actions);
   std::string item;
@@ -39,7 +70,7 @@ double Screenshot::ScriptLength(const std::string& actions) {
   return total;
 }
 
-int Screenshot::Take(const ScreenshotOptions& options) {
+int ScreenshotTool::Take(const ScreenshotOptions& options) {
   std::string error;
   const auto actions = ParseActionScript(options.actions, error);
   if (!actions) {
@@ -60,8 +91,8 @@ int Screenshot::Take(const ScreenshotOptions& options) {
   engine::World world(options.seed);
   world.log().SetKeepLines(false);
   world.platform().SetPersistentDataPath(scratch ? scratch->Path() : options.dataDir);
-  world.platform().SetQualityNames(QualityLevels::Names());
-  world.platform().SetQualityLevel(options.quality);
+  world.platform().SetQualityNames(render::RenderQuality::Names());
+  world.platform().SetQualityLevel(options.quality.value_or(render::RenderQuality::Highest()));
   PlayerActions player(world);
   for (const TimedAction& timed : *actions) {
     const PlayerAction action = timed.action;
@@ -70,7 +101,7 @@ int Screenshot::Take(const ScreenshotOptions& options) {
         std::cerr << "nightdesk screenshot: " << PlayerActionText::Name(action) << " was not in reach\n";
     });
   }
-  if (!StartGame(world, options.scene)) {
+  if (!GameBoot::Start(world, options.scene)) {
     std::cerr << "nightdesk screenshot: there is no scene called " << options.scene << "\n";
     return 2;
   }
@@ -79,21 +110,7 @@ int Screenshot::Take(const ScreenshotOptions& options) {
   // Two frames past the end, so what the last action started is on screen.
   const engine::Duration frame = engine::Seconds(1.0 / 60.0);
   while (world.RealTime() < engine::Seconds(end) + 2 * frame) world.Advance(frame);
-
-  SoftwareFrame picture;
-  if (!picture.Ready()) {
-    std::cerr << "nightdesk screenshot: no surface to draw on (" << SDL_GetError() << ")\n";
-    return 1;
-  }
-  FrameOptions frameOptions;
-  frameOptions.quality = options.quality;
-  frameOptions.reduceFlashing = options.reduceFlashing;
-  picture.Render(world, frameOptions);
-  if (!picture.SavePng(options.out)) {
-    std::cerr << "nightdesk screenshot: could not write " << options.out << " (" << SDL_GetError() << ")\n";
-    return 1;
-  }
-  return 0;
+  // Over whatever the scene's own settings chose.
+  if (options.reduceFlashing) engine::WorldLocal<present::PlayerOptions>().reduceFlashing = true;
+  return DrawAndSave(world, options.out) ? 0 : 1;
 }
-
-}  // namespace desktop

@@ -1,7 +1,9 @@
-// The office as the player sees it from the armchair: devices in view, in reach and readable.
+// The office as the player sees it from the armchair, drawn by the renderer: devices in view, in reach and
+// readable, lights that show, visitors whose faces can be made out.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <optional>
@@ -11,27 +13,25 @@
 #include "engine/core/World.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Scene.h"
-#include "engine/render/ViewCamera.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/services/Log.h"
 #include "engine/services/Platform.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/UiRect.h"
-#include "frontends/desktop/EnemyLook.h"
-#include "frontends/desktop/FigureParts.h"
-#include "frontends/desktop/SceneVisuals.h"
-#include "frontends/desktop/SoftwareFrame.h"
-#include "frontends/desktop/ViewProjector.h"
-#include "frontends/desktop/play/GameScenes.h"
+#include "engine/math/MathUtil.h"
+#include "frontends/render/EnemyLooks.h"
+#include "frontends/render/FigureParts.h"
+#include "scenes/GameBoot.h"
 #include "scenes/PlayerActions.h"
 #include "scenes/present/FigureMark.h"
 #include "scenes/present/FramePresenter.h"
 #include "scenes/present/OfficeRay.h"
+#include "tests/frontends/render/RenderFixture.h"
 
 namespace {
 
-using desktop::SoftwareFrame;
+using render::Picture;
 using engine::Vec2;
 using engine::Vec3;
 
@@ -57,13 +57,14 @@ Rgb Channels(std::uint32_t p) {
           static_cast<int>(p & 0xffu)};
 }
 
-class OfficeViewTest : public ::testing::Test {
+class OfficeViewTest : public render_test::RenderFixture {
  protected:
   void SetUp() override {
+    RenderFixture::SetUp();
     world.log().SetKeepLines(false);
     world.platform().SetPersistentDataPath(
         TestDir(::testing::UnitTest::GetInstance()->current_test_info()->name()).string());
-    desktop::RegisterGameScenes(world.scenes());
+    GameBoot::Register(world.scenes());
     world.scenes().LoadNow("Night5");  // every visitor has a place in it
     Wait(0.2);
   }
@@ -76,22 +77,16 @@ class OfficeViewTest : public ::testing::Test {
     EXPECT_NE(o, nullptr) << name;
     return *o;
   }
-  desktop::SceneVisuals Visuals() {
-    desktop::SceneVisuals v;
-    desktop::GatherVisuals(Scene(), v, 0);
-    return v;
-  }
-  desktop::ViewProjector Projector(const desktop::SceneVisuals& v) {
-    return {v.eye, v.eyeRotation, v.camera->fieldOfView, kW, kH, v.camera->nearClip, v.camera->farClip};
-  }
-  // Where a world point lands on the canvas, if in front of the eye.
+  // Where a world point lands on the canvas, if in front of the eye: the inverse of the ray through a
+  // canvas point that taps follow.
   std::optional<Vec2> OnScreen(Vec3 world) {
-    const desktop::SceneVisuals v = Visuals();
-    const desktop::ViewProjector view = Projector(v);
-    const Vec3 p = view.ToView(world);
-    if (p.z <= view.NearClip()) return std::nullopt;
-    return view.Project(p);
+    const present::View& view = Shown().view;
+    const Vec3 p = view.rotation.Normalized().Inverse() * (world - view.eye);
+    if (p.z <= view.nearClip) return std::nullopt;
+    const float focal = kH * 0.5f / std::tan(view.fieldOfView * engine::kDegToRad * 0.5f);
+    return Vec2{kW * 0.5f + p.x / p.z * focal, kH * 0.5f - p.y / p.z * focal};
   }
+  Picture Shot() { return Draw(Shown()); }
   const present::Frame& Shown() {
     presenter.Present(shown);
     return shown;
@@ -123,7 +118,7 @@ class OfficeViewTest : public ::testing::Test {
     return true;
   }
   // The brightest channel round a point of the frame.
-  static Rgb Around(const SoftwareFrame& frame, Vec2 at) {
+  static Rgb Around(const Picture& frame, Vec2 at) {
     Rgb best{0, 0, 0};
     for (int dy = -2; dy <= 2; ++dy)
       for (int dx = -2; dx <= 2; ++dx) {
@@ -135,7 +130,7 @@ class OfficeViewTest : public ::testing::Test {
     return best;
   }
   // The largest change of a pixel round a point between two frames, summed over the channels.
-  static int Change(const SoftwareFrame& a, const SoftwareFrame& b, Vec2 at) {
+  static int Change(const Picture& a, const Picture& b, Vec2 at) {
     int most = 0;
     for (int dy = -2; dy <= 2; ++dy)
       for (int dx = -2; dx <= 2; ++dx) {
@@ -186,11 +181,10 @@ TEST_F(OfficeViewTest, TheLampsShadeLightsUpVisiblyWhenItIsSwitchedOn) {
   const auto shade = OnScreen(Object("LampShade").transform().position());
   ASSERT_TRUE(shade);
   ASSERT_TRUE(Seen(Object("LampShade").transform().position(), "the lamp"));
-  SoftwareFrame off, on;
-  off.Render(world);
+  const Picture off = Shot();
   ASSERT_TRUE(actions.Lamp());
   Wait(0.3);
-  on.Render(world);
+  const Picture on = Shot();
   const Rgb dark = Around(off, *shade), lit = Around(on, *shade);
   EXPECT_GT(lit.r + lit.g + lit.b, dark.r + dark.g + dark.b + 3 * 100);
   EXPECT_GT(lit.r, 200) << "a warm light";
@@ -205,14 +199,13 @@ TEST_F(OfficeViewTest, TheGeneratorShowsGreenWhileItRunsRedWhenOffAndItsFanOnTop
   Seen(Object("Generator").transform().position(), "the generator");
   const Vec2 at = *OnScreen(indicator);
   Wait(1.2);  // the colour eases in
-  SoftwareFrame running, stopped;
-  running.Render(world);
+  const Picture running = Shot();
   const Rgb green = Around(running, at);
   EXPECT_GT(green.g, 150);
   EXPECT_GT(green.g, green.r + 80);
   ASSERT_TRUE(actions.Generator());
   Wait(1.2);
-  stopped.Render(world);
+  const Picture stopped = Shot();
   const Rgb red = Around(stopped, at);
   EXPECT_GT(red.r, 150);
   EXPECT_GT(red.r, red.g + 80);
@@ -240,8 +233,7 @@ TEST_F(OfficeViewTest, EveryOfficeVisitorFacesTheArmchairWithItsFaceInView) {
   const std::vector<Visitor> visitors{{"Dominik@0", -0.243f},   {"John@0", 0},
                                       {"FatBrutan@0", 0},       {"ThinBrutan@0", 0},
                                       {"ImportantBrutan@0", 0}, {"Quorrin@0", 0}};
-  SoftwareFrame empty, full;
-  empty.Render(world);
+  const Picture empty = Shot();
   // All of them at once, as they arrive (John grows to his width, Dominik rises).
   for (const Visitor& v : visitors) {
     engine::GameObject& figure = Object(v.name);
@@ -254,8 +246,8 @@ TEST_F(OfficeViewTest, EveryOfficeVisitorFacesTheArmchairWithItsFaceInView) {
     if (std::string(v.name) == "John@0") figure.transform().SetLocalScale({0.16f, 1, 1});
   }
   Wait(0.1);
-  full.Render(world);
-  const Vec3 eye = Visuals().eye;
+  const Picture full = Shot();
+  const Vec3 eye = Shown().view.eye;
   for (const Visitor& v : visitors) {
     engine::GameObject& figure = Object(v.name);
     // The figure that draws: John's own look is off, his body child carries it.
@@ -274,8 +266,9 @@ TEST_F(OfficeViewTest, EveryOfficeVisitorFacesTheArmchairWithItsFaceInView) {
     // must stand out from the room behind.
     std::vector<Vec3> points;
     Vec3 face{};
-    for (const desktop::FigurePart& part :
-         desktop::BuildFigure(desktop::LookFor(present::NameOf(look->kind)), look->height)) {
+    std::vector<render::FigurePart> parts;
+    render::AddFigureParts(render::LookOf(look->kind), look->height, parts);
+    for (const render::FigurePart& part : parts) {
       if (!part.glows) continue;
       points.push_back(part.center);
       face = face + part.center;
