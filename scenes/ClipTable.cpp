@@ -17,7 +17,7 @@ void Register(std::span<const ClipInfo> clips) {
   auto& cues = present::ClipCues::Of(engine::World::Current());
   for (const ClipInfo& clip : clips) {
     if (!library.Find(clip.name)) library.Add(std::string(clip.name), engine::Seconds(clip.seconds));
-    cues.Add(clip.name, {clip.kind, clip.group, clip.variant});
+    cues.Add(clip.name, {clip.kind, clip.group, clip.variant, clip.caption});
   }
 }
 

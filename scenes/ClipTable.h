@@ -18,7 +18,8 @@ struct ClipInfo {
   bool loop;
   present::AudioGroup group;
   present::CueKind kind;
-  int variant = 0;  // which one of its kind: a menu track's or a voice line's number
+  int variant = 0;                // which one of its kind: a menu track's or a voice line's number
+  std::string_view caption = {};  // the locale term of its own caption (a voice line's words)
 };
 
 namespace ClipTable {

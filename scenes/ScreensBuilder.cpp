@@ -247,8 +247,11 @@ void ScreensBuilder::KillScreens(NightParts& parts) {
     GameObject& panel = Panel(canvas, "Kill" + who, {{0, 0}, {0, 0}, {0, 0}, {0, 0}}, "Kill/" + who,
                               Color::White(), kEndLayer);
     panel.AddComponent<ScreenMark>(Screen::Kill, kind);
+    // The killer screams in the player's face as it lunges (each kind its own scream), over the sting.
+    auto& scream = NightSounds::Make(panel, "Night/Scream/" + who);
     auto& events = panel.AddComponent<ActivationEvents>();
     events.onEnable.AddListener(&sting, &engine::AudioSource::Play);
+    events.onEnable.AddListener(&scream, &engine::AudioSource::Play);
     events.onEnable.AddListener(endControls, [&endControls] { endControls.SetActive(true); });
     events.onDisable.AddListener(endControls, [&endControls] { endControls.SetActive(false); });
     panel.SetActive(false);

@@ -1,49 +1,61 @@
-// Caption texts by kind of sound, and the few that stay on screen.
+// Caption terms by kind of sound, and the few captions that stay on screen.
 #include "scenes/present/CaptionBoard.h"
 
 #include <algorithm>
 
+#include "engine/services/Localization.h"
+
 namespace present {
 
-std::string_view CaptionBoard::TextOf(CueKind kind) {
+std::string_view CaptionBoard::TermOf(CueKind kind) {
   switch (kind) {
     case CueKind::DoorLeft:
-      return "[left door creaks]";
+      return "Caption/DoorLeft";
     case CueKind::DoorRight:
-      return "[right door creaks]";
+      return "Caption/DoorRight";
     case CueKind::GeneratorHum:
-      return "[generator hums]";
+      return "Caption/GeneratorHum";
     case CueKind::DogBark:
-      return "[dog barks]";
+      return "Caption/DogBark";
     case CueKind::FamilyCall:
-      return "[phone rings]";
+      return "Caption/FamilyCall";
     case CueKind::JohnCreak:
-      return "[something creaks]";
+      return "Caption/JohnCreak";
     case CueKind::VarnokSteps:
-      return "[footsteps]";
+      return "Caption/VarnokSteps";
     case CueKind::ImportantKnock:
-      return "[knocking]";
+      return "Caption/ImportantKnock";
     case CueKind::ThinBreath:
-      return "[heavy breathing]";
+      return "Caption/ThinBreath";
     case CueKind::ThinLeave:
-      return "[something leaves]";
+      return "Caption/ThinLeave";
     case CueKind::DominikRise:
-      return "[something rises]";
+      return "Caption/DominikRise";
     case CueKind::QuorrinHum:
-      return "[a low hum]";
+      return "Caption/QuorrinHum";
     case CueKind::Scream:
-      return "[SCREAM]";
+      return "Caption/Scream";
     case CueKind::EventAnnounce:
-      return "[a voice booms]";
+      return "Caption/EventAnnounce";
     case CueKind::CameraLag:
-      return "[camera signal breaks up]";
+      return "Caption/CameraLag";
     case CueKind::Static:
     case CueKind::Glitch:
-      return "[static]";
+      return "Caption/Static";
     case CueKind::WinMusic:
-      return "[six o'clock chime]";
+      return "Caption/WinMusic";
     case CueKind::Voice:
-      return "[a voice speaks]";
+      return "Caption/Voice";
+    case CueKind::VarnokScream:
+      return "Caption/VarnokScream";
+    case CueKind::JohnScream:
+      return "Caption/JohnScream";
+    case CueKind::QuorrinScream:
+      return "Caption/QuorrinScream";
+    case CueKind::DominikScream:
+      return "Caption/DominikScream";
+    case CueKind::EntityScream:
+      return "Caption/EntityScream";
     case CueKind::None:
     case CueKind::Ambience:
     case CueKind::CameraClick:
@@ -58,7 +70,8 @@ std::string_view CaptionBoard::TextOf(CueKind kind) {
   return {};
 }
 
-void CaptionBoard::Heard(std::string_view text, double now) {
+void CaptionBoard::Heard(std::string_view term, double now, double seconds) {
+  std::string text = terms_.Text(term);
   Shown* begin = shown_.data();
   Shown* end = begin + count_;
   // The same sound again refreshes its caption; else the oldest gives way when the board is full.
@@ -68,13 +81,19 @@ void CaptionBoard::Heard(std::string_view text, double now) {
     std::rotate(gone, gone + 1, end);
     --count_;
   }
-  shown_[count_++] = {text, now + kShowSeconds};
+  shown_[count_++] = {std::move(text), now + seconds};
 }
 
 void CaptionBoard::Present(Frame& frame, double now) {
-  for (const Cue& cue : frame.cues)
-    if (cue.event == CueEvent::Start)
-      if (const std::string_view text = TextOf(cue.kind); !text.empty()) Heard(text, now);
+  for (const Cue& cue : frame.cues) {
+    if (cue.event != CueEvent::Start) continue;
+    // A clip with words of its own shows them while they are spoken.
+    if (!cue.caption.empty()) {
+      Heard(frame.Text(cue.caption), now, std::max(kShowSeconds, static_cast<double>(cue.length)));
+    } else if (const std::string_view term = TermOf(cue.kind); !term.empty()) {
+      Heard(term, now, kShowSeconds);
+    }
+  }
   const auto end = std::remove_if(shown_.begin(), shown_.begin() + static_cast<std::ptrdiff_t>(count_),
                                   [&](const Shown& s) { return s.until <= now; });
   count_ = static_cast<std::size_t>(end - shown_.begin());

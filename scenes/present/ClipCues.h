@@ -18,6 +18,7 @@ struct ClipCue {
   CueKind kind = CueKind::None;
   AudioGroup group = AudioGroup::Sounds;
   int variant = 0;
+  std::string_view caption;  // the locale term of the clip's own caption; static text, as in its table
 };
 
 class ClipCues {

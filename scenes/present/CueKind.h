@@ -39,7 +39,29 @@ enum class CueKind : std::uint8_t {
   Glitch,
   Click,
   Tone,
+  // Each killer's scream as it lunges at the player.
+  VarnokScream,
+  JohnScream,
+  QuorrinScream,
+  DominikScream,
+  EntityScream,
 };
+
+// A screen's own sound: it plays on under the kill and win screens, which silence the world's sounds.
+constexpr bool IsScreenSound(CueKind kind) {
+  switch (kind) {
+    case CueKind::KillSting:
+    case CueKind::WinMusic:
+    case CueKind::VarnokScream:
+    case CueKind::JohnScream:
+    case CueKind::QuorrinScream:
+    case CueKind::DominikScream:
+    case CueKind::EntityScream:
+      return true;
+    default:
+      return false;
+  }
+}
 
 // The mixer group a cue plays in: its volume setting applies.
 enum class AudioGroup : std::uint8_t { Music, Sounds };

@@ -110,7 +110,9 @@ struct Light {
   constexpr bool operator==(const Light&) const = default;
 };
 
-// How a figure stands: still, or lunging at the player as it kills (over `Figure::poseTime`).
+// How a figure stands: still, or lunging at the player as it kills (over `Figure::poseTime`): from where
+// it stood at `placement` (an office figure, towards the eye) or at `spot` (a feed figure, out of the
+// feed the monitor shows at it).
 enum class Pose : std::uint8_t { Stand, Lunge };
 
 // An enemy or a prop in sight: in the office (place 0, drawn in perspective at `placement`, `height`
@@ -243,6 +245,8 @@ struct Cue {
   float length = 0.0f;  // seconds of the clip (Start)
   bool loop = false;    // Start
   int variant = 0;      // which one of its kind (the menu's voice line number)
+  TextRef caption{};    // Start: the locale term of the clip's own caption (a voice line's words), or
+                        // empty for its kind's caption
 };
 
 // A caption of a sound the player should know of, while it is fresh.
@@ -292,6 +296,8 @@ struct Frame {
   }
   TextRef AddText(std::string_view text);
   bool Shows(Screen screen) const { return (screens >> static_cast<unsigned>(screen)) & 1u; }
+  // The kill and win screens silence the world's sounds and captions; their own sounds play on.
+  bool WorldHushed() const { return Shows(Screen::Kill) || Shows(Screen::Win); }
   // Empties every list and keeps their memory.
   void Clear();
   // Whether the two frames look the same, so the second need not be drawn again (sounds, rumble and

@@ -4,6 +4,7 @@
 #include "engine/core/World.h"
 #include "engine/object/Scene.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/services/Localization.h"
 #include "engine/services/Platform.h"
 #include "game/night/MonitorTurn.h"
 #include "scenes/present/PlayerOptions.h"
@@ -17,6 +18,9 @@ constexpr Rumble kScreamRumble{0.7f, 0.4f};
 
 }  // namespace
 
+FramePresenter::FramePresenter(engine::World& world)
+    : world_(world), sounds_(world), captions_(world.localization()) {}
+
 void FramePresenter::Bind(engine::Scene* scene) {
   scene_ = scene;
   revision_ = scene ? scene->Revision() : 0;
@@ -29,12 +33,17 @@ void FramePresenter::Bind(engine::Scene* scene) {
   widgets_.Bind(*scene);
   screens_.Bind(*scene);
   effects_.Bind(*scene);
+  scare_.Bind(*scene);
   sounds_.Bind(*scene);
 }
 
 void FramePresenter::Feedback(Frame& frame) {
   const PlayerOptions& options = world_.Local<PlayerOptions>();
-  if (options.captions) {
+  // Under the kill and win screens only their own sounds are captioned; the pause screen has none.
+  const bool hushed = frame.WorldHushed() || frame.Shows(Screen::Pause);
+  if (hushed && !hushed_) captions_.Clear();
+  hushed_ = hushed;
+  if (options.captions && !frame.Shows(Screen::Pause)) {
     captions_.Present(frame, frame.realSeconds);
   } else {
     captions_.Clear();
@@ -57,12 +66,21 @@ void FramePresenter::Present(Frame& frame) {
   engine::Scene* scene = world_.scenes().Active();
   if (scene != scene_ || (scene && scene->Revision() != revision_)) Bind(scene);
   if (scene) {
-    // Facing the monitor, the screen fills the view: the office and its figures are out of sight.
-    office_.Present(frame, !MonitorTurn::MonitorActive());
-    monitor_.Present(frame);
-    widgets_.Present(frame, input_);
+    const bool reduceFlashing = world_.Local<PlayerOptions>().reduceFlashing;
     screens_.Present(frame);
-    effects_.Present(frame, world_.Local<PlayerOptions>().reduceFlashing);
+    const JumpScarePresenter::Lunge* lunge = scare_.Follow(frame);
+    // Facing the monitor, the screen fills the view: the office and its figures are out of sight, unless
+    // a killer in the office turns the view to it.
+    office_.Present(frame, !MonitorTurn::MonitorActive() || (lunge && lunge->place == 0));
+    if (lunge && lunge->place > 0) {
+      monitor_.PresentPlace(frame, lunge->place);
+    } else {
+      monitor_.Present(frame);
+    }
+    // The kill screen and every control wait for the lunge to end.
+    if (!lunge) widgets_.Present(frame, input_);
+    effects_.Present(frame, reduceFlashing);
+    if (lunge) JumpScarePresenter::Present(frame, *lunge, reduceFlashing);
   }
   sounds_.Present(frame);
   Feedback(frame);

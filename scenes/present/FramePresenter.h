@@ -9,6 +9,7 @@
 #include "scenes/present/CaptionBoard.h"
 #include "scenes/present/EffectPresenter.h"
 #include "scenes/present/Frame.h"
+#include "scenes/present/JumpScarePresenter.h"
 #include "scenes/present/MonitorPresenter.h"
 #include "scenes/present/OfficePresenter.h"
 #include "scenes/present/ScreenPresenter.h"
@@ -25,7 +26,7 @@ namespace present {
 
 class FramePresenter {
  public:
-  explicit FramePresenter(engine::World& world) : world_(world), sounds_(world) {}
+  explicit FramePresenter(engine::World& world);
 
   // Empties `frame` and describes in it what the player sees and hears now.
   void Present(Frame& frame);
@@ -41,11 +42,13 @@ class FramePresenter {
   engine::Scene* scene_ = nullptr;
   std::uint64_t revision_ = 0;
   std::uint64_t frames_ = 0;
+  bool hushed_ = false;  // the last frame showed a screen that silences the world's captions
   OfficePresenter office_;
   MonitorPresenter monitor_;
   WidgetPresenter widgets_;
   ScreenPresenter screens_;
   EffectPresenter effects_;
+  JumpScarePresenter scare_;
   SoundPresenter sounds_;
   CaptionBoard captions_;
   TapInput input_;

@@ -1,6 +1,7 @@
 // The monitor's state in the order the screen decides it, from the marks found when the scene was bound.
 #include "scenes/present/MonitorPresenter.h"
 
+#include <algorithm>
 #include <charconv>
 
 #include "engine/object/Scene.h"
@@ -89,13 +90,32 @@ void MonitorPresenter::PresentFeed(Frame& frame, const FeedEntry& feed) const {
     return;
   }
   m.state = m.feed > 0 ? MonitorState::Feed : MonitorState::Idle;
-  if (m.feed == 0) return;
+  if (m.feed > 0) PresentFigures(frame, m.feed);
+}
+
+void MonitorPresenter::PresentFigures(Frame& frame, int place) const {
   for (const FigureEntry& entry : figures_) {
-    if (entry.mark->place != m.feed || !entry.object->activeInHierarchy() || !entry.mark->enabled()) continue;
+    if (entry.mark->place != place || !entry.object->activeInHierarchy() || !entry.mark->enabled()) continue;
     const Placement placed = PlacementOf(entry.object->transform());
     if (!FigureMark::InSight(placed)) continue;
-    frame.figures.push_back({entry.mark->kind, m.feed, placed, entry.mark->height, entry.mark->spot});
+    frame.figures.push_back({entry.mark->kind, place, placed, entry.mark->height, entry.mark->spot});
   }
+}
+
+void MonitorPresenter::PresentPlace(Frame& frame, int place) const {
+  const auto feed =
+      std::find_if(feeds_.begin(), feeds_.end(), [&](const FeedEntry& f) { return f.mark->place == place; });
+  if (!monitor_ || feed == feeds_.end()) {
+    Present(frame);
+    return;
+  }
+  Monitor& m = frame.monitor;
+  m.cameras = cameras_;
+  m.powered = !generator_ || generator_->active;
+  PresentFeed(frame, *feed);
+  if (m.state == MonitorState::Feed) return;
+  m.state = MonitorState::Feed;
+  PresentFigures(frame, place);
 }
 
 }  // namespace present

@@ -25,6 +25,9 @@ class MonitorPresenter {
   // Finds the monitor, its feeds and the figures of the camera places (once per scene).
   void Bind(engine::Scene& scene);
   void Present(Frame& frame) const;
+  // Camera `place`'s picture with its figures, whatever camera is chosen and whatever its signal: a
+  // killer comes out of its own feed.
+  void PresentPlace(Frame& frame, int place) const;
 
  private:
   struct FeedEntry {
@@ -39,6 +42,7 @@ class MonitorPresenter {
 
   const FeedEntry* ShownFeed() const;
   void PresentFeed(Frame& frame, const FeedEntry& feed) const;
+  void PresentFigures(Frame& frame, int place) const;
 
   const engine::GameObject* object_ = nullptr;
   const MonitorMark* monitor_ = nullptr;

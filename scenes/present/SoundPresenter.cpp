@@ -15,7 +15,7 @@ namespace present {
 
 void SoundPresenter::Unbind() {
   for (const Source& s : sources_)
-    if (s.playing) silenced_.push_back(s.id);
+    if (s.heard) silenced_.push_back(s.id);
   sources_.clear();
   mixer_ = nullptr;
   mixerChanges_ = ~0ull;
@@ -35,7 +35,7 @@ void SoundPresenter::Bind(engine::Scene& scene) {
   });
 }
 
-void SoundPresenter::Follow(Frame& frame, Source& s) {
+void SoundPresenter::Follow(Frame& frame, Source& s, bool hushed) {
   const engine::AudioSource& source = *s.source;
   if (source.clip.get() != s.clip) {
     s.clip = source.clip.get();
@@ -43,23 +43,29 @@ void SoundPresenter::Follow(Frame& frame, Source& s) {
     if (s.cue.kind == CueKind::None) s.cue.group = s.ownGroup;
   }
   const bool playing = source.isPlaying() && s.clip;
+  const bool restarted = playing && source.PlayCount() != s.playCount;
+  const bool own = IsScreenSound(s.cue.kind);
+  if (restarted) s.cut = false;
+  if (hushed && playing && !own && !source.loop) s.cut = true;
+  const bool audible = playing && !s.cut && (own || !hushed);
   Cue cue{CueEvent::Start, s.id, s.cue.kind, s.cue.group, source.volume};
-  if (playing && source.PlayCount() != s.playCount) {
+  if (audible && (restarted || !s.heard)) {
     cue.length = static_cast<float>(engine::ToSeconds(s.clip->length));
     cue.loop = source.loop;
     cue.variant = s.cue.variant;
+    if (!s.cue.caption.empty()) cue.caption = frame.AddText(s.cue.caption);
     frame.cues.push_back(cue);
     s.volume = source.volume;
-  } else if (!playing && s.playing) {
+  } else if (!audible && s.heard) {
     cue.event = CueEvent::Stop;
     frame.cues.push_back(cue);
-  } else if (playing && std::fabs(source.volume - s.volume) > 1e-4f) {
+  } else if (audible && std::fabs(source.volume - s.volume) > 1e-4f) {
     cue.event = CueEvent::Volume;
     frame.cues.push_back(cue);
     s.volume = source.volume;
   }
   s.playCount = source.PlayCount();
-  s.playing = playing;
+  s.heard = audible;
 }
 
 void SoundPresenter::ReadVolumes(Frame& frame) {
@@ -77,7 +83,7 @@ void SoundPresenter::ReadVolumes(Frame& frame) {
 void SoundPresenter::Present(Frame& frame) {
   for (std::uint32_t id : silenced_) frame.cues.push_back({CueEvent::Stop, id});
   silenced_.clear();
-  for (Source& s : sources_) Follow(frame, s);
+  for (Source& s : sources_) Follow(frame, s, frame.WorldHushed());
   ReadVolumes(frame);
 }
 

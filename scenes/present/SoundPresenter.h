@@ -1,5 +1,7 @@
 // Presents what is heard: a cue for each sound that starts, stops or changes volume this frame (what it
 // is, its group, loop, length and variant, from the clip cues), the mixer groups' volumes and the pause.
+// Under the kill and win screens only their own sounds are heard: the world's stop, and its loops come
+// back when the screen goes.
 #pragma once
 
 #include <array>
@@ -38,11 +40,12 @@ class SoundPresenter {
     const engine::AudioClip* clip = nullptr;   // the clip `cue` was looked up for
     ClipCue cue;
     std::uint64_t playCount = ~0ull;
-    bool playing = false;
+    bool heard = false;  // the frontends play it
+    bool cut = false;    // a sound that plays once, silenced by a screen: it stays silent to its end
     float volume = 0.0f;
   };
 
-  void Follow(Frame& frame, Source& s);
+  void Follow(Frame& frame, Source& s, bool hushed);
   void ReadVolumes(Frame& frame);
 
   engine::World& world_;

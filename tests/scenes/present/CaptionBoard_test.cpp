@@ -1,13 +1,18 @@
-// Captions: the sounds that matter get a short text while the option is on, the same sound refreshes
-// its caption, only the newest few stay, and each fades out at its end.
+// Captions: the sounds that matter get a short text from the locale while the option is on, a voice line
+// its words, the same sound refreshes its caption, only the newest few stay, and each fades out at its end.
 #include "scenes/present/CaptionBoard.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "engine/audio/AudioSource.h"
 #include "engine/core/WorldLocal.h"
+#include "engine/services/Localization.h"
+#include "game/night/KillerManager.h"
 #include "scenes/present/PlayerOptions.h"
 #include "tests/scenes/present/NightFixture.h"
 
@@ -24,24 +29,49 @@ class CaptionBoardTest : public ::testing::Test {
   std::vector<std::string> Heard(std::vector<CueKind> kinds, double now) {
     Frame frame;
     for (CueKind kind : kinds) frame.cues.push_back({CueEvent::Start, 1, kind});
+    return Shown(frame, now);
+  }
+  std::vector<std::string> Shown(Frame& frame, double now) {
     board.Present(frame, now);
     std::vector<std::string> shown;
     for (const present::Caption& c : frame.captions) shown.emplace_back(frame.Text(c.text));
     return shown;
   }
-  CaptionBoard board;
+  engine::Localization terms;
+  CaptionBoard board{terms};
 };
 
-TEST_F(CaptionBoardTest, SoundsThatMatterAreNamedAndBackgroundSoundsAreNot) {
-  EXPECT_EQ(CaptionBoard::TextOf(CueKind::DogBark), "[dog barks]");
-  EXPECT_EQ(CaptionBoard::TextOf(CueKind::DoorLeft), "[left door creaks]");
-  EXPECT_EQ(CaptionBoard::TextOf(CueKind::DoorRight), "[right door creaks]");
-  EXPECT_EQ(CaptionBoard::TextOf(CueKind::GeneratorHum), "[generator hums]");
-  EXPECT_EQ(CaptionBoard::TextOf(CueKind::QuorrinHum), "[a low hum]");
-  EXPECT_EQ(CaptionBoard::TextOf(CueKind::Scream), "[SCREAM]");
-  EXPECT_EQ(CaptionBoard::TextOf(CueKind::CameraLag), "[camera signal breaks up]");
-  EXPECT_EQ(CaptionBoard::TextOf(CueKind::Ambience), "");
-  EXPECT_EQ(CaptionBoard::TextOf(CueKind::CameraClick), "");
+TEST_F(CaptionBoardTest, SoundsThatMatterAreNamedInTheLocalesWordsAndBackgroundSoundsAreNot) {
+  const std::pair<CueKind, const char*> named[] = {
+      {CueKind::DogBark, "[dog barks]"},
+      {CueKind::DoorLeft, "[left door creaks]"},
+      {CueKind::GeneratorHum, "[generator hums]"},
+      {CueKind::QuorrinHum, "[a low hum]"},
+      {CueKind::Scream, "[SCREAM]"},
+      {CueKind::CameraLag, "[camera signal breaks up]"},
+      {CueKind::VarnokScream, "[Varnok roars]"},
+  };
+  for (const auto& [kind, text] : named) {
+    board.Clear();
+    EXPECT_EQ(Heard({kind}, 0.0), std::vector<std::string>{text});
+  }
+  board.Clear();
+  EXPECT_TRUE(Heard({CueKind::Ambience, CueKind::CameraClick, CueKind::KillSting}, 0.0).empty());
+}
+
+TEST_F(CaptionBoardTest, AVoiceLineShowsItsOwnWordsForAsLongAsItIsSpoken) {
+  Frame frame;
+  present::Cue line{CueEvent::Start, 1, CueKind::Voice};
+  line.length = 7.0f;
+  line.caption = frame.AddText("Voice/voice 3/Words");
+  frame.cues.push_back(line);
+  const std::vector<std::string> words{terms.Text("Voice/voice 3/Words")};
+  EXPECT_EQ(Shown(frame, 0.0), words);
+  EXPECT_NE(words.front(), "[a voice speaks]");
+  Frame later;
+  EXPECT_EQ(Shown(later, 6.0), words) << "still spoken after the three seconds of a sound's caption";
+  Frame after;
+  EXPECT_TRUE(Shown(after, 7.0).empty());
 }
 
 TEST_F(CaptionBoardTest, ARepeatedSoundRefreshesItsCaptionAndCaptionsExpire) {
@@ -81,6 +111,31 @@ TEST(Captions, AreInTheFrameOnlyWhileTheCaptionsOptionIsOn) {
   scene.night.Advance(4);
   engine::WorldLocal<present::PlayerOptions>().captions = true;
   EXPECT_TRUE(barked());
+}
+
+std::vector<std::string> CaptionsOf(const Frame& frame) {
+  std::vector<std::string> shown;
+  for (const present::Caption& c : frame.captions) shown.emplace_back(frame.Text(c.text));
+  return shown;
+}
+
+TEST(Captions, OnAKillScreenOnlyTheKillersScreamIsCaptionedAndOnThePauseScreenNothing) {
+  present_test::StillNightScene scene;
+  engine::WorldLocal<present::PlayerOptions>().captions = true;
+  scene.Present();
+  scene.Object("Varnok").GetComponent<engine::AudioSource>()->Play();
+  const std::vector<std::string> before = CaptionsOf(scene.Present());
+  EXPECT_NE(std::find(before.begin(), before.end(), "[footsteps]"), before.end());
+  KillerManager::singleton()->Kill(Enemies::Enemy::Varnok);
+  EXPECT_EQ(CaptionsOf(scene.Present()), std::vector<std::string>{"[Varnok roars]"});
+
+  present_test::StillNightScene paused;
+  engine::WorldLocal<present::PlayerOptions>().captions = true;
+  paused.Present();
+  ASSERT_TRUE(paused.night.actions.Dog());
+  ASSERT_FALSE(CaptionsOf(paused.Present()).empty());
+  ASSERT_TRUE(paused.night.actions.Pause());
+  EXPECT_TRUE(CaptionsOf(paused.Present()).empty());
 }
 
 }  // namespace

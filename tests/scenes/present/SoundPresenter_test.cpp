@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/audio/AudioSource.h"
+#include "game/night/KillerManager.h"
 #include "tests/scenes/GameWorld.h"
 #include "tests/scenes/present/NightFixture.h"
 
@@ -87,6 +89,7 @@ TEST(SoundPresenter, TheMenusVoiceLineSaysWhichLineItIsAndTheMusicSliderTurnsThe
       },
       3));
   EXPECT_EQ(voice->variant, 1) << "night 1's line";
+  EXPECT_EQ(frame.Text(voice->caption), "Voice/voice 1/Words") << "captioned with its words";
   EXPECT_FLOAT_EQ(frame.groupVolume[static_cast<std::size_t>(AudioGroup::Music)], 1.0f);
   ASSERT_TRUE(game.actions.Settings());
   game.Advance(0.5);
@@ -114,6 +117,48 @@ TEST(SoundPresenter, WhatTheOldSceneLeftPlayingStopsInTheFirstFrameOfTheNextWith
       EXPECT_EQ(std::count(playing.begin(), playing.end(), cue.source), 0) << "a new scene's own numbers";
     }
   }
+}
+
+// The kinds that start (and, apart, the ones that stop) in a frame.
+struct Heard {
+  std::vector<CueKind> started, stopped;
+};
+Heard HeardIn(const Frame& frame) {
+  Heard heard;
+  for (const Cue& cue : frame.cues) {
+    if (cue.event == CueEvent::Start) heard.started.push_back(cue.kind);
+    if (cue.event == CueEvent::Stop) heard.stopped.push_back(cue.kind);
+  }
+  std::sort(heard.started.begin(), heard.started.end());
+  std::sort(heard.stopped.begin(), heard.stopped.end());
+  return heard;
+}
+
+using Kinds = std::vector<CueKind>;
+
+TEST(SoundPresenter, UnderAKillScreenOnlyItsOwnSoundsPlayAndTheNightsLoopsComeBackWithAContinue) {
+  StillNightScene scene;
+  scene.Present();
+  scene.Object("Varnok").GetComponent<engine::AudioSource>()->Play();
+  ASSERT_EQ(HeardIn(scene.Present()).started, Kinds{CueKind::VarnokSteps});
+  KillerManager::singleton()->Kill(Enemies::Enemy::Varnok);
+  const Heard killed = HeardIn(scene.Present());
+  EXPECT_EQ(killed.started, (Kinds{CueKind::KillSting, CueKind::VarnokScream}));
+  EXPECT_EQ(killed.stopped, (Kinds{CueKind::Ambience, CueKind::GeneratorHum, CueKind::VarnokSteps}));
+  scene.night.Advance(1.0);
+  EXPECT_TRUE(HeardIn(scene.Present()).started.empty());
+  KillerManager::singleton()->UnKill();
+  EXPECT_EQ(HeardIn(scene.Present()).started, (Kinds{CueKind::Ambience, CueKind::GeneratorHum}))
+      << "the steps, cut halfway, stay cut";
+}
+
+TEST(SoundPresenter, UnderTheWinScreenTheNightFallsSilentAndTheWinMusicPlays) {
+  StillNightScene scene;
+  scene.Present();
+  KillerManager::singleton()->Win();
+  const Heard won = HeardIn(scene.Present());
+  EXPECT_EQ(won.started, Kinds{CueKind::WinMusic});
+  EXPECT_EQ(won.stopped, (Kinds{CueKind::Ambience, CueKind::GeneratorHum}));
 }
 
 }  // namespace
