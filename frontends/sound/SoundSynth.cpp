@@ -1,234 +1,14 @@
-// Recipes for the game's sounds: hums, barks, rings, creaks, screams, music and murmured voices.
+// Each kind of sound's recipe and natural length, and the sounds made from them, once or as seamless loops.
 #include "frontends/sound/SoundSynth.h"
 
 #include <algorithm>
-#include <array>
-#include <cmath>
+
+#include "frontends/sound/Recipes.h"
 
 namespace sound {
 namespace {
 
 using present::CueKind;
-
-constexpr double kTau = 6.283185307179586;
-
-// A small deterministic noise source (xorshift), so the same clip sounds the same every run.
-class Noise {
- public:
-  explicit Noise(std::uint64_t seed) : state_(seed | 1) {}
-  double Next() {
-    state_ ^= state_ << 13;
-    state_ ^= state_ >> 7;
-    state_ ^= state_ << 17;
-    return static_cast<double>(state_ >> 11) / static_cast<double>(1ull << 53) * 2.0 - 1.0;
-  }
-
- private:
-  std::uint64_t state_;
-};
-
-// A one-pole low-pass filter: enough to turn noise into wind, rumble or breath.
-struct LowPass {
-  double a = 0.1, y = 0;
-  double operator()(double x) { return y += a * (x - y); }
-};
-
-double Saw(double phase) {
-  return 2.0 * (phase - std::floor(phase + 0.5));
-}
-double Env(double t, double attack, double release, double length) {
-  if (t < attack) return t / attack;
-  if (t > length - release) return std::max(0.0, (length - t) / release);
-  return 1.0;
-}
-// A sine by table: the recipes call it for every sample of minutes of music, where std::sin of a
-// growing argument costs more than the whole rest of a recipe.
-class SineTable {
- public:
-  static constexpr int kSize = 4096;
-  SineTable() {
-    for (int i = 0; i <= kSize; ++i) values_[static_cast<std::size_t>(i)] = std::sin(kTau * i / kSize);
-  }
-  // sin(2 pi cycles)
-  double operator()(double cycles) const {
-    // The fraction by truncation: std::floor is a library call on the baseline x86-64 target.
-    double frac = cycles - static_cast<double>(static_cast<long long>(cycles));
-    if (frac < 0) frac += 1.0;
-    const double f = frac * kSize;
-    const int i = static_cast<int>(f);
-    const double a = values_[static_cast<std::size_t>(i)], b = values_[static_cast<std::size_t>(i + 1)];
-    return a + (b - a) * (f - i);
-  }
-
- private:
-  std::array<double, kSize + 1> values_{};
-};
-
-const SineTable kSine;
-
-double Cyc(double cycles) {
-  return kSine(cycles);
-}
-double Rad(double radians) {
-  return Cyc(radians / kTau);
-}
-
-double NoteHz(int semitonesFromA4) {
-  static const auto table = [] {
-    std::array<double, 129> notes{};
-    for (int i = 0; i < 129; ++i) notes[static_cast<std::size_t>(i)] = 440.0 * std::pow(2.0, (i - 64) / 12.0);
-    return notes;
-  }();
-  return table[static_cast<std::size_t>(std::clamp(semitonesFromA4 + 64, 0, 128))];
-}
-
-using Recipe = double (*)(double t, double length, Noise& noise, LowPass& lp, int variant);
-
-double HumSample(double t, double, Noise& noise, LowPass& lp, int) {
-  const double base = 50.0;
-  double v = 0.45 * Cyc(base * t) + 0.25 * Cyc(base * 2 * t) + 0.12 * Cyc(base * 3 * t + 0.05) +
-             0.06 * Saw(base * 6 * t);
-  lp.a = 0.05;
-  return 0.6 * v + 0.15 * lp(noise.Next());
-}
-
-double BarkSample(double t, double, Noise& noise, LowPass& lp, int) {
-  const double period = 0.55;
-  const double local = std::fmod(t, period);
-  const int bark = static_cast<int>(t / period);
-  if (local > 0.22) return 0.0;
-  const double pitch = 420.0 - 900.0 * local + 30.0 * (bark % 3);
-  const double env = std::exp(-local * 14.0) * std::min(1.0, local * 200.0);
-  lp.a = 0.35;
-  return env * (0.55 * Saw(pitch * t) + 0.45 * lp(noise.Next()));
-}
-
-double CallSample(double t, double, Noise&, LowPass&, int) {
-  // Two-tone ring: two seconds of ringing every three.
-  const double cycle = std::fmod(t, 3.0);
-  if (cycle > 2.0) return 0.0;
-  const double gate = std::fmod(cycle, 0.5) < 0.4 ? 1.0 : 0.0;
-  return gate * 0.35 * (Cyc(440.0 * t) + Cyc(480.0 * t));
-}
-
-double DoorSample(double t, double length, Noise& noise, LowPass& lp, int) {
-  const double creakHz = 180.0 + 90.0 * Rad(t * 3.1) + 40.0 * Rad(t * 17.0);
-  const double creak = Saw(creakHz * t) * (0.5 + 0.5 * Cyc(23.0 * t));
-  const double thudT = t - length * 0.85;
-  lp.a = 0.06;
-  const double thud = thudT > 0 ? std::exp(-thudT * 18.0) * lp(noise.Next()) * 3.0 : 0.0;
-  return 0.45 * creak * Env(t, 0.05, 0.3, length * 0.85) + thud;
-}
-
-double StepsSample(double t, double, Noise& noise, LowPass& lp, int) {
-  const double local = std::fmod(t, 0.6);
-  lp.a = 0.08;
-  const double n = lp(noise.Next());
-  return std::exp(-local * 30.0) * (2.2 * n + 0.6 * Cyc(70.0 * t));
-}
-
-double KnockSample(double t, double, Noise& noise, LowPass& lp, int) {
-  const double local = std::fmod(t, 0.28);
-  lp.a = 0.2;
-  return std::exp(-local * 45.0) * (1.6 * lp(noise.Next()) + 0.8 * Cyc(120.0 * t));
-}
-
-double StingSample(double t, double length, Noise& noise, LowPass& lp, int) {
-  // A hit of clustered low notes and noise that rings out: the moment of a kill.
-  lp.a = 0.4;
-  double v = 0;
-  for (int k : {-33, -32, -26, -21}) v += 0.2 * Saw(NoteHz(k) * t);
-  return (v + 0.4 * lp(noise.Next()) * std::exp(-t * 3.0)) * std::exp(-t * 1.2) * Env(t, 0.005, 0.3, length);
-}
-
-double BreathSample(double t, double, Noise& noise, LowPass& lp, int) {
-  lp.a = 0.08;
-  const double cycle = 0.5 + 0.5 * Cyc(t / 2.4);
-  return 1.8 * lp(noise.Next()) * cycle * cycle;
-}
-
-double ClickSample(double t, double, Noise& noise, LowPass&, int) {
-  return std::exp(-t * 180.0) * (0.8 * noise.Next() + 0.6 * Cyc(2200.0 * t));
-}
-
-double GlitchSample(double t, double, Noise& noise, LowPass&, int) {
-  // Bit-crushed noise that stutters in 30 ms blocks.
-  const int block = static_cast<int>(t / 0.03);
-  const double crushed = std::round(noise.Next() * 3.0) / 3.0;
-  const double tone = Saw((200.0 + (block * 97 % 700)) * t);
-  return (block % 3 == 1 ? 0.25 : 0.55) * (block % 2 ? crushed : tone);
-}
-
-double ScreamSample(double t, double length, Noise& noise, LowPass& lp, int) {
-  const double sweep = 700.0 + 900.0 * std::min(1.0, t * 4.0) + 60.0 * Cyc(7.0 * t);
-  lp.a = 0.5;
-  const double v = 0.5 * Saw(sweep * t) + 0.3 * Saw(sweep * 1.51 * t) + 0.4 * lp(noise.Next());
-  return v * Env(t, 0.02, 0.4, length);
-}
-
-double WinSample(double t, double length, Noise&, LowPass&, int) {
-  static constexpr std::array<int, 8> kArp{3, 7, 10, 15, 10, 7, 12, 19};  // C major, bright
-  const double step = 0.18;
-  const int i = static_cast<int>(t / step);
-  const double local = t - i * step;
-  const double f = NoteHz(kArp[i % kArp.size()] - 9);
-  const double pad = 0.15 * (Cyc(NoteHz(-21) * t) + Cyc(NoteHz(-17) * t));
-  return (0.4 * std::exp(-local * 6.0) * Cyc(f * t) + pad) * Env(t, 0.05, 1.0, length);
-}
-
-double AmbienceSample(double t, double, Noise& noise, LowPass& lp, int variant) {
-  lp.a = 0.01;
-  const double wind = lp(noise.Next()) * (2.0 + Rad(t * 0.4));
-  const double drone =
-      0.2 * Cyc((55.0 + variant % 5) * t) * Cyc(0.11 * t) + 0.1 * Cyc(82.4 * t + Rad(t * 0.7) / kTau);
-  return wind + drone;
-}
-
-double MenuTrackSample(double t, double length, Noise&, LowPass&, int variant) {
-  // Slow minor chords with a sparse melody; each numbered track shifts key and tempo.
-  static constexpr std::array<std::array<int, 3>, 4> kChords{
-      {{0, 3, 7}, {-4, 0, 3}, {-7, -4, 0}, {-2, 2, 5}}};
-  const double bar = 3.0 + (variant % 3) * 0.5;
-  const int chordIndex = static_cast<int>(t / bar) % 4;
-  const int key = -21 + (variant * 5) % 12;
-  double v = 0;
-  for (int semis : kChords[chordIndex]) v += 0.12 * Cyc(NoteHz(key + semis) * t);
-  const double beat = bar / 4.0;
-  const double local = std::fmod(t, beat);
-  const int note = kChords[chordIndex][static_cast<int>(t / beat) % 3] + 12;
-  v += 0.16 * std::exp(-local * 2.5) * Cyc(NoteHz(key + note) * t);
-  return v * Env(t, 1.0, 1.5, length);
-}
-
-double VoiceSample(double t, double length, Noise& noise, LowPass& lp, int variant) {
-  // Murmured speech: a glottal buzz through vowel formants that change every syllable.
-  static constexpr std::array<std::array<double, 2>, 5> kVowels{
-      {{730, 1090}, {530, 1840}, {270, 2290}, {570, 840}, {300, 870}}};
-  const double syllable = 0.19 + 0.03 * (variant % 3);
-  const int s = static_cast<int>(t / syllable);
-  const double local = t - s * syllable;
-  const bool pause = (s * 7 + variant) % 9 == 0;
-  if (pause) return 0.0;
-  const auto& vowel = kVowels[(s * 3 + variant) % kVowels.size()];
-  const double pitch = 105.0 + 20.0 * Rad(t * 1.7 + variant) - 15.0 * (t / std::max(length, 0.1));
-  const double phase = std::fmod(t * pitch, 1.0);
-  const double glottal = std::exp(-phase * 6.0);
-  const double f1 = Cyc(vowel[0] * phase / pitch) * glottal;
-  const double f2 = 0.5 * Cyc(vowel[1] * phase / pitch) * glottal;
-  lp.a = 0.3;
-  const double breath = 0.08 * lp(noise.Next());
-  return (f1 + f2 + breath) * Rad(std::min(1.0, local / syllable) * 3.14159) * 0.8;
-}
-
-double SpawnSample(double t, double length, Noise& noise, LowPass& lp, int) {
-  lp.a = 0.02;
-  return (1.5 * lp(noise.Next()) + 0.3 * Cyc(38.0 * t) * Cyc(0.5 * t)) * Env(t, 0.3, 0.5, length);
-}
-
-double ToneSample(double t, double length, Noise&, LowPass&, int variant) {
-  const double f = 220.0 + (variant % 12) * 30.0;
-  return 0.3 * Cyc(f * t) * Env(t, 0.01, 0.2, length);
-}
 
 // A kind's recipe and how long it lasts when its cue says nothing; kinds that share a recipe differ by
 // their seed and variant.
@@ -277,10 +57,23 @@ Sound SoundOf(CueKind kind) {
     case CueKind::Voice:
       return {VoiceSample, 6.0};
     case CueKind::ThinLeave:
+      return {LeaveSample, 1.5};
     case CueKind::QuorrinHum:
+      return {DroneSample, 6.0};
     case CueKind::DominikRise:
+      return {RiseSample, 2.0};
     case CueKind::EventAnnounce:
-      return {SpawnSample, 3.0};
+      return {AnnounceSample, 3.0};
+    case CueKind::VarnokScream:
+      return {VarnokScreamSample, 1.6};
+    case CueKind::JohnScream:
+      return {JohnScreamSample, 1.6};
+    case CueKind::QuorrinScream:
+      return {QuorrinScreamSample, 1.6};
+    case CueKind::DominikScream:
+      return {DominikScreamSample, 1.6};
+    case CueKind::EntityScream:
+      return {EntityScreamSample, 1.6};
     case CueKind::None:
     case CueKind::Tone:
       break;

@@ -1,4 +1,5 @@
-// The synthesized sounds: a recipe for every kind of cue, the cue's length, the same sound every time.
+// The synthesized sounds: a recipe for every kind of cue, the cue's length, the same sound every time, the
+// scares the loudest things in a night, and what the player must hear where a phone's speaker plays.
 #include "frontends/sound/SoundSynth.h"
 
 #include <gtest/gtest.h>
@@ -6,12 +7,14 @@
 #include <algorithm>
 #include <cmath>
 
+#include "tests/frontends/sound/SoundMeter.h"
+
 namespace {
 
 using present::CueKind;
 using sound::SoundSynth;
 
-constexpr CueKind kLast = CueKind::Tone;
+constexpr CueKind kLast = CueKind::EntityScream;
 
 TEST(SoundSynthTest, ASoundLastsAsLongAsItsCueSaysAndItsNaturalLengthWhenItSaysNothing) {
   const SoundSynth synth(22050);
@@ -64,6 +67,62 @@ TEST(SoundSynthTest, ALoopIsAShortSegmentWhoseEndRunsIntoItsStart) {
 TEST(SoundSynthTest, AShortLoopKeepsItsOwnLength) {
   const SoundSynth synth(8000);
   EXPECT_EQ(synth.Samples(CueKind::DogBark, 0, 1.5, true).size(), 12000u);
+}
+
+constexpr int kRate = 22050;
+
+std::vector<std::int16_t> Sound(CueKind kind) {
+  return SoundSynth(kRate).Make(kind, 0, SoundSynth::NaturalLength(kind)).samples;
+}
+
+// What a night plays under everything, at its sources' full volume: the wind and the generator's hum.
+std::vector<std::int16_t> NightsBed() {
+  const SoundSynth synth(kRate);
+  return sound_test::Mix(synth.Samples(CueKind::Ambience, 0, 64, true),
+                         synth.Samples(CueKind::GeneratorHum, 0, 4, true));
+}
+
+constexpr CueKind kScares[] = {CueKind::Scream,        CueKind::VarnokScream,  CueKind::JohnScream,
+                               CueKind::QuorrinScream, CueKind::DominikScream, CueKind::EntityScream};
+
+// Everything else a night plays.
+constexpr CueKind kNightSounds[] = {
+    CueKind::GeneratorHum,   CueKind::Ambience,   CueKind::CameraClick,   CueKind::CameraLag,
+    CueKind::Static,         CueKind::LampClick,  CueKind::DogBark,       CueKind::FamilyCall,
+    CueKind::DoorLeft,       CueKind::DoorRight,  CueKind::VarnokSteps,   CueKind::ThinBreath,
+    CueKind::ThinLeave,      CueKind::QuorrinHum, CueKind::DominikRise,   CueKind::JohnCreak,
+    CueKind::ImportantKnock, CueKind::KillSting,  CueKind::EventAnnounce, CueKind::WinMusic,
+};
+
+// What tells the player something: the devices, the enemies' signs and the scares.
+constexpr CueKind kCuesThatMatter[] = {
+    CueKind::GeneratorHum,   CueKind::CameraLag,  CueKind::DogBark,       CueKind::FamilyCall,
+    CueKind::DoorLeft,       CueKind::DoorRight,  CueKind::VarnokSteps,   CueKind::ThinBreath,
+    CueKind::ThinLeave,      CueKind::QuorrinHum, CueKind::DominikRise,   CueKind::JohnCreak,
+    CueKind::ImportantKnock, CueKind::Scream,     CueKind::KillSting,     CueKind::EventAnnounce,
+    CueKind::VarnokScream,   CueKind::JohnScream, CueKind::QuorrinScream, CueKind::DominikScream,
+    CueKind::EntityScream,
+};
+
+TEST(SoundLevels, EveryScareIsTenDecibelsAboveTheNightsBedAndLouderThanAnythingElseInTheNight) {
+  const double bed = sound_test::LevelDb(NightsBed());
+  double loudest = -100;
+  for (CueKind kind : kNightSounds) loudest = std::max(loudest, sound_test::LevelDb(Sound(kind)));
+  for (CueKind scare : kScares) {
+    const double level = sound_test::LevelDb(Sound(scare));
+    EXPECT_GE(level, bed + 10.0) << "kind " << static_cast<int>(scare);
+    EXPECT_GE(level, loudest + 3.0) << "kind " << static_cast<int>(scare);
+  }
+}
+
+TEST(SoundLevels, EverySoundThatMattersHasMostOfItsEnergyWhereAPhonesSpeakerPlays) {
+  for (CueKind kind : kCuesThatMatter)
+    EXPECT_GE(sound_test::ShareBetween(Sound(kind), kRate, 300, kRate), 0.5)
+        << "kind " << static_cast<int>(kind);
+}
+
+TEST(SoundLevels, TheGeneratorKeepsItsLowHumForHeadphones) {
+  EXPECT_GE(sound_test::ShareBetween(Sound(CueKind::GeneratorHum), kRate, 0, 100), 0.15);
 }
 
 }  // namespace
