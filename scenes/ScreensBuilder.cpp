@@ -30,6 +30,7 @@
 #include "game/night/TriggerAction.h"
 #include "game/save/JSONController.h"
 #include "scenes/ActivationEvents.h"
+#include "scenes/KillScreenBuilder.h"
 #include "scenes/NightParts.h"
 #include "scenes/NightSounds.h"
 #include "scenes/SceneControls.h"
@@ -247,6 +248,7 @@ void ScreensBuilder::KillScreens(NightParts& parts) {
     GameObject& panel = Panel(canvas, "Kill" + who, {{0, 0}, {0, 0}, {0, 0}, {0, 0}}, "Kill/" + who,
                               Color::White(), kEndLayer);
     panel.AddComponent<ScreenMark>(Screen::Kill, kind);
+    KillScreenBuilder::Words(panel, kind);
     // The killer screams in the player's face as it lunges (each kind its own scream), over the sting.
     auto& scream = NightSounds::Make(panel, "Night/Scream/" + who);
     auto& events = panel.AddComponent<ActivationEvents>();
@@ -283,8 +285,9 @@ void ScreensBuilder::KillScreens(NightParts& parts) {
   // A losing draw costs the try: the button goes, the continue offer stays.
   GameObject* luckyObject = &lucky.gameObject();
   random.Default.AddListener(*luckyObject, [luckyObject] { luckyObject->SetActive(false); });
-  lucky.onClick.AddListener(&random, &RandomOfferButton::EventReturn);
+  KillScreenBuilder::Coin(canvas, lucky, random, offer, kEndLayer + 2);
   controls.AddOverlayButton("lucky", lucky);
+  KillScreenBuilder::ContinuesLeft(endControls, offer);
 
   engine::Button& reload =
       MakeButton(endControls, "ReloadButton", "Retry night", {{0, 0.5f}, {0, 0.5f}, {20, -42}, {250, 64}});

@@ -139,7 +139,8 @@ TEST_F(GameFramesTest, EachKillScreenIsUnmistakableAndCoversTheOffice) {
     KillerManager* killer = KillerManager::singleton().Get();
     ASSERT_NE(killer, nullptr);
     killer->Kill(kind);
-    Wait(0.1);
+    Shot();    // the killer lunges first
+    Wait(0.6);
     shots.push_back(Shot());
     killer->UnKill();
     Wait(5.2);  // past the safe mode
