@@ -16,6 +16,8 @@ using engine::Color;
 using engine::Vec2;
 
 constexpr float W = FeedScenery::kWidth, H = FeedScenery::kHeight;
+// At the end of a lunge the figure is this many pictures tall: its head alone fills the picture.
+constexpr float kLungeFaceHeights = 5.0f;
 
 std::uint32_t Hash(std::uint32_t x) {
   x ^= x >> 16;
@@ -100,12 +102,20 @@ void FeedScenery::DrawFigure(Batch2D& batch, int place, const present::Figure& f
   const EnemyLook& look = LookOf(figure.kind);
   const engine::Vec3 scale = figure.placement.scale;
   const float depth = std::clamp(figure.spot.y, 0.0f, 1.0f);
-  const float footY = b.bottom + (H - b.bottom) * depth * 0.9f;
+  float footY = b.bottom + (H - b.bottom) * depth * 0.9f;
   // Far figures stand at the foot of the back wall, near ones towards the bottom of the picture.
   const float rowLeft = b.left * (1 - depth), rowRight = b.right + (W - b.right) * depth;
-  const float x = rowLeft + (rowRight - rowLeft) * std::clamp(figure.spot.x, 0.0f, 1.0f);
+  float x = rowLeft + (rowRight - rowLeft) * std::clamp(figure.spot.x, 0.0f, 1.0f);
   // A man at the back wall stands about 0.6 of its height; nearer figures grow with the floor.
-  const float size = std::min((b.bottom - b.top) * 0.62f * (1.0f + depth * 2.2f) * look.height, footY * 0.9f);
+  float size = std::min((b.bottom - b.top) * 0.62f * (1.0f + depth * 2.2f) * look.height, footY * 0.9f);
+  if (figure.pose == present::Pose::Lunge) {
+    // A killer comes at the camera out of where it stood, until its face fills the picture.
+    const float t = std::clamp(figure.poseTime, 0.0f, 1.0f), near = t * t;
+    const float close = H * kLungeFaceHeights;
+    x += (W * 0.5f - x) * t;
+    size += (close - size) * near;
+    footY += (H * 0.5f + close * 0.88f - footY) * near;
+  }
   const float w = size * 0.26f * look.width * std::max(0.0f, scale.x);
   const float h = size * std::max(0.0f, scale.y);
   if (w < 0.5f || h < 0.5f) return;

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/core/World.h"
+#include "engine/core/WorldLocal.h"
 #include "engine/object/Scene.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/services/Log.h"
@@ -17,6 +18,7 @@
 #include "scenes/GameBoot.h"
 #include "scenes/PlayerActions.h"
 #include "scenes/present/FramePresenter.h"
+#include "scenes/present/PlayerOptions.h"
 #include "tests/frontends/render/RenderFixture.h"
 
 namespace {
@@ -130,6 +132,36 @@ TEST_F(GameFramesTest, AFigureAtTheWatchedCameraChangesTheFeedAndTheLagBlanksIt)
   EXPECT_GT(lag.Brightness(420, 300, 280, 120), watched.Brightness(420, 300, 280, 120) + 30);
 }
 
+TEST_F(GameFramesTest, ACameraKillerLungesOutOfItsFeedUntilItFillsTheScreen) {
+  Start("Night1", 0.2);
+  ASSERT_TRUE(actions.Monitor());
+  Wait(2.0);
+  ASSERT_TRUE(actions.Camera(3));
+  Wait(0.6);
+  Object("Varnok@3").SetActive(true);
+  engine::WorldLocal<present::PlayerOptions>().reduceFlashing = true;  // a still picture: no shake
+  const Picture watched = Shot();
+  KillerManager::singleton()->Kill(Enemies::Enemy::Varnok);
+  const Picture struck = Shot();
+  Wait(0.4);
+  const Picture close = Shot();
+  EXPECT_LT(Screen(watched, struck) * 5, Screen(watched, close)) << "he comes from where he stood";
+  EXPECT_GT(Screen(watched, close), 10.0) << "until he fills the screen";
+}
+
+TEST_F(GameFramesTest, AKillerInTheOfficeLungesAndTheViewSnapsToIt) {
+  Start("Night5", 0.2);
+  Object("Quorrin@0").SetActive(true);  // beside the armchair, at the edge of the view
+  const Picture visited = Shot();
+  KillerManager::singleton()->Kill(Enemies::Enemy::Quorrin);
+  Object("Quorrin@0").SetActive(false);  // gone the moment he kills, as his script has it
+  Shot();
+  Wait(0.4);
+  const Picture close = Shot();
+  // His eyes, which catch the light, are in the middle of the picture now.
+  EXPECT_GT(close.Brightness(560, 120, 180, 100), visited.Brightness(560, 120, 180, 100) + 8);
+}
+
 TEST_F(GameFramesTest, EachKillScreenIsUnmistakableAndCoversTheOffice) {
   Start("Night1", 0.2);
   const Picture office = Shot();
@@ -139,7 +171,7 @@ TEST_F(GameFramesTest, EachKillScreenIsUnmistakableAndCoversTheOffice) {
     KillerManager* killer = KillerManager::singleton().Get();
     ASSERT_NE(killer, nullptr);
     killer->Kill(kind);
-    Shot();    // the killer lunges first
+    Shot();  // the killer lunges first
     Wait(0.6);
     shots.push_back(Shot());
     killer->UnKill();
