@@ -12,6 +12,7 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/services/Log.h"
 #include "engine/services/Platform.h"
+#include "game/night/KillerManager.h"
 #include "scenes/NightConfig.h"
 #include "scenes/NightScene.h"
 #include "scenes/PlayerActions.h"
@@ -54,10 +55,10 @@ std::string BenchDataDir() {
   return dir.string();
 }
 
-enum class Moment { Office, Monitor };
+enum class Moment { Office, Monitor, Lunge };
 
-// Night 5 at its busiest for the eye: every visitor in the office with the lamp lit and captions on, or
-// at the monitor on a camera with figures in the picture.
+// Night 5 at its busiest for the eye: every visitor in the office with the lamp lit and captions on, at
+// the monitor on a camera with figures in the picture, or the office full as Quorrin lunges at the player.
 struct BusyNight {
   explicit BusyNight(Moment moment) : world(5), actions(world) {
     world.log().SetKeepLines(false);
@@ -72,7 +73,7 @@ struct BusyNight {
     world.scenes().LoadNow("Busy");
     engine::WorldLocal<present::PlayerOptions>().captions = true;
     Wait(1.2);
-    if (moment == Moment::Office) {
+    if (moment != Moment::Monitor) {
       for (const char* who :
            {"Dominik@0", "John@0", "FatBrutan@0", "ThinBrutan@0", "ImportantBrutan@0", "Quorrin@0"})
         Scene().Find(who)->SetActive(true);
@@ -81,6 +82,7 @@ struct BusyNight {
       dominik.SetPosition({dominik.position().x, -0.243f, dominik.position().z});  // risen behind the desk
       actions.Lamp();
       actions.Dog();
+      if (moment == Moment::Lunge) KillerManager::singleton()->Kill(Enemies::Enemy::Quorrin);
     } else {
       Scene().Find("Varnok@3")->SetActive(true);
       Scene().Find("FatBrutan@3")->SetActive(true);
@@ -123,6 +125,10 @@ void Presented(benchmark::State& state, Moment moment) {
 void BM_BusiestNightFrame(benchmark::State& state) {
   Presented(state, Moment::Office);
 }
+// The frames of a kill's lunge, held at its first moment: the game's time stands still while it is measured.
+void BM_KillLungeFrame(benchmark::State& state) {
+  Presented(state, Moment::Lunge);
+}
 void BM_MonitorFrame(benchmark::State& state) {
   Presented(state, Moment::Monitor);
 }
@@ -130,4 +136,5 @@ void BM_MonitorFrame(benchmark::State& state) {
 }  // namespace
 
 BENCHMARK(BM_BusiestNightFrame)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_KillLungeFrame)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_MonitorFrame)->Unit(benchmark::kMicrosecond);
