@@ -11,6 +11,7 @@
 #include "game/menu/RandomOfferButton.h"
 #include "scenes/ActivationEvents.h"
 #include "scenes/CoinToss.h"
+#include "scenes/ContinueAllowance.h"
 #include "scenes/UiKit.h"
 
 namespace {
@@ -31,17 +32,17 @@ void KillScreenBuilder::Words(GameObject& panel, present::EnemyKind who) {
   Localized(hint, "Kill/" + name + "/Hint");
 }
 
-void KillScreenBuilder::ContinuesLeft(GameObject& controls, ContinueOffer& offer) {
+void KillScreenBuilder::ContinuesLeft(GameObject& controls, const ContinueAllowance& allowance) {
   engine::Text& left =
       UiKit::Label(controls, "ContinuesLeft", "", {{1, 0.5f}, {1, 0.5f}, {-20, 115}, {250, 36}}, 22);
   engine::LocalizedText& text = Localized(left, "Kill/ContinuesLeft");
-  const auto show = [&offer, &text] { text.SetParameter("Count", std::to_string(offer.ContinuesLeft())); };
+  const auto show = [&allowance, &text] { text.SetParameter("Count", std::to_string(allowance.Left())); };
   show();
   controls.AddComponent<ActivationEvents>().onEnable.AddListener(text, show);
 }
 
 void KillScreenBuilder::Coin(GameObject& canvas, engine::Button& lucky, RandomOfferButton& draw,
-                             ContinueOffer& offer, int layer) {
+                             ContinueOffer& luck, int layer) {
   GameObject& coin = UiKit::Group(canvas, "Coin", false);
   GameObject& face = UiKit::Panel(coin, "CoinFace", {{1, 0.5f}, {0.5f, 0.5f}, {-145, -170}, {120, 120}}, "",
                                   {0.85f, 0.68f, 0.25f, 1}, layer);
@@ -59,7 +60,7 @@ void KillScreenBuilder::Coin(GameObject& canvas, engine::Button& lucky, RandomOf
   toss.face = face.GetComponent<engine::UiRect>();
   toss.side = &face.AddComponent<engine::LocalizedText>("Kill/Coin/Heads");
   toss.result = &Localized(result, "Kill/Coin/Won");
-  offer.Activate.AddListener(&toss, &CoinToss::Won);
+  luck.Activate.AddListener(&toss, &CoinToss::Won);
   draw.Default.AddListener(&toss, &CoinToss::Lost);
   lucky.onClick.AddListener(&toss, &CoinToss::Toss);
 }

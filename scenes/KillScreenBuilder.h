@@ -9,6 +9,7 @@ class Button;
 class GameObject;
 }  // namespace engine
 
+class ContinueAllowance;
 class ContinueOffer;
 class RandomOfferButton;
 
@@ -17,9 +18,9 @@ class KillScreenBuilder {
   // The killer's name at the top of its kill screen and the hint at the bottom.
   static void Words(engine::GameObject& panel, present::EnemyKind who);
   // The count of continues left under the kill screens' buttons, read each time they come up.
-  static void ContinuesLeft(engine::GameObject& controls, ContinueOffer& offer);
+  static void ContinuesLeft(engine::GameObject& controls, const ContinueAllowance& allowance);
   // The coin above the right-hand column, on the canvas so that it stays when the kill screen goes; a
-  // press of `lucky` tosses it, and its draw is made when it lands.
+  // press of `lucky` tosses it, and its draw is made when it lands: heads is a continue of `luck`.
   static void Coin(engine::GameObject& canvas, engine::Button& lucky, RandomOfferButton& draw,
-                   ContinueOffer& offer, int layer);
+                   ContinueOffer& luck, int layer);
 };

@@ -15,6 +15,7 @@
 #include "game/timers/TimeSystemManager.h"
 #include "scenes/ContinueAllowance.h"
 #include "scenes/GameBoot.h"
+#include "scenes/KillScreenBuilder.h"
 #include "scenes/MirroredLayout.h"
 #include "scenes/NightParts.h"
 #include "scenes/SceneControls.h"
@@ -73,7 +74,8 @@ void NightFlowBuilder::Comfort(NightParts& parts) {
 }
 
 // The spare raises the allowance as the night starts (on an object that is active from the start, not on
-// the hidden button), before the allowance decides whether the buttons are worth showing.
+// the hidden button), before the allowance decides whether the buttons are worth showing; the kill
+// screens count what it leaves.
 void NightFlowBuilder::Spare(NightParts& parts) {
   auto* offer = parts.scene.FindComponent<ContinueOffer>();
   if (!offer) return;
@@ -86,6 +88,8 @@ void NightFlowBuilder::Spare(NightParts& parts) {
   for (const char* name : {"ContinueButton", "LuckyButton"})
     if (engine::GameObject* button = parts.scene.Find(name)) allowance.buttons.push_back(button);
   offer->Activate.AddListener(&allowance, &ContinueAllowance::Granted);
+  if (engine::GameObject* controls = parts.scene.Find("KillControls"))
+    KillScreenBuilder::ContinuesLeft(*controls, allowance);
   // A lucky toss has an allowance of its own; once it is spent the button goes as well.
   engine::GameObject* lucky = parts.scene.Find("LuckyButton");
   if (auto* luck = lucky ? lucky->GetComponent<ContinueOffer>() : nullptr) {

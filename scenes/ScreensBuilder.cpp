@@ -285,9 +285,8 @@ void ScreensBuilder::KillScreens(NightParts& parts) {
   // A losing draw costs the try: the button goes, the continue offer stays.
   GameObject* luckyObject = &lucky.gameObject();
   random.Default.AddListener(*luckyObject, [luckyObject] { luckyObject->SetActive(false); });
-  KillScreenBuilder::Coin(canvas, lucky, random, offer, kEndLayer + 2);
+  KillScreenBuilder::Coin(canvas, lucky, random, luck, kEndLayer + 2);
   controls.AddOverlayButton("lucky", lucky);
-  KillScreenBuilder::ContinuesLeft(endControls, offer);
 
   engine::Button& reload =
       MakeButton(endControls, "ReloadButton", "Retry night", {{0, 0.5f}, {0, 0.5f}, {20, -42}, {250, 64}});

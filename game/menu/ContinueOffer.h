@@ -13,10 +13,6 @@ class ContinueOffer : public engine::Component {
 
   // The N-th press of an allowance of N is still granted; press N + 1 hides the button.
   void OfferContinue();
-  // How many more presses will be granted.
-  int ContinuesLeft() const {
-    return CountContinue < CountContinueMax ? CountContinueMax - CountContinue : 0;
-  }
 
  private:
   int CountContinue = 0;

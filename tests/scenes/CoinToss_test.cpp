@@ -9,8 +9,8 @@
 #include "engine/services/Random.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiRect.h"
-#include "game/menu/ContinueOffer.h"
 #include "game/night/KillerManager.h"
+#include "scenes/ContinueAllowance.h"
 #include "tests/scenes/present/NightFixture.h"
 
 namespace {
@@ -64,7 +64,7 @@ TEST(CoinToss, ACoinStillInTheAirWhenThePlayerContinuesDrawsNothing) {
   ASSERT_TRUE(toss.scene.night.actions.Continue());
   toss.scene.night.Advance(1.0);
   EXPECT_FALSE(toss.Shown("CoinFace"));
-  EXPECT_EQ(toss.scene.Object("ContinueButton").GetComponent<ContinueOffer>()->ContinuesLeft(), 1)
+  EXPECT_EQ(toss.scene.Object("Continues").GetComponent<ContinueAllowance>()->Left(), 1)
       << "night 5's two continues less the one taken";
   EXPECT_TRUE(toss.scene.Object("LuckyButton").activeSelf()) << "no try lost either";
 }

@@ -6,6 +6,7 @@
 #include "game/menu/SupplyDrop.h"
 #include "game/night/KillerManager.h"
 #include "game/save/PlayerPrefsSafe.h"
+#include "scenes/CoinToss.h"
 #include "tests/scenes/NightWorld.h"
 
 namespace {
@@ -61,6 +62,7 @@ TEST(ContinueAllowance, TryYourLuckWinsAContinueOfItsOwnOrLeavesTheAllowanceForT
     Start(night, 1, false);
     Kill(night);
     ASSERT_TRUE(night.actions.Lucky());
+    night.Advance(CoinToss::kSpinSeconds + 0.1);  // the coin lands
     if (night.Look().KilledBy().empty()) {
       won = true;
       night.Advance(6);
