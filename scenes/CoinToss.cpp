@@ -27,18 +27,26 @@ void CoinToss::Lost() {
 engine::Routine CoinToss::Spin() {
   if (face && width_ == 0.0f) width_ = face->size.x;
   if (result) result->gameObject().SetActive(false);
-  const double start = engine::ToSeconds(world().GameTime());
-  for (double t = 0; t < kSpinSeconds; t = engine::ToSeconds(world().GameTime()) - start) {
-    // Seen edge on twice a turn, the coin shows its sides in turn.
-    const double turn = t * kTurnsPerSecond;
-    if (face) face->size.x = width_ * static_cast<float>(std::fabs(std::cos(turn * 3.14159265358979)));
-    if (side) side->SetTerm(std::fmod(turn, 1.0) < 0.5 ? "Kill/Coin/Heads" : "Kill/Coin/Tails");
-    co_await engine::NextFrame{};
-  }
+  spinning_ = true;
+  StartCoroutine(Turn());
+  // The draw is made at its own time, whatever the frame rate; only the coin's look goes by frames.
+  co_await engine::WaitForSeconds{kSpinSeconds};
+  spinning_ = false;
   if (face) face->size.x = width_;
   if (Land()) co_await engine::WaitForSeconds{kShownSeconds};
   tossing_ = false;
   gameObject().SetActive(false);
+}
+
+engine::Routine CoinToss::Turn() {
+  const double start = engine::ToSeconds(world().GameTime());
+  while (spinning_) {
+    // Seen edge on twice a turn, the coin shows its sides in turn.
+    const double turn = (engine::ToSeconds(world().GameTime()) - start) * kTurnsPerSecond;
+    if (face) face->size.x = width_ * static_cast<float>(std::fabs(std::cos(turn * 3.14159265358979)));
+    if (side) side->SetTerm(std::fmod(turn, 1.0) < 0.5 ? "Kill/Coin/Heads" : "Kill/Coin/Tails");
+    co_await engine::NextFrame{};
+  }
 }
 
 bool CoinToss::Land() {

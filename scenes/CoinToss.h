@@ -41,11 +41,13 @@ class CoinToss : public engine::Component {
   enum class Outcome { None, Heads, Tails };
 
   engine::Routine Spin();
+  engine::Routine Turn();
   // Makes the draw and shows its result; false when the lucky button has gone meanwhile.
   bool Land();
 
   Outcome outcome_ = Outcome::None;
   bool tossing_ = false;
+  bool spinning_ = false;
   bool drawing_ = false;
   float width_ = 0.0f;
 };

@@ -25,8 +25,8 @@ struct BotView {
   std::uint32_t screens = 0;  // bits of present::Screen
   present::EnemyKind killer = present::EnemyKind::None;
   // Sounds playing now, and those that began since the bot's last look.
-  std::bitset<static_cast<std::size_t>(present::CueKind::Tone) + 1> hearing;
-  std::bitset<static_cast<std::size_t>(present::CueKind::Tone) + 1> began;
+  std::bitset<present::kCueKindCount> hearing;
+  std::bitset<present::kCueKindCount> began;
   bool lampLit = false;           // the office is lit
   bool generatorRunning = false;  // its hum and its lamp say so
 

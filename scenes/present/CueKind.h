@@ -47,6 +47,8 @@ enum class CueKind : std::uint8_t {
   EntityScream,
 };
 
+inline constexpr int kCueKindCount = static_cast<int>(CueKind::EntityScream) + 1;
+
 // A screen's own sound: it plays on under the kill and win screens, which silence the world's sounds.
 constexpr bool IsScreenSound(CueKind kind) {
   switch (kind) {

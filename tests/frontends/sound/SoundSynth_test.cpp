@@ -14,7 +14,6 @@ namespace {
 using present::CueKind;
 using sound::SoundSynth;
 
-constexpr CueKind kLast = CueKind::EntityScream;
 
 TEST(SoundSynthTest, ASoundLastsAsLongAsItsCueSaysAndItsNaturalLengthWhenItSaysNothing) {
   const SoundSynth synth(22050);
@@ -33,7 +32,7 @@ TEST(SoundSynthTest, TheSameCueGivesTheSameSoundAndAnotherVariantAnotherSound) {
 
 TEST(SoundSynthTest, EveryKindIsAudibleAndNeverClips) {
   const SoundSynth synth(22050);
-  for (int k = 0; k <= static_cast<int>(kLast); ++k) {
+  for (int k = 0; k < present::kCueKindCount; ++k) {
     const auto kind = static_cast<CueKind>(k);
     const auto samples = synth.Make(kind, 1, 1.0).samples;
     int peak = 0;
