@@ -331,7 +331,11 @@ TEST(FramePresenter, NoFigureOutOfSightIsEverInTheFrameThroughAPlayedNight) {
     for (int f = 0; f < 60; ++f) {
       night.world.AdvanceSeconds(1.0 / 60);
       presenter.Present(frame);
-      const bool atMonitor = MonitorTurn::MonitorActive();
+      // A killer's lunge from the office turns the view to it, wherever the player faced.
+      const bool lunge = std::any_of(
+          frame.figures.begin(), frame.figures.end(),
+          [](const present::Figure& f) { return f.pose == present::Pose::Lunge && f.place == 0; });
+      const bool atMonitor = MonitorTurn::MonitorActive() && !lunge;
       for (const present::Figure& figure : frame.figures) {
         EXPECT_GT(figure.placement.scale.x, 0.001f);
         EXPECT_GT(figure.placement.position.y, -1.5f);
