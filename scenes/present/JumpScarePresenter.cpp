@@ -18,6 +18,8 @@ namespace {
 constexpr float kAheadMetres = 2.4f;
 // Where the view looks on a standing figure: its face.
 constexpr float kFaceShare = 0.85f;
+// The monitor's screen fills the view with this much of its bezel around it.
+constexpr float kScreenMargin = 1.1f;
 // The shake in canvas pixels, at the start of the lunge and added by its end.
 constexpr float kShakeStart = 6.0f;
 constexpr float kShakeGrowth = 16.0f;
@@ -42,38 +44,59 @@ Placement AheadOf(const View& view) {
   return p;
 }
 
+const Shape* MonitorScreenOf(const Frame& frame) {
+  for (const Shape& shape : frame.shapes)
+    if (shape.role == ShapeRole::MonitorScreen) return &shape;
+  return nullptr;
+}
+
 // What the view snaps to: the face of an office figure, or the monitor whose feed it comes out of.
 engine::Vec3 TargetOf(const Frame& frame, const Figure& figure) {
   if (figure.place == 0)
     return figure.placement.position +
            engine::Vec3::Up() * (figure.height * figure.placement.scale.y * kFaceShare);
-  for (const Shape& shape : frame.shapes)
-    if (shape.role == ShapeRole::MonitorScreen) return shape.placement.position;
+  if (const Shape* screen = MonitorScreenOf(frame)) return screen->placement.position;
   return frame.view.eye + frame.view.rotation * engine::Vec3::Forward();
 }
 
+// The field of view in which the monitor's screen, a little bezel included, fills the picture's width.
+float FieldFilledBy(const View& view, const Shape& screen) {
+  const float distance = std::max(0.05f, (screen.placement.position - view.eye).Length());
+  const float halfWidth = 0.5f * screen.size.x * screen.placement.scale.x * kScreenMargin;
+  return 2.0f * std::atan(halfWidth / distance * kCanvasHeight / kCanvasWidth) * engine::kRadToDeg;
+}
+
+// The view snaps to the killer; one that comes out of a feed draws the eye into the monitor's screen.
 void TurnView(Frame& frame, const Figure& figure, float time) {
   const float turn = std::min(1.0f, time / JumpScarePresenter::kTurnShare);
   const float eased = 1.0f - (1.0f - turn) * (1.0f - turn);
-  const engine::Quaternion to = LookingAt(frame.view.eye, TargetOf(frame, figure));
-  frame.view.rotation = engine::Quaternion::Slerp(frame.view.rotation, to, eased);
+  View& view = frame.view;
+  view.rotation =
+      engine::Quaternion::Slerp(view.rotation, LookingAt(view.eye, TargetOf(frame, figure)), eased);
+  const Shape* screen = figure.place > 0 ? MonitorScreenOf(frame) : nullptr;
+  if (screen)
+    view.fieldOfView += (std::min(FieldFilledBy(view, *screen), view.fieldOfView) - view.fieldOfView) * eased;
 }
 
 }  // namespace
 
 void JumpScarePresenter::Bind(engine::Scene& scene) {
+  kills_.clear();
   figures_.clear();
   stands_ = {};
   killUp_ = false;
-  std::array<bool, kEnemyKindCount> kills{};
+  std::array<bool, kEnemyKindCount> killers{};
   std::vector<Entry> all;
   scene.ForEachObject([&](engine::GameObject& object) {
     for (const ScreenMark* mark : object.GetComponents<ScreenMark>())
-      if (mark->screen == Screen::Kill) kills[static_cast<std::size_t>(mark->enemy)] = true;
+      if (mark->screen == Screen::Kill) {
+        kills_.push_back(mark);
+        killers[static_cast<std::size_t>(mark->enemy)] = true;
+      }
     for (const FigureMark* mark : object.GetComponents<FigureMark>()) all.push_back({&object, mark});
   });
   for (const Entry& entry : all)
-    if (kills[static_cast<std::size_t>(entry.mark->kind)]) figures_.push_back(entry);
+    if (killers[static_cast<std::size_t>(entry.mark->kind)]) figures_.push_back(entry);
 }
 
 void JumpScarePresenter::Track() {
@@ -88,20 +111,22 @@ void JumpScarePresenter::Track() {
 }
 
 const JumpScarePresenter::Lunge* JumpScarePresenter::Follow(const Frame& frame) {
-  if (!frame.Shows(Screen::Kill)) {
+  const auto up =
+      std::find_if(kills_.begin(), kills_.end(), [](const ScreenMark* m) { return m->isActiveAndEnabled(); });
+  if (up == kills_.end()) {
     killUp_ = false;
     Track();
     return nullptr;
   }
+  const ScreenMark& kill = **up;
   if (!killUp_) {
     killUp_ = true;
     // The killer may show itself where it strikes (Varnok on his last camera); a visitor has gone.
     Track();
-    start_ = frame.animationSeconds;
-    lunge_ = stands_[static_cast<std::size_t>(frame.killer)];
-    lunge_.kind = frame.killer;
+    lunge_ = stands_[static_cast<std::size_t>(kill.enemy)];
+    lunge_.kind = kill.enemy;
   }
-  const double time = (frame.animationSeconds - start_) / kLungeSeconds;
+  const double time = (frame.animationSeconds - engine::ToSeconds(kill.ShownAt())) / kLungeSeconds;
   if (lunge_.kind == EnemyKind::None || time >= 1.0) return nullptr;
   lunge_.time = static_cast<float>(std::max(0.0, time));
   return &lunge_;

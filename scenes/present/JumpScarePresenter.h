@@ -1,6 +1,7 @@
-// Presents a kill as a jump scare: for half a second the killer lunges at the player from where it was
-// last seen (in the office, or out of its camera's feed), the view snaps to it and the picture shakes;
-// the kill screen, which the scripts put up at once, is shown when the lunge is over.
+// Presents a kill as a jump scare: for the first half second of its kill screen (timed from when the
+// screen came up) the killer lunges at the player from where it was last seen (in the office, or out of
+// its camera's feed), the view snaps to it (into the monitor's screen for a feed) and the picture
+// shakes; the kill screen, which the scripts put up at once, is shown when the lunge is over.
 #pragma once
 
 #include <array>
@@ -17,6 +18,7 @@ class Scene;
 namespace present {
 
 class FigureMark;
+class ScreenMark;
 
 class JumpScarePresenter {
  public:
@@ -35,10 +37,10 @@ class JumpScarePresenter {
     float time = 0.0f;  // 0..1
   };
 
-  // Finds the figures of the kinds that have a kill screen (once per scene).
+  // Finds the kill screens and the figures of their kinds (once per scene).
   void Bind(engine::Scene& scene);
-  // After the screens are in the frame: notes where the killers stand, and starts a lunge when a kill
-  // screen comes up. The lunge of this frame, or null once it is over (or when there is none).
+  // Notes where the killers stand while no kill screen is up, and where the lunge comes from when one
+  // comes up. The lunge of this frame, or null once it is over (or when there is none).
   const Lunge* Follow(const Frame& frame);
   // After the office, the monitor and the effects: the lunging figure in place of the killer's own, the
   // view turned to it, the shake (unless flashing is reduced), and a cover that takes every tap.
@@ -52,10 +54,10 @@ class JumpScarePresenter {
 
   void Track();
 
+  std::vector<const ScreenMark*> kills_;
   std::vector<Entry> figures_;
   std::array<Lunge, kEnemyKindCount> stands_{};  // by kind: where it was seen last
   bool killUp_ = false;
-  double start_ = 0.0;
   Lunge lunge_;
 };
 

@@ -1,7 +1,13 @@
-// The names the screens go by in logs and bot traces.
+// The names the screens go by in logs and bot traces, and when a screen came up.
 #include "scenes/present/ScreenMark.h"
 
+#include "engine/core/World.h"
+
 namespace present {
+
+void ScreenMark::OnEnable() {
+  shownAt_ = world().GameTime();
+}
 
 std::string ScreenMark::Name() const {
   switch (screen) {

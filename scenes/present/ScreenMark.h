@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "engine/core/Time.h"
 #include "engine/object/Component.h"
 #include "scenes/present/EnemyKind.h"
 #include "scenes/present/Frame.h"
@@ -17,9 +18,15 @@ class ScreenMark : public engine::Component {
 
   // The screen's name for logs and bots: "Kill/Varnok", "Win", "Scream", "GodPanel", "Extras/John", ...
   std::string Name() const;
+  // When the screen last came up, in game time: a kill's lunge is timed from it.
+  engine::Duration ShownAt() const { return shownAt_; }
+  void OnEnable() override;
 
   Screen screen = Screen::Menu;
   EnemyKind enemy = EnemyKind::None;  // whose kill screen or gallery page
+
+ private:
+  engine::Duration shownAt_{};
 };
 
 }  // namespace present

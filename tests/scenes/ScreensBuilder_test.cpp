@@ -69,7 +69,8 @@ TEST_F(NightScreensTest, EveryKillScreensButtonsStandBesideTheFaceAndAreThumbSiz
     KillerManager* killer = KillerManager::singleton().Get();
     ASSERT_NE(killer, nullptr);
     killer->Kill(kind);
-    Wait(0.1);
+    Widgets();  // the killer's lunge, then its kill screen
+    Wait(0.6);
     int buttons = 0;
     for (const present::Widget& w : Widgets()) {
       const engine::GameObject* object = w.target.Get();

@@ -114,6 +114,7 @@ TEST_P(Killings, TheKillerLungesFromWhereItStoodAndTheKillScreenFollows) {
   }
   EXPECT_FALSE(ShowsKillPicture(first));
   EXPECT_FALSE(AnythingToPress(first));
+  const float field = first.view.fieldOfView;
 
   scene.night.Advance(0.25);
   const Frame& half = scene.Present();
@@ -124,6 +125,9 @@ TEST_P(Killings, TheKillerLungesFromWhereItStoodAndTheKillScreenFollows) {
     const engine::Vec3 face =
         f.placement.position + engine::Vec3::Up() * (f.height * f.placement.scale.y * 0.85f);
     EXPECT_LT(DegreesOff(half.view, face), 1.0f) << "the view has snapped to it";
+  }
+  if (k.place > 0) {
+    EXPECT_LT(half.view.fieldOfView, field) << "the eye is drawn into the monitor";
   }
 
   scene.night.Advance(0.3);
