@@ -60,7 +60,8 @@ TEST(ShippedNights, KeepTheirBandsOverAFewHundredSeeds) {
   EXPECT_LT(Of(quick, "quick", 5).winHigh, Of(quick, "quick", 2).winLow);
 
   // A fast player still loses some night 5s to the enemies, not only to chance.
-  const NightSummary& fast = Play({5}, 150, {Careful("fast")}).front();
+  const std::vector<NightSummary> fastNights = Play({5}, 150, {Careful("fast")});
+  const NightSummary& fast = fastNights.front();
   int toEnemies = 0;
   for (const auto& [killer, count] : fast.deaths) toEnemies += killer == "Entity" ? 0 : count;
   EXPECT_GT(toEnemies, 0);
