@@ -42,7 +42,9 @@ RunOptions BotRun(const BotNight& c) {
 class BotNights : public testing::TestWithParam<BotNight> {};
 
 TEST_P(BotNights, AreTheSameLineForLineAt30And144FramesAndInHalfSecondSteps) {
-  const RunOptions options = BotRun(GetParam());
+  RunOptions options = BotRun(GetParam());
+  // Four minutes hold a few hundred looks and presses and every enemy of the night.
+  options.until = 240;
   const std::vector<std::string> at60 = Lines(options, 60, 0);
   ASSERT_GT(at60.size(), 20u);
   EXPECT_EQ(Lines(options, 30, 0), at60);
