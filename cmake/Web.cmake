@@ -16,7 +16,8 @@ include_directories(BEFORE SYSTEM ${CMAKE_SOURCE_DIR}/cmake/web/compat)
 add_compile_options(-fmacro-prefix-map=${CMAKE_SOURCE_DIR}/= -fmacro-prefix-map=${CMAKE_BINARY_DIR}/=)
 
 # Host headers reach the compiler only through a folder of links to the libraries themselves: the whole
-# of /usr/include would put the host's C library in front of Emscripten's.
+# of /usr/include would put the host's C library in front of Emscripten's. A library whose headers are
+# included by their bare names (stb) is given its own folder on the path (INNER).
 set(NIGHTDESK_HOST_HEADERS ${CMAKE_BINARY_DIR}/host-include)
 function(nightdesk_host_headers target folder)
   if(NOT EXISTS /usr/include/${folder})
@@ -25,12 +26,18 @@ function(nightdesk_host_headers target folder)
   file(MAKE_DIRECTORY ${NIGHTDESK_HOST_HEADERS})
   file(CREATE_LINK /usr/include/${folder} ${NIGHTDESK_HOST_HEADERS}/${folder} SYMBOLIC)
   add_library(${target} INTERFACE IMPORTED GLOBAL)
-  target_include_directories(${target} SYSTEM INTERFACE ${NIGHTDESK_HOST_HEADERS})
+  if("INNER" IN_LIST ARGN)
+    target_include_directories(${target} SYSTEM INTERFACE ${NIGHTDESK_HOST_HEADERS}/${folder})
+  else()
+    target_include_directories(${target} SYSTEM INTERFACE ${NIGHTDESK_HOST_HEADERS})
+  endif()
 endfunction()
 
 nightdesk_host_headers(nlohmann_json::nlohmann_json nlohmann)
 nightdesk_host_headers(Boost::headers boost)
 nightdesk_host_headers(fmt::fmt fmt)
+nightdesk_host_headers(glm::glm glm)
+nightdesk_host_headers(stb::stb stb INNER)
 target_compile_definitions(fmt::fmt INTERFACE FMT_HEADER_ONLY)
 
 # GoogleTest from the sources libgtest-dev ships, without threads (the page has none).

@@ -1,12 +1,18 @@
 // Where the page keeps things, chosen when it starts rather than when it was built: the game's data files
-// come in the package beside the page and appear under /game (see CMakeLists.txt); the save folder is
-// kept in IndexedDB. The program starts once both are in place.
+// and the font come in the package beside the page and appear under /game and /fonts (see
+// CMakeLists.txt); the save folder is kept in IndexedDB. The program starts once both are in place, told
+// the browser's language too.
 const kSaveFolder = '/nightdesk';
 
-Module['arguments'] = ['--game-data', '/game', '--data-dir', kSaveFolder];
+Module['arguments'] = ['--game-data', '/game', '--font', '/fonts/DejaVuSans.ttf', '--data-dir', kSaveFolder,
+                       '--language', navigator.language || 'en'];
 Module['preRun'] = [].concat(Module['preRun'] || [], function () {
   FS.mkdirTree(kSaveFolder);
   FS.mount(IDBFS, {}, kSaveFolder);
   addRunDependency('save folder');
   new DataFolderSync(FS, kSaveFolder, err).load(() => removeRunDependency('save folder'));
 });
+
+// What the page shows and has done, for its tests: the scene, frames presented and drawn, presses, the
+// clocks, the monitor, the canvas.
+Module['pageState'] = () => JSON.parse(UTF8ToString(Module['_nightdesk_page_state']()));
