@@ -87,44 +87,98 @@ double SoundSynth::NaturalLength(CueKind kind) {
   return SoundOf(kind).naturalSeconds;
 }
 
-Pcm SoundSynth::Make(CueKind kind, int variant, double seconds) const {
-  if (seconds <= 0) seconds = NaturalLength(kind);
-  seconds = std::min(seconds, 600.0);  // a runaway length must not eat the memory
-  Pcm pcm;
-  pcm.sampleRate = sampleRate_;
-  const auto count = static_cast<std::size_t>(seconds * sampleRate_);
-  pcm.samples.resize(count);
-  // The seed, like the recipe, comes from what the sound is: the same cue sounds the same every run.
-  Noise noise((static_cast<std::uint64_t>(kind) + 1) * 0x9E3779B97F4A7C15ull ^
-              static_cast<std::uint64_t>(variant) * 0xBF58476D1CE4E5B9ull);
+// Everything a sound keeps from one sample to the next, so that making it can stop and go on anywhere.
+struct SoundSynth::Making::State {
+  Recipe recipe = nullptr;
+  Noise noise{1};
   LowPass lp;
-  const Recipe recipe = SoundOf(kind).recipe;
-  const int shade = variant + static_cast<int>(kind) % 7;
-  const double dt = 1.0 / sampleRate_;
-  for (std::size_t i = 0; i < count; ++i) {
-    const double t = static_cast<double>(i) * dt;
-    const double v = std::clamp(recipe(t, seconds, noise, lp, shade), -1.0, 1.0);
-    pcm.samples[i] = static_cast<std::int16_t>(v * 26000.0);
+  int shade = 0;
+  double seconds = 0;  // what the recipe is told the sound lasts
+  double dt = 0;
+  std::vector<std::int16_t> samples;
+  std::size_t made = 0;
+  double loopFade = 0;  // seconds at the end faded into the start; 0 for a sound played once
+  bool done = false;
+};
+
+SoundSynth::Making::Making(std::unique_ptr<State> state) : state_(std::move(state)) {}
+SoundSynth::Making::Making(Making&&) noexcept = default;
+SoundSynth::Making& SoundSynth::Making::operator=(Making&&) noexcept = default;
+SoundSynth::Making::~Making() = default;
+
+bool SoundSynth::Making::Done() const {
+  return state_->done;
+}
+
+std::size_t SoundSynth::Making::Total() const {
+  return state_->samples.size();
+}
+
+std::size_t SoundSynth::Making::Made() const {
+  return state_->made;
+}
+
+bool SoundSynth::Making::Continue(std::size_t count) {
+  State& s = *state_;
+  if (s.done) return true;
+  const std::size_t end = s.made + std::min(count, s.samples.size() - s.made);
+  for (std::size_t i = s.made; i < end; ++i) {
+    const double t = static_cast<double>(i) * s.dt;
+    const double v = std::clamp(s.recipe(t, s.seconds, s.noise, s.lp, s.shade), -1.0, 1.0);
+    s.samples[i] = static_cast<std::int16_t>(v * 26000.0);
   }
-  return pcm;
+  s.made = end;
+  if (s.made < s.samples.size()) return false;
+  if (s.loopFade > 0) {
+    // The tail faded into the head, so the loop has no seam.
+    std::vector<std::int16_t>& samples = s.samples;
+    const std::size_t fade = std::min(
+        samples.size() / 2, static_cast<std::size_t>(s.loopFade / s.seconds * static_cast<double>(samples.size())));
+    const std::size_t body = samples.size() - fade;
+    for (std::size_t i = 0; i < fade; ++i) {
+      const double t = static_cast<double>(i) / static_cast<double>(fade);
+      samples[i] = static_cast<std::int16_t>(samples[i] * t + samples[body + i] * (1.0 - t));
+    }
+    samples.resize(body);
+  }
+  s.done = true;
+  return true;
+}
+
+std::vector<std::int16_t> SoundSynth::Making::Take() {
+  return std::move(state_->samples);
+}
+
+SoundSynth::Making SoundSynth::Begin(CueKind kind, int variant, double seconds, bool loop) const {
+  // A loop is a little more than a segment, whose tail is faded into its head.
+  constexpr double kFade = 0.5;
+  auto state = std::make_unique<Making::State>();
+  if (loop) {
+    seconds = std::min(seconds > 0 ? seconds : kLoopSeconds, kLoopSeconds) + kFade;
+    state->loopFade = kFade;
+  } else if (seconds <= 0) {
+    seconds = NaturalLength(kind);
+  }
+  seconds = std::min(seconds, 600.0);  // a runaway length must not eat the memory
+  // The seed, like the recipe, comes from what the sound is: the same cue sounds the same every run.
+  state->noise = Noise((static_cast<std::uint64_t>(kind) + 1) * 0x9E3779B97F4A7C15ull ^
+                       static_cast<std::uint64_t>(variant) * 0xBF58476D1CE4E5B9ull);
+  state->recipe = SoundOf(kind).recipe;
+  state->shade = variant + static_cast<int>(kind) % 7;
+  state->seconds = seconds;
+  state->dt = 1.0 / sampleRate_;
+  state->samples.resize(static_cast<std::size_t>(seconds * sampleRate_));
+  return Making(std::move(state));
+}
+
+Pcm SoundSynth::Make(CueKind kind, int variant, double seconds) const {
+  return {sampleRate_, Samples(kind, variant, seconds, false)};
 }
 
 std::vector<std::int16_t> SoundSynth::Samples(CueKind kind, int variant, double seconds, bool loop) const {
-  if (!loop) return Make(kind, variant, seconds).samples;
-  // A little more than a segment, with its tail faded into its head, so the loop has no seam.
-  constexpr double kFade = 0.5;
-  const double length = std::min(seconds > 0 ? seconds : kLoopSeconds, kLoopSeconds);
-  std::vector<std::int16_t> samples = Make(kind, variant, length + kFade).samples;
-  const std::size_t fade =
-      std::min(samples.size() / 2,
-               static_cast<std::size_t>(kFade / (length + kFade) * static_cast<double>(samples.size())));
-  const std::size_t body = samples.size() - fade;
-  for (std::size_t i = 0; i < fade; ++i) {
-    const double t = static_cast<double>(i) / static_cast<double>(fade);
-    samples[i] = static_cast<std::int16_t>(samples[i] * t + samples[body + i] * (1.0 - t));
-  }
-  samples.resize(body);
-  return samples;
+  Making making = Begin(kind, variant, seconds, loop);
+  making.Continue(making.Total());
+  return making.Take();
 }
 
 }  // namespace sound

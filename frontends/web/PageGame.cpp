@@ -52,6 +52,7 @@ bool PageGame::Open(const PageOptions& options, std::string& error) {
   actions_ = std::make_unique<PlayerActions>(*world_);
   presenter_ = std::make_unique<present::FramePresenter>(*world_);
   pointer_ = std::make_unique<PagePointer>(canvas_, presenter_->Input(), shown_);
+  audio_ = std::make_unique<PageAudio>();
   if (!GameBoot::Start(*world_)) {
     error = "the game's first scene is missing";
     return false;
@@ -104,7 +105,8 @@ void PageGame::Frame(double nowMs) {
   // 2. The frame model of this moment: what the player sees, hears and can tap.
   portrait_->Follow(canvas_.Portrait(), *actions_, shown_);
   PresentFrame();
-  // 3. The rumble, from the frame's cues.
+  // 3. Sound and the rumble, from the frame's cues.
+  audio_->Play(shown_);
   if (shown_.rumble.strength > 0)
     device::nightdesk_device_vibrate(static_cast<int>(shown_.rumble.seconds * 1000.0f));
   // 4. The picture, unless nothing on screen changed (a paused game, a still menu).
@@ -124,6 +126,9 @@ std::string PageGame::State() const {
       {"realSeconds", engine::ToSeconds(world_->RealTime())},
       {"screens", shown_.screens},
       {"monitor", {{"state", static_cast<int>(shown_.monitor.state)}, {"feed", shown_.monitor.feed}}},
+      {"audio",
+       {{"state", PageAudio::State()}, {"voicesStarted", PageAudio::VoicesStarted()},
+        {"making", audio_->Making()}}},
       {"canvas", {{"width", target.width}, {"height", target.height}}},
   };
   return state.dump();

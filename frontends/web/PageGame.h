@@ -9,6 +9,7 @@
 
 #include "engine/core/World.h"
 #include "frontends/render/Renderer.h"
+#include "frontends/web/PageAudio.h"
 #include "frontends/web/PageCanvas.h"
 #include "frontends/web/PageOptions.h"
 #include "frontends/web/PagePointer.h"
@@ -48,6 +49,7 @@ class PageGame {
   // What the player sees and hears now: taps are judged against it.
   present::Frame shown_;
   std::unique_ptr<PagePointer> pointer_;
+  std::unique_ptr<PageAudio> audio_;
   std::unique_ptr<PortraitNotice> portrait_;
   double lastFrameMs_ = -1;
   bool hidden_ = false;

@@ -125,3 +125,24 @@ TEST(SoundLevels, TheGeneratorKeepsItsLowHumForHeadphones) {
 }
 
 }  // namespace
+
+TEST(SoundSynthTest, ASoundMadeInPiecesIsTheSoundMadeAtOnce) {
+  const SoundSynth synth(8000);
+  struct Case {
+    CueKind kind;
+    double seconds;
+    bool loop;
+  };
+  for (const Case& c : {Case{CueKind::MenuTrack, 3.3, false}, Case{CueKind::Ambience, 64.0, true},
+                        Case{CueKind::DogBark, 0.0, false}}) {
+    SoundSynth::Making making = synth.Begin(c.kind, 2, c.seconds, c.loop);
+    std::size_t pieces = 0;
+    while (!making.Continue(1000)) {
+      ++pieces;
+      EXPECT_EQ(making.Made(), pieces * 1000u);
+    }
+    EXPECT_TRUE(making.Done());
+    EXPECT_GT(pieces, 1u);
+    EXPECT_EQ(making.Take(), synth.Samples(c.kind, 2, c.seconds, c.loop)) << static_cast<int>(c.kind);
+  }
+}

@@ -1,0 +1,91 @@
+// Sounds to page buffers by kind, variant, length and looping; voices to buffer sources.
+#include "frontends/web/PageAudio.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace web {
+namespace {
+
+extern "C" {
+int nightdesk_audio_open();
+int nightdesk_audio_buffer(const std::int16_t* samples, int count, int sampleRate);
+void nightdesk_audio_start(int voice, int buffer, int loop, float gain);
+void nightdesk_audio_stop(int voice);
+void nightdesk_audio_gain(int voice, float gain);
+void nightdesk_audio_pause(int paused);
+int nightdesk_audio_state();
+int nightdesk_audio_voices_started();
+}
+
+// How long a sound made for this voice lasts: a loop is one segment.
+double MadeSeconds(const sound::VoiceSound& sound) {
+  const double seconds = sound.length > 0 ? sound.length : sound::SoundSynth::NaturalLength(sound.kind);
+  return sound.loop ? std::min(seconds, sound::SoundSynth::kLoopSeconds) : seconds;
+}
+
+}  // namespace
+
+PageAudio::PageAudio() : open_(nightdesk_audio_open() != 0) {}
+
+int PageAudio::State() {
+  return nightdesk_audio_state();
+}
+
+int PageAudio::VoicesStarted() {
+  return nightdesk_audio_voices_started();
+}
+
+void PageAudio::Play(const present::Frame& frame) {
+  if (!open_) return;
+  tracker_.Apply(frame, *this);
+  MakePiece();
+}
+
+int PageAudio::Upload(std::vector<std::int16_t> samples) {
+  return nightdesk_audio_buffer(samples.data(), static_cast<int>(samples.size()), kSampleRate);
+}
+
+// One piece of the oldest sound still being made.
+void PageAudio::MakePiece() {
+  if (making_.empty()) return;
+  auto it = making_.begin();
+  if (!it->second.Continue(kSamplesPerFrame)) return;
+  buffers_[it->first] = Upload(it->second.Take());
+  making_.erase(it);
+}
+
+std::optional<int> PageAudio::Buffer(const sound::VoiceSound& sound) {
+  const Key key{sound.kind, sound.variant, std::llround(static_cast<double>(sound.length) * 1000.0), sound.loop};
+  if (const auto made = buffers_.find(key); made != buffers_.end()) return made->second;
+  if (making_.contains(key)) return std::nullopt;
+  const double seconds = static_cast<double>(std::get<2>(key)) / 1000.0;
+  sound::SoundSynth::Making making = synth_.Begin(sound.kind, sound.variant, seconds, sound.loop);
+  if (MadeSeconds(sound) > kInstantSeconds) {
+    making_.emplace(key, std::move(making));
+    return std::nullopt;
+  }
+  making.Continue(making.Total());
+  return buffers_[key] = Upload(making.Take());
+}
+
+bool PageAudio::Start(std::uint32_t voice, const sound::VoiceSound& sound, float gain) {
+  const std::optional<int> buffer = Buffer(sound);
+  if (!buffer) return false;
+  nightdesk_audio_start(static_cast<int>(voice), *buffer, sound.loop ? 1 : 0, gain);
+  return true;
+}
+
+void PageAudio::Stop(std::uint32_t voice) {
+  nightdesk_audio_stop(static_cast<int>(voice));
+}
+
+void PageAudio::SetGain(std::uint32_t voice, float gain) {
+  nightdesk_audio_gain(static_cast<int>(voice), gain);
+}
+
+void PageAudio::SetPaused(bool paused) {
+  nightdesk_audio_pause(paused ? 1 : 0);
+}
+
+}  // namespace web

@@ -1,0 +1,57 @@
+// Plays the sound cues of each frame on WebAudio (PageAudio.js): the cue tracker's voices as buffer
+// sources. Each sound is synthesized once: a short one on the frame that first needs it, a long one
+// (music, ambience) a piece per frame on the main loop, since the page has no threads, starting once it
+// is whole.
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <optional>
+#include <tuple>
+
+#include "frontends/sound/CueTracker.h"
+#include "frontends/sound/SoundSynth.h"
+#include "frontends/sound/VoiceBackend.h"
+#include "scenes/present/Frame.h"
+
+namespace web {
+
+class PageAudio : private sound::VoiceBackend {
+ public:
+  static constexpr int kSampleRate = 22050;
+  // Sounds up to this long are made on the spot: an effect must start on its frame.
+  static constexpr double kInstantSeconds = 3.0;
+  // Samples of long sounds made per frame: about a millisecond and a half on a phone.
+  static constexpr std::size_t kSamplesPerFrame = 16384;
+
+  // Opens the page's audio context; without one the game stays silent.
+  PageAudio();
+
+  // Once per presented frame: the frame's cues, then a piece of the sounds still being made.
+  void Play(const present::Frame& frame);
+  // 0 no sound, 1 waiting for the first tap, 2 playing; and the voices started so far.
+  static int State();
+  static int VoicesStarted();
+  std::size_t Making() const { return making_.size(); }
+
+ private:
+  using Key = std::tuple<present::CueKind, int, long long, bool>;  // kind, variant, milliseconds, loop
+
+  bool Start(std::uint32_t voice, const sound::VoiceSound& sound, float gain) override;
+  void Stop(std::uint32_t voice) override;
+  void SetGain(std::uint32_t voice, float gain) override;
+  void SetPaused(bool paused) override;
+  // The sound's buffer in the page, once it is whole.
+  std::optional<int> Buffer(const sound::VoiceSound& sound);
+  int Upload(std::vector<std::int16_t> samples);
+  void MakePiece();
+
+  bool open_ = false;
+  sound::SoundSynth synth_{kSampleRate};
+  sound::CueTracker tracker_;
+  std::map<Key, int> buffers_;
+  std::map<Key, sound::SoundSynth::Making> making_;
+};
+
+}  // namespace web
