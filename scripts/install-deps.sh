@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs the Debian packages that building, testing and playing Night Desk need.
+# Installs the Debian packages that building, testing and playing Night Desk need; with --browser-tests
+# also chromium and puppeteer-core (npm), which the browser build's tests drive.
 # Idempotent: asks apt only for what is missing, and refreshes the package lists only then.
 set -euo pipefail
 
@@ -12,6 +13,11 @@ packages=(
   libncurses-dev libcairo2-dev
   emscripten binaryen
 )
+browser_tests=false
+if [ "${1:-}" = --browser-tests ]; then
+  browser_tests=true
+  packages+=(chromium)
+fi
 
 missing=()
 for p in "${packages[@]}"; do
@@ -20,12 +26,24 @@ for p in "${packages[@]}"; do
   fi
 done
 
-if [ ${#missing[@]} -eq 0 ]; then
-  exit 0
+# npm comes with some builds of node; Debian's own node needs its npm package.
+if $browser_tests && ! command -v npm >/dev/null 2>&1 && ! dpkg-query -W -f='${Status}' npm 2>/dev/null | grep -q "install ok installed"; then
+  missing+=(npm)
 fi
 
-sudo_cmd=()
-if [ "$(id -u)" -ne 0 ]; then sudo_cmd=(sudo); fi
-echo "Installing: ${missing[*]}"
-"${sudo_cmd[@]}" apt-get -o DPkg::Lock::Timeout=600 update -qq
-DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" apt-get -o DPkg::Lock::Timeout=600 install -y -qq --no-install-recommends "${missing[@]}"
+if [ ${#missing[@]} -gt 0 ]; then
+  sudo_cmd=()
+  if [ "$(id -u)" -ne 0 ]; then sudo_cmd=(sudo); fi
+  echo "Installing: ${missing[*]}"
+  "${sudo_cmd[@]}" apt-get -o DPkg::Lock::Timeout=600 update -qq
+  DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" apt-get -o DPkg::Lock::Timeout=600 install -y -qq --no-install-recommends "${missing[@]}"
+fi
+
+# The browser tests drive chromium with puppeteer-core from npm's registry, kept in the build folder.
+puppeteer_version=24.43.1
+npm_folder="$(dirname "$0")/../build/npm"
+if $browser_tests && ! grep -qs "\"version\": \"$puppeteer_version\"" "$npm_folder/node_modules/puppeteer-core/package.json"; then
+  echo "Installing puppeteer-core $puppeteer_version into build/npm"
+  mkdir -p "$npm_folder"
+  npm install --prefix "$npm_folder" --no-save --no-audit --no-fund --loglevel=error "puppeteer-core@$puppeteer_version"
+fi

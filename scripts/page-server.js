@@ -2,6 +2,7 @@
 // static host would: `node scripts/page-server.js FOLDER [PORT]` prints the page's address once it
 // listens (port 0 picks a free one). Only files inside the folder are served, and only GET and HEAD.
 'use strict';
+const crypto = require('node:crypto');
 const fs = require('node:fs');
 const http = require('node:http');
 const path = require('node:path');
@@ -39,7 +40,13 @@ function makeCache() {
     const old = kept.get(file);
     if (old && old.mtimeMs === stat.mtimeMs && old.size === stat.size) return old;
     const body = fs.readFileSync(file);
-    const entry = { mtimeMs: stat.mtimeMs, size: stat.size, body, gzip: zlib.gzipSync(body, { level: 9 }) };
+    const entry = {
+      mtimeMs: stat.mtimeMs,
+      size: stat.size,
+      body,
+      gzip: zlib.gzipSync(body, { level: 9 }),
+      tag: '"' + crypto.createHash('sha256').update(body).digest('hex').slice(0, 16) + '"',
+    };
     kept.set(file, entry);
     return entry;
   };
@@ -65,6 +72,11 @@ function serve(root, port, ready) {
     }
     const extension = path.extname(file);
     const entry = cache(file, stat);
+    // What the browser (or the service worker filling its cache) holds already is not sent again.
+    if (request.headers['if-none-match'] === entry.tag) {
+      response.writeHead(304, { ETag: entry.tag, 'Cache-Control': 'no-cache' }).end();
+      return;
+    }
     const gzip = !kStored.has(extension) && /\bgzip\b/.test(request.headers['accept-encoding'] || '');
     const body = gzip ? entry.gzip : entry.body;
     const headers = {
@@ -72,6 +84,7 @@ function serve(root, port, ready) {
       'Content-Length': body.length,
       // The service worker keeps the files for offline play; the server always gives the latest build.
       'Cache-Control': 'no-cache',
+      ETag: entry.tag,
       Vary: 'Accept-Encoding',
     };
     if (gzip) headers['Content-Encoding'] = 'gzip';

@@ -1,10 +1,10 @@
 #!/usr/bin/env bash
 # Installs what is missing, then builds and runs every test: an optimised build, a build under
 # AddressSanitizer and UndefinedBehaviorSanitizer, where any report fails the run, and the browser build
-# (WebAssembly, Emscripten) with its logic suite under node.
+# (WebAssembly, Emscripten) with its logic suite under node and the page's scenarios in chromium.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-./scripts/install-deps.sh
+./scripts/install-deps.sh --browser-tests
 
 jobs=$(nproc)
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=0:halt_on_error=1

@@ -16,3 +16,10 @@ Module['preRun'] = [].concat(Module['preRun'] || [], function () {
 // What the page shows and has done, for its tests: the scene, frames presented and drawn, presses, the
 // clocks, the monitor, the canvas.
 Module['pageState'] = () => JSON.parse(UTF8ToString(Module['_nightdesk_page_state']()));
+
+// After the first visit the game starts with no network: the service worker keeps every file.
+if ('serviceWorker' in navigator) {
+  window.addEventListener('load', () => {
+    navigator.serviceWorker.register('sw.js').catch((error) => err('Night Desk: no offline play: ' + error));
+  });
+}

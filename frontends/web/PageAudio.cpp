@@ -1,6 +1,8 @@
 // Sounds to page buffers by kind, variant, length and looping; voices to buffer sources.
 #include "frontends/web/PageAudio.h"
 
+#include <emscripten/emscripten.h>
+
 #include <algorithm>
 #include <cmath>
 
@@ -39,20 +41,25 @@ int PageAudio::VoicesStarted() {
 void PageAudio::Play(const present::Frame& frame) {
   if (!open_) return;
   tracker_.Apply(frame, *this);
-  MakePiece();
+  MakePieces();
 }
 
 int PageAudio::Upload(std::vector<std::int16_t> samples) {
   return nightdesk_audio_buffer(samples.data(), static_cast<int>(samples.size()), kSampleRate);
 }
 
-// One piece of the oldest sound still being made.
-void PageAudio::MakePiece() {
-  if (making_.empty()) return;
-  auto it = making_.begin();
-  if (!it->second.Continue(kSamplesPerFrame)) return;
-  buffers_[it->first] = Upload(it->second.Take());
-  making_.erase(it);
+// Pieces of the sounds still being made, until this frame's time for them is spent: the one nearest its
+// end first, so an effect waits for no minute of music.
+void PageAudio::MakePieces() {
+  const double until = emscripten_get_now() + kMakingMsPerFrame;
+  while (!making_.empty() && emscripten_get_now() < until) {
+    const auto it = std::min_element(making_.begin(), making_.end(), [](const auto& a, const auto& b) {
+      return a.second.Total() - a.second.Made() < b.second.Total() - b.second.Made();
+    });
+    if (!it->second.Continue(kPieceSamples)) continue;
+    buffers_[it->first] = Upload(it->second.Take());
+    making_.erase(it);
+  }
 }
 
 std::optional<int> PageAudio::Buffer(const sound::VoiceSound& sound) {

@@ -1,7 +1,7 @@
 // Plays the sound cues of each frame on WebAudio (PageAudio.js): the cue tracker's voices as buffer
-// sources. Each sound is synthesized once: a short one on the frame that first needs it, a long one
-// (music, ambience) a piece per frame on the main loop, since the page has no threads, starting once it
-// is whole.
+// sources. Each sound is synthesized once: a short one on the frame that first needs it, a longer one
+// (music, ambience, a bark) in pieces over the frames that follow, a millisecond of each, since the page
+// has no threads, starting once it is whole.
 #pragma once
 
 #include <cstdint>
@@ -20,10 +20,12 @@ namespace web {
 class PageAudio : private sound::VoiceBackend {
  public:
   static constexpr int kSampleRate = 22050;
-  // Sounds up to this long are made on the spot: an effect must start on its frame.
-  static constexpr double kInstantSeconds = 3.0;
-  // Samples of long sounds made per frame: about a millisecond and a half on a phone.
-  static constexpr std::size_t kSamplesPerFrame = 16384;
+  // Sounds up to this long are made on the spot, so an effect starts on its frame; a longer one the first
+  // time it plays starts a few frames late.
+  static constexpr double kInstantSeconds = 1.0;
+  // The main thread's time per frame for making longer sounds, in pieces of kPieceSamples.
+  static constexpr double kMakingMsPerFrame = 1.0;
+  static constexpr std::size_t kPieceSamples = 2048;
 
   // Opens the page's audio context; without one the game stays silent.
   PageAudio();
@@ -45,7 +47,7 @@ class PageAudio : private sound::VoiceBackend {
   // The sound's buffer in the page, once it is whole.
   std::optional<int> Buffer(const sound::VoiceSound& sound);
   int Upload(std::vector<std::int16_t> samples);
-  void MakePiece();
+  void MakePieces();
 
   bool open_ = false;
   sound::SoundSynth synth_{kSampleRate};

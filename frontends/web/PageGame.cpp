@@ -5,6 +5,8 @@
 #include <chrono>
 #include <cstdio>
 
+#include <emscripten/emscripten.h>
+#include <emscripten/heap.h>
 #include <nlohmann/json.hpp>
 
 #include "engine/scene/SceneManager.h"
@@ -26,6 +28,41 @@ constexpr double kFrameSlackMs = 2.0;
 
 void HiddenChanged(void* game, int hidden) {
   static_cast<PageGame*>(game)->Hidden(hidden != 0);
+}
+
+const char* KindName(present::WidgetKind kind) {
+  switch (kind) {
+    case present::WidgetKind::Panel:
+      return "panel";
+    case present::WidgetKind::Label:
+      return "label";
+    case present::WidgetKind::Button:
+      return "button";
+    case present::WidgetKind::Toggle:
+      return "toggle";
+    case present::WidgetKind::Slider:
+      return "slider";
+    case present::WidgetKind::Dropdown:
+      return "dropdown";
+  }
+  return "";
+}
+
+// The widgets that say something or can be pressed: their kind, text, middle and state.
+nlohmann::json Widgets(const present::Frame& frame) {
+  nlohmann::json widgets = nlohmann::json::array();
+  for (const present::Widget& w : frame.widgets) {
+    const bool pressable = w.interactable && w.target && w.kind != present::WidgetKind::Panel &&
+                           w.kind != present::WidgetKind::Label;
+    if (!pressable && w.text.empty()) continue;
+    widgets.push_back({{"kind", KindName(w.kind)},
+                       {"text", frame.Text(w.text)},
+                       {"x", w.rect.x + w.rect.w / 2},
+                       {"y", w.rect.y + w.rect.h / 2},
+                       {"pressable", pressable},
+                       {"on", w.on}});
+  }
+  return widgets;
 }
 
 }  // namespace
@@ -96,6 +133,7 @@ void PageGame::Draw() {
 
 void PageGame::Frame(double nowMs) {
   if (!Due(nowMs)) return;
+  const double began = emscripten_get_now();
   // 0. The canvas follows the window: resized or turned, it is drawn anew.
   if (canvas_.Fit()) redraw_ = true;
   // 1. The world moves on by the real time that passed since the last frame.
@@ -111,6 +149,10 @@ void PageGame::Frame(double nowMs) {
     device::nightdesk_device_vibrate(static_cast<int>(shown_.rumble.seconds * 1000.0f));
   // 4. The picture, unless nothing on screen changed (a paused game, a still menu).
   Draw();
+  const double spent = emscripten_get_now() - began;
+  ++workFrames_;
+  workMs_ += spent;
+  if (spent > kBudgetMs) ++overBudget_;
 }
 
 std::string PageGame::State() const {
@@ -130,6 +172,9 @@ std::string PageGame::State() const {
        {{"state", PageAudio::State()}, {"voicesStarted", PageAudio::VoicesStarted()},
         {"making", audio_->Making()}}},
       {"canvas", {{"width", target.width}, {"height", target.height}}},
+      {"work", {{"frames", workFrames_}, {"ms", workMs_}, {"overBudget", overBudget_}}},
+      {"memoryBytes", emscripten_get_heap_size()},
+      {"widgets", Widgets(shown_)},
   };
   return state.dump();
 }

@@ -1,0 +1,20 @@
+# Writes the page's service worker (cmake -P, after the page is built): every file of the page folder
+# named in it, and a version made from their contents, so a new build replaces what browsers kept.
+# Takes PAGE (the folder), TEMPLATE (ServiceWorker.js) and OUTPUT.
+file(GLOB files RELATIVE ${PAGE} ${PAGE}/*)
+get_filename_component(worker ${OUTPUT} NAME)
+list(REMOVE_ITEM files ${worker})
+list(SORT files)
+set(hashes "")
+set(PAGE_FILES "")
+foreach(name ${files})
+  file(SHA256 ${PAGE}/${name} hash)
+  string(APPEND hashes "${name} ${hash}\n")
+  if(PAGE_FILES)
+    string(APPEND PAGE_FILES ", ")
+  endif()
+  string(APPEND PAGE_FILES "'${name}'")
+endforeach()
+string(SHA256 version "${hashes}")
+string(SUBSTRING ${version} 0 16 PAGE_VERSION)
+configure_file(${TEMPLATE} ${OUTPUT} @ONLY)

@@ -1,0 +1,26 @@
+// A save that has reached a night, for the browser tests to put in the page's IndexedDB:
+// `nightdesk_save_fixture FOLDER NIGHT` writes FOLDER/data.json as the game would after winning the
+// night before (run under node, as every program of the browser build is).
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include "engine/core/World.h"
+#include "game/save/PlayerPrefsSafe.h"
+#include "game/save/SaveFileStore.h"
+
+int main(int argc, char** argv) {
+  const int night = argc == 3 ? std::atoi(argv[2]) : 0;
+  if (night < 1 || night > 5) {
+    std::fprintf(stderr, "usage: nightdesk_save_fixture FOLDER NIGHT (1 to 5)\n");
+    return 2;
+  }
+  engine::World world;
+  PlayerPrefsSafe::SetInt("currentNight", night);
+  const auto written = Core::SaveFileStore::Write(std::string(argv[1]) + "/data.json");
+  if (!written.ok()) {
+    std::fprintf(stderr, "nightdesk_save_fixture: %s\n", written.error.c_str());
+    return 1;
+  }
+  return 0;
+}
