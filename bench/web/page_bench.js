@@ -1,7 +1,7 @@
 // The page's costs in Debian's chromium, as a phone would meet them (goals in brackets):
 //   node bench/web/page_bench.js PAGE_FOLDER [--whole-night]
-// - time from navigation to the first drawn frame on 127.0.0.1, first visit and with the service
-//   worker's files (< 1 s);
+// - time from navigation to the first drawn frame on 127.0.0.1, first visit (in a browser whose GPU
+//   process is up) and with the service worker's files (< 1 s);
 // - bytes the first visit transfers, gzipped as the server sends them (< 1.5 MB);
 // - main-thread time per frame in night 1 with the CPU throttled 4x (< 8 ms), and the share of frames
 //   over that;
@@ -17,6 +17,13 @@ const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
 
 async function firstFrameMs(phone) {
   return phone.page.evaluate(() => performance.getEntriesByName('nightdesk-first-frame')[0].startTime);
+}
+
+// A browser that has drawn with WebGL before, as a phone's has: its GPU process is up.
+async function warmUp(browser) {
+  const blank = await browser.newPage({ load: false });
+  await blank.page.evaluate(() => document.createElement('canvas').getContext('webgl2').finish());
+  await blank.page.close();
 }
 
 // Bytes on the wire for everything the page loads until its first frame.
@@ -43,11 +50,17 @@ async function frameCost(phone, seconds) {
   }
   const after = (await phone.state()).work;
   const frames = after.frames - before.frames;
-  return { frames, meanMs: (after.ms - before.ms) / frames, overBudget: (after.overBudget - before.overBudget) / frames };
+  return {
+    frames,
+    meanMs: (after.ms - before.ms) / frames,
+    drawMs: (after.drawMs - before.drawMs) / frames,
+    overBudget: (after.overBudget - before.overBudget) / frames,
+  };
 }
 
 async function main() {
   const browser = await launch();
+  await warmUp(browser);
   const first = await firstVisit(browser);
   console.log(`first drawn frame, first visit: ${first.ms.toFixed(0)} ms; transferred: ${(first.bytes / 1e6).toFixed(3)} MB`);
   await first.phone.load();
@@ -62,8 +75,10 @@ async function main() {
   await session.send('Emulation.setCPUThrottlingRate', { rate: 4 });
   const cost = await frameCost(phone, 30);
   await session.send('Emulation.setCPUThrottlingRate', { rate: 1 });
-  console.log(`night 1, CPU throttled 4x: ${cost.meanMs.toFixed(2)} ms of main thread per frame over ` +
-              `${cost.frames} frames, ${(cost.overBudget * 100).toFixed(1)} % of them over 8 ms`);
+  // Drawing is WebGL calls, which here wait for Chromium's software GPU (SwiftShader) now and then.
+  console.log(`night 1, CPU throttled 4x: ${cost.meanMs.toFixed(2)} ms of main thread per frame ` +
+              `(${cost.drawMs.toFixed(2)} ms of it drawing) over ${cost.frames} frames, ` +
+              `${(cost.overBudget * 100).toFixed(1)} % of them over 8 ms`);
 
   if (wholeNight) {
     const end = Date.now() + 540000;

@@ -165,8 +165,10 @@ void PageGame::Frame(double nowMs) {
   if (shown_.rumble.strength > 0)
     device::nightdesk_device_vibrate(static_cast<int>(shown_.rumble.seconds * 1000.0f));
   // 4. The picture, unless nothing on screen changed (a paused game, a still menu).
+  const double drawing = emscripten_get_now();
   Draw();
   const double spent = emscripten_get_now() - began;
+  drawMs_ += emscripten_get_now() - drawing;
   ++workFrames_;
   workMs_ += spent;
   if (spent > kBudgetMs) ++overBudget_;
@@ -189,7 +191,7 @@ std::string PageGame::State() const {
        {{"state", PageAudio::State()}, {"voicesStarted", PageAudio::VoicesStarted()},
         {"making", audio_->Making()}}},
       {"canvas", {{"width", target.width}, {"height", target.height}}},
-      {"work", {{"frames", workFrames_}, {"ms", workMs_}, {"overBudget", overBudget_}}},
+      {"work", {{"frames", workFrames_}, {"ms", workMs_}, {"drawMs", drawMs_}, {"overBudget", overBudget_}}},
       {"memoryBytes", emscripten_get_heap_size()},
       {"widgets", Widgets(shown_)},
   };

@@ -51,11 +51,11 @@ class PageGame {
   std::unique_ptr<PagePointer> pointer_;
   std::unique_ptr<PageAudio> audio_;
   std::unique_ptr<PortraitNotice> portrait_;
-  // What the frames cost the page's main thread, for its benchmark: frames run, their time, and how many
-  // took longer than a 60 Hz phone can give the game (kBudgetMs).
+  // What the frames cost the page's main thread, for its benchmark: frames run, their time and the
+  // drawing's share of it, and how many took longer than a 60 Hz phone can give the game (kBudgetMs).
   static constexpr double kBudgetMs = 8.0;
   std::uint64_t workFrames_ = 0, overBudget_ = 0;
-  double workMs_ = 0;
+  double workMs_ = 0, drawMs_ = 0;
   double lastFrameMs_ = -1;
   bool hidden_ = false;
   bool redraw_ = true;
