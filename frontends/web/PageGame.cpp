@@ -19,6 +19,7 @@
 #include "engine/services/Platform.h"
 #include "frontends/render/FontFile.h"
 #include "frontends/render/RenderQuality.h"
+#include "frontends/web/FrameState.h"
 #include "frontends/web/PageDevice.h"
 #include "scenes/GameBoot.h"
 
@@ -44,41 +45,6 @@ void SpeakTheBrowsersLanguage(engine::World& world, std::string_view tag) {
 
 void HiddenChanged(void* game, int hidden) {
   static_cast<PageGame*>(game)->Hidden(hidden != 0);
-}
-
-const char* KindName(present::WidgetKind kind) {
-  switch (kind) {
-    case present::WidgetKind::Panel:
-      return "panel";
-    case present::WidgetKind::Label:
-      return "label";
-    case present::WidgetKind::Button:
-      return "button";
-    case present::WidgetKind::Toggle:
-      return "toggle";
-    case present::WidgetKind::Slider:
-      return "slider";
-    case present::WidgetKind::Dropdown:
-      return "dropdown";
-  }
-  return "";
-}
-
-// The widgets that say something or can be pressed: their kind, text, middle and state.
-nlohmann::json Widgets(const present::Frame& frame) {
-  nlohmann::json widgets = nlohmann::json::array();
-  for (const present::Widget& w : frame.widgets) {
-    const bool pressable = w.interactable && w.target && w.kind != present::WidgetKind::Panel &&
-                           w.kind != present::WidgetKind::Label;
-    if (!pressable && w.text.empty()) continue;
-    widgets.push_back({{"kind", KindName(w.kind)},
-                       {"text", frame.Text(w.text)},
-                       {"x", w.rect.x + w.rect.w / 2},
-                       {"y", w.rect.y + w.rect.h / 2},
-                       {"pressable", pressable},
-                       {"on", w.on}});
-  }
-  return widgets;
 }
 
 }  // namespace
@@ -178,23 +144,20 @@ std::string PageGame::State() const {
   const render::Target target = canvas_.Target();
   nlohmann::json state{
       {"scene", world_->scenes().ActiveSceneName()},
-      {"frames", shown_.number},
       {"drawn", drawn_},
       {"presses", pointer_->Presses()},
       {"hidden", hidden_},
       {"portrait", portrait_->Shown()},
       {"gameSeconds", engine::ToSeconds(world_->GameTime())},
       {"realSeconds", engine::ToSeconds(world_->RealTime())},
-      {"screens", shown_.screens},
-      {"monitor", {{"state", static_cast<int>(shown_.monitor.state)}, {"feed", shown_.monitor.feed}}},
       {"audio",
        {{"state", PageAudio::State()}, {"voicesStarted", PageAudio::VoicesStarted()},
         {"making", audio_->Making()}}},
       {"canvas", {{"width", target.width}, {"height", target.height}}},
       {"work", {{"frames", workFrames_}, {"ms", workMs_}, {"drawMs", drawMs_}, {"overBudget", overBudget_}}},
       {"memoryBytes", emscripten_get_heap_size()},
-      {"widgets", Widgets(shown_)},
   };
+  state.update(FrameState::Of(shown_));
   return state.dump();
 }
 
