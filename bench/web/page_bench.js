@@ -88,10 +88,12 @@ async function main() {
       if (s.screens & 1) await phone.tapText('Continue').catch(() => phone.tapText('Retry night').catch(() => {}));
       await sleep(2000);
     }
-    const metrics = await session.send('Performance.getMetrics').catch(() => ({ metrics: [] }));
+    await session.send('Performance.enable');
+    const metrics = await session.send('Performance.getMetrics');
     const js = (metrics.metrics.find((m) => m.name === 'JSHeapUsedSize') || {}).value || 0;
     const s = await phone.state();
-    console.log(`after a whole night (${s.scene}, ${s.realSeconds.toFixed(0)} s): WebAssembly memory ` +
+    const outcome = s.screens & 2 ? 'won' : 'not won, continued after each kill';
+    console.log(`after a whole night (${s.scene}, ${outcome}, ${s.realSeconds.toFixed(0)} s): WebAssembly memory ` +
                 `${(s.memoryBytes / 1048576).toFixed(1)} MiB, JavaScript heap ${(js / 1048576).toFixed(1)} MiB`);
   }
   await browser.close();
