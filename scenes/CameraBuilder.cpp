@@ -30,7 +30,6 @@ void CameraBuilder::Build(NightParts& parts) {
     engine::GameObject& feed = parts.monitor->CreateChild("Feed" + std::to_string(i));
     auto& view = feed.AddComponent<present::FeedMark>();
     view.place = i;
-    view.label = i == 0 ? "" : "CAM " + std::to_string(i);
     feed.AddComponent<engine::Image>("Feed/" + std::to_string(i));
     feed.AddComponent<ActivationEvents>();  // bound to the camera's mirror once the figures exist
     feed.SetActive(i == 0);

@@ -8,6 +8,7 @@
 #include "engine/core/Multicast.h"
 #include "engine/object/GameObject.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/LocalizedText.h"
 #include "engine/ui/Text.h"
 #include "game/menu/PlayNight.h"
 #include "scenes/MenuParts.h"
@@ -19,11 +20,8 @@ namespace {
 
 constexpr int kCutSceneLayer = 60;
 
-constexpr std::array<const char*, 3> kStory{
-    "The night guard before you left in a hurry. Nobody says why.",
-    "Watch the cameras. Keep the lamp on. Listen when your back is turned.",
-    "From midnight to six. The office is yours.",
-};
+// The story's lines, as localization terms.
+constexpr std::array<const char*, 3> kStory{"Story/Line1", "Story/Line2", "Story/Line3"};
 
 }  // namespace
 
@@ -34,8 +32,9 @@ void CutSceneBuilder::Build(MenuParts& parts) {
   // it there and then, even in a scene still being built, and the story would run unseen.
   cut.SetActive(false);
   cut.AddComponent<present::ScreenMark>(present::Screen::CutScene);
-  engine::Text& line =
+  engine::Text& text =
       UiKit::Label(cut, "StoryLine", kStory[0], {{0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {1000, 160}}, 34);
+  engine::LocalizedText& line = *text.gameObject().GetComponent<engine::LocalizedText>();
 
   // Each third of the story shows its line; the end launches the night.
   auto& animator = cut.AddComponent<engine::Animator>();
@@ -45,13 +44,13 @@ void CutSceneBuilder::Build(MenuParts& parts) {
   animator.AddEvent("Story", 2 * third, "ShowThirdLine");
   animator.AddEvent("Story", kSeconds, "OnCutSceneOver");
   animator.SetDefaultState("Story");
-  animator.BindEvent("ShowSecondLine", engine::Callback<>::Weak(&line, [&line] { line.text = kStory[1]; }));
-  animator.BindEvent("ShowThirdLine", engine::Callback<>::Weak(&line, [&line] { line.text = kStory[2]; }));
+  animator.BindEvent("ShowSecondLine", engine::Callback<>::Weak(&line, [&line] { line.SetTerm(kStory[1]); }));
+  animator.BindEvent("ShowThirdLine", engine::Callback<>::Weak(&line, [&line] { line.SetTerm(kStory[2]); }));
   animator.BindEvent("OnCutSceneOver", engine::Callback<>::Bind(parts.playNight, &PlayNight::OnPlayNight));
 
   // Skipping ends the story where it is, so its last event cannot launch the night a second time.
-  engine::Button& skip = UiKit::MakeButton(cut, "SkipButton", "Skip", {{1, 1}, {1, 1}, {-30, -30}, {200, 64}},
-                                           kCutSceneLayer + 1);
+  engine::Button& skip = UiKit::MakeButton(cut, "SkipButton", "Story/Skip",
+                                           {{1, 1}, {1, 1}, {-30, -30}, {200, 96}}, kCutSceneLayer + 1);
   PlayNight* launch = parts.playNight;
   skip.onClick.AddListener(animator, [&animator, &skip, launch] {
     animator.SetEnabled(false);

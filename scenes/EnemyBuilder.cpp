@@ -216,6 +216,7 @@ void EnemyBuilder::ThinBrutan(NightParts& parts) {
   // In the far left corner.
   GameObject& figure = parts.MakeFigure(EnemyKind::ThinBrutan, 0, {}, {-1.75f, 0, 3.35f});
   enemy.ThinBrutanFigure = &figure;
+  parts.darkVisitor = &figure;
   // He only comes in the dark; switching the lamp on while he is there drives him off.
   LookMarkers(parts, figure, enemy, "InLight", "InDark", parts.config.lampActive, parts.lampOn, true);
 }

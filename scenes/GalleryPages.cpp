@@ -1,9 +1,11 @@
 // Turns the gallery's pages: one active at a time.
 #include "scenes/GalleryPages.h"
 
-#include <fmt/format.h>
+#include <string>
 
+#include "engine/core/World.h"
 #include "engine/object/GameObject.h"
+#include "engine/services/Localization.h"
 #include "engine/ui/Text.h"
 
 void GalleryPages::Start() {
@@ -25,5 +27,7 @@ void GalleryPages::Show(int page) {
   for (int i = 0; i < count; ++i) {
     if (engine::GameObject* p = pages[static_cast<std::size_t>(i)]) p->SetActive(i == current_);
   }
-  if (pageNumber) pageNumber->text = fmt::format("{} / {}", current_ + 1, count);
+  if (pageNumber)
+    pageNumber->text = world().localization().Format(
+        "Pages/Number", {{"Page", std::to_string(current_ + 1)}, {"Pages", std::to_string(count)}});
 }

@@ -13,7 +13,7 @@ class Text;
 class GalleryPages : public engine::Component {
  public:
   std::vector<engine::GameObject*> pages;
-  engine::Text* pageNumber = nullptr;  // "3 / 10"
+  engine::Text* pageNumber = nullptr;  // "3 / 10", in the words of the term "Pages/Number"
 
   void Start() override;
 

@@ -5,9 +5,11 @@
 #include "engine/object/GameObject.h"
 #include "engine/object/Scene.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/services/Platform.h"
 #include "game/menu/PlayNight.h"
 #include "game/timers/ProcessStart.h"
 #include "scenes/ExtrasScene.h"
+#include "scenes/Languages.h"
 #include "scenes/MenuScene.h"
 #include "scenes/NightScene.h"
 
@@ -57,6 +59,8 @@ std::string GameBoot::SceneList() {
 
 engine::Scene* GameBoot::Start(engine::World& world, const std::string& scene, BuildHook beforeBuild) {
   Register(world.scenes(), std::move(beforeBuild));
+  // The first scene is built in the system's language; a choice the save keeps follows as it wakes.
+  Languages::Load(Languages::FromSystem(world.platform().SystemLanguage()), world);
   return world.scenes().LoadNow(scene.empty() ? kFirstScene : scene);
 }
 

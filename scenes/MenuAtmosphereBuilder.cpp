@@ -52,8 +52,8 @@ void MenuAtmosphereBuilder::GlitchEffects(MenuParts& parts) {
 
 void MenuAtmosphereBuilder::Portrait(MenuParts& parts) {
   engine::GameObject& portrait =
-      UiKit::Panel(*parts.canvas, "Portrait", {{1, 0.5f}, {1, 0.5f}, {-110, 10}, {380, 480}},
-                   "Portrait/Picture", engine::Color::White(), 1);
+      UiKit::Backdrop(*parts.canvas, "Portrait", {{1, 0}, {1, 0}, {-40, 136}, {300, 380}}, "Portrait/Picture",
+                      engine::Color::White(), 1);
   parts.portrait = &portrait;
   auto& flashing = portrait.AddComponent<BrutanOnMenu>();
   flashing.SwitchBrut = &MenuSounds::Make(portrait, "Menu/PortraitSwitch");

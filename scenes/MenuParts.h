@@ -11,6 +11,7 @@ class Scene;
 }  // namespace engine
 
 class ActionsForStart;
+class LanguageChoice;
 class PauseGame;
 class PlayNight;
 class SceneControls;
@@ -27,6 +28,7 @@ struct MenuParts {
   // The settings' Activate calls and every other "apply the remembered value" of the menu's start.
   ActionsForStart* onStart = nullptr;
   engine::AudioMixer* mixer = nullptr;
+  LanguageChoice* language = nullptr;
   engine::AudioSource* music = nullptr;
   // The full-screen glitch effects the menu's buttons drive.
   engine::DigitalGlitch* digitalGlitch = nullptr;

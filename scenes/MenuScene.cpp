@@ -19,6 +19,7 @@
 #include "game/timers/TimeSystemManager.h"
 #include "scenes/CutSceneBuilder.h"
 #include "scenes/GameBoot.h"
+#include "scenes/LanguageChoice.h"
 #include "scenes/MenuAtmosphereBuilder.h"
 #include "scenes/MenuParts.h"
 #include "scenes/MenuSettingsBuilder.h"
@@ -29,12 +30,14 @@
 #include "scenes/TransitionBuilder.h"
 #include "scenes/UiKit.h"
 #include "scenes/WidgetControls.h"
+#include "scenes/present/Frame.h"
 #include "scenes/present/ScreenMark.h"
 
 namespace {
 
 using engine::GameObject;
 
+constexpr int kConfirmLayer = 70;
 constexpr int kPauseLayer = 80;
 // Above every screen of the menu, the pause screen included.
 constexpr int kTransitionLayer = 100;
@@ -83,6 +86,7 @@ void MenuScene::Build(engine::Scene& scene) {
 void MenuScene::MakeManagers(MenuParts& parts) {
   engine::Scene& scene = parts.scene;
   scene.CreateObject("SaveController").AddComponent<Core::JSONController>();
+  parts.language = &scene.CreateObject("Language").AddComponent<LanguageChoice>();
   scene.CreateObject("TimeSystemManager").AddComponent<TimeSystemManager>();
   parts.mixer = &scene.CreateObject("AudioMixer").AddComponent<engine::AudioMixer>();
   GameObject& controls = scene.CreateObject("PlayerControls");
@@ -98,19 +102,26 @@ void MenuScene::MakeTitle(MenuParts& parts) {
   GameObject& canvas = parts.scene.CreateObject("Canvas");
   canvas.AddComponent<engine::UiRect>().blocksTaps = false;
   parts.canvas = &canvas;
-  UiKit::Panel(canvas, "Background", {}, "Gradient", {0.09f, 0.05f, 0.05f, 1}, 0)
-      .GetComponent<engine::UiRect>()
-      ->blocksTaps = false;
+  UiKit::Backdrop(canvas, "Background", {}, "Gradient", {0.09f, 0.05f, 0.05f, 1}, 0);
   parts.mainScreen = &UiKit::Group(canvas, "MainScreen");
   parts.mainScreen->AddComponent<present::ScreenMark>(present::Screen::Menu);
-  UiKit::Label(*parts.mainScreen, "Title", "NIGHT DESK", {{0, 0}, {0, 0}, {60, 50}, {700, 90}}, 72,
+  UiKit::Label(*parts.mainScreen, "Title", "Menu/Title", {{0, 0}, {0, 0}, {60, 40}, {700, 90}}, 72,
                engine::UiRect::Align::Left);
   engine::Text& night = UiKit::Label(*parts.mainScreen, "NightLabel", "",
-                                     {{0, 0}, {0, 0}, {64, 140}, {400, 50}}, 36, engine::UiRect::Align::Left);
-  night.color = {0.85f, 0.3f, 0.2f, 1};
-  auto& label = night.gameObject().AddComponent<engine::LocalizedText>("Menu/NightLabel");
-  label.SetParameter("Index", "1", false);
+                                     {{0, 0}, {0, 0}, {64, 130}, {400, 50}}, 36, engine::UiRect::Align::Left);
+  night.color = UiKit::kAccentTextColor;
+  UiKit::Localize(night, "Menu/NightLabel", {{"Index", "1"}});
   parts.playNight->NightText = &night.gameObject();
+  // The voice lines' captions: top middle, between the title and the pause button.
+  UiKit::CaptionStrip(canvas, {{1, 0}, {1, 0}, {-136, 20}, {420, 96}}, 0);
+}
+
+// The column of the menu's buttons, top to bottom.
+UiKit::Rect MenuScene::ColumnRow(int row) {
+  return {{0, 0},
+          {0, 0},
+          {60, 196 + static_cast<float>(row) * (present::kTouchTarget + present::kControlGap)},
+          {340, present::kTouchTarget}};
 }
 
 void MenuScene::MakeButtons(MenuParts& parts) {
@@ -118,39 +129,63 @@ void MenuScene::MakeButtons(MenuParts& parts) {
   SceneControls& controls = *parts.controls;
   PlayNight* launch = parts.playNight;
 
-  engine::Button& play =
-      UiKit::MakeButton(column, "PlayButton", "Play", {{0, 0}, {0, 0}, {60, 230}, {340, 70}}, 1);
+  engine::Button& play = UiKit::MakeButton(column, "PlayButton", "Menu/Play", ColumnRow(0), 1);
   Glitching(parts, play, ButtomScreenWait::LoadMode::FullAnalogGlitch)
       .OnClick.AddListener(launch, &PlayNight::CutSceneOrPlay);
   controls.AddButton("play", play);
   launch->BackgroundMusic = parts.music;
 
-  engine::Button& over =
-      UiKit::MakeButton(column, "StartOverButton", "Start over", {{0, 0}, {0, 0}, {60, 315}, {340, 70}}, 1);
-  auto& reset = over.gameObject().AddComponent<ResetGameScore>();
-  reset.NightNum = parts.scene.Find("NightLabel")->GetComponent<engine::LocalizedText>();
-  Glitching(parts, over, ButtomScreenWait::LoadMode::DigitalGlitch)
-      .OnClick.AddListener(&reset, &ResetGameScore::Reset);
+  // Starting over asks first: it cannot be undone.
+  engine::Button& over = UiKit::MakeButton(column, "StartOverButton", "Menu/StartOver", ColumnRow(1), 1);
+  GameObject& confirm = MakeConfirm(parts);
+  Glitching(parts, over, ButtomScreenWait::LoadMode::DigitalGlitch).OnClick.AddListener(confirm, [&confirm] {
+    confirm.SetActive(true);
+  });
   controls.AddButton("start over", over);
 
   // Shown once the whole game has been won.
-  engine::Button& extras =
-      UiKit::MakeButton(column, "ExtrasButton", "Extras", {{0, 0}, {0, 0}, {60, 485}, {340, 70}}, 1);
+  engine::Button& extras = UiKit::MakeButton(column, "ExtrasButton", "Menu/Extras", ColumnRow(3), 1);
   extras.gameObject().AddComponent<GameWinButton>();
   extras.onClick.AddListener(launch, &PlayNight::TestScene);
   controls.AddButton("extras", extras);
+}
+
+GameObject& MenuScene::MakeConfirm(MenuParts& parts) {
+  SceneControls& controls = *parts.controls;
+  GameObject& dim = UiKit::Panel(*parts.canvas, "StartOverConfirm", {}, "", {0, 0, 0, 0.7f}, kConfirmLayer);
+  dim.AddComponent<present::ScreenMark>(present::Screen::Confirm);
+  GameObject& box = UiKit::Panel(dim, "StartOverBox", {{0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {760, 320}}, "",
+                                 UiKit::kPanelColor, kConfirmLayer);
+  UiKit::Label(box, "StartOverQuestion", "Menu/StartOverQuestion", {{0, 0}, {0, 0}, {30, 20}, {700, 150}},
+               28);
+  auto& reset = box.AddComponent<ResetGameScore>();
+  reset.NightNum = parts.playNight->NightText->GetComponent<engine::LocalizedText>();
+  engine::Button& yes = UiKit::MakeButton(box, "StartOverYesButton", "Menu/StartOverYes",
+                                          {{0.5f, 1}, {1, 1}, {-10, -24}, {300, 96}}, kConfirmLayer);
+  yes.onClick.AddListener(&reset, &ResetGameScore::Reset);
+  yes.onClick.AddListener(dim, [&dim] { dim.SetActive(false); });
+  controls.AddOverlayButton("confirm", yes);
+  engine::Button& no = UiKit::MakeButton(box, "StartOverNoButton", "Menu/StartOverNo",
+                                         {{0.5f, 1}, {0, 1}, {10, -24}, {300, 96}}, kConfirmLayer);
+  no.onClick.AddListener(dim, [&dim] { dim.SetActive(false); });
+  controls.AddOverlayButton("cancel", no);
+  controls.AddOverlay(dim);
+  parts.widgets->AddBlocker(dim);
+  dim.SetActive(false);
+  return dim;
 }
 
 void MenuScene::MakePause(MenuParts& parts) {
   SceneControls& controls = *parts.controls;
   GameObject& panel = UiKit::Panel(*parts.canvas, "PausePanel", {}, "", {0, 0, 0, 0.75f}, kPauseLayer);
   panel.AddComponent<present::ScreenMark>(present::Screen::Pause);
-  UiKit::Label(panel, "PausedLabel", "Paused", {{0.5f, 0.5f}, {0.5f, 0.5f}, {0, -80}, {400, 70}}, 48);
+  UiKit::Label(panel, "PausedLabel", "Pause/Title", {{0.5f, 0.5f}, {0.5f, 0.5f}, {0, -90}, {400, 70}}, 48);
   auto& pause = parts.scene.CreateObject("PauseGame").AddComponent<PauseGame>();
   // The system's pause freezes the game; the panel shows why, and its button is the way back.
   pause.OnPause.AddListener(panel, [&panel] { panel.SetActive(true); });
-  engine::Button& resume = UiKit::MakeButton(
-      panel, "ResumeButton", "Resume", {{0.5f, 0.5f}, {0.5f, 0.5f}, {0, 30}, {300, 70}}, kPauseLayer + 1);
+  engine::Button& resume =
+      UiKit::MakeButton(panel, "ResumeButton", "Pause/Resume",
+                        {{0.5f, 0.5f}, {0.5f, 0.5f}, {0, 30}, {300, 96}}, kPauseLayer + 1);
   resume.onClick.AddListener(pause, [&pause, &panel] {
     pause.Enable(false);
     panel.SetActive(false);
@@ -160,8 +195,8 @@ void MenuScene::MakePause(MenuParts& parts) {
   parts.widgets->AddBlocker(panel);
   panel.SetActive(false);
 
-  engine::Button& button =
-      UiKit::MakeButton(*parts.canvas, "PauseButton", "II", {{1, 0}, {1, 0}, {-20, 20}, {64, 64}}, 1);
+  engine::Button& button = UiKit::MakeButton(*parts.canvas, "PauseButton", "Night/PauseButton",
+                                             {{1, 0}, {1, 0}, {-20, 20}, {96, 96}}, 1);
   button.onClick.AddListener(pause, [&pause, &panel] {
     pause.Enable(true);
     panel.SetActive(true);

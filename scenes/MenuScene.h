@@ -1,7 +1,10 @@
 // The menu scene "BaseMenu": the stored night, play, start over, settings, extras, supplies and its mood.
 #pragma once
 
+#include "scenes/UiKit.h"
+
 namespace engine {
+class GameObject;
 class Scene;
 class SceneManager;
 }  // namespace engine
@@ -14,11 +17,15 @@ class MenuScene {
 
   static void Register(engine::SceneManager& scenes);
   static void Build(engine::Scene& scene);
+  // Row `row` of the main screen's column of buttons (play, start over, settings, extras).
+  static UiKit::Rect ColumnRow(int row);
 
  private:
   // The scripts others reach through their static slots, in the order they rely on.
   static void MakeManagers(MenuParts& parts);
   static void MakeTitle(MenuParts& parts);
   static void MakeButtons(MenuParts& parts);
+  // The question before starting over, hidden until the button asks it.
+  static engine::GameObject& MakeConfirm(MenuParts& parts);
   static void MakePause(MenuParts& parts);
 };

@@ -7,9 +7,12 @@
 
 #include "engine/core/World.h"
 #include "engine/core/WorldLocal.h"
+#include "engine/fx/AnalogGlitch.h"
+#include "engine/fx/DigitalGlitch.h"
 #include "engine/fx/Jitter.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Scene.h"
+#include "engine/services/Localization.h"
 #include "engine/services/Platform.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Dropdown.h"
@@ -21,11 +24,16 @@
 #include "game/menu/Settings_FPS.h"
 #include "game/menu/Settings_Quality.h"
 #include "game/menu/ToggleOnOffSave.h"
+#include "scenes/ActivationEvents.h"
+#include "scenes/LanguageChoice.h"
+#include "scenes/Languages.h"
 #include "scenes/MenuParts.h"
+#include "scenes/MenuScene.h"
 #include "scenes/SceneControls.h"
 #include "scenes/UiKit.h"
 #include "scenes/VolumeSettings.h"
 #include "scenes/WidgetControls.h"
+#include "scenes/present/Frame.h"
 #include "scenes/present/PlayerOptions.h"
 #include "scenes/present/ScreenMark.h"
 
@@ -41,6 +49,10 @@ present::PlayerOptions& Comfort() {
   return engine::WorldLocal<present::PlayerOptions>();
 }
 
+constexpr float kColumnWidth = 580;
+constexpr float kCaptionWidth = 200;
+constexpr float kRowStep = present::kTouchTarget + present::kControlGap;
+
 struct OptionRow {
   const char* name;  // the preference, and (in lower case) the player's "toggle <name>"
   const char* caption;
@@ -54,12 +66,22 @@ void SetJitter(GameObject& menu, bool on) {
 }
 
 constexpr OptionRow kOptions[] = {
-    {"Effect human", "Shaky nerves", &SetJitter},
-    {"Captions", "Captions for sounds", [](GameObject&, bool on) { Comfort().captions = on; }},
-    {"Reduce flashing", "Reduce flashing", [](GameObject&, bool on) { Comfort().reduceFlashing = on; }},
-    {"Vibration off", "No vibration", [](GameObject&, bool on) { Comfort().vibration = !on; }},
-    {"Left-handed", "Left-handed layout", [](GameObject&, bool on) { Comfort().leftHanded = on; }},
+    {"Effect human", "Settings/ShakyNerves", &SetJitter},
+    {"Captions", "Settings/Captions", [](GameObject&, bool on) { Comfort().captions = on; }},
+    {"Reduce flashing", "Settings/ReduceFlashing",
+     [](GameObject&, bool on) { Comfort().reduceFlashing = on; }},
+    {"Vibration off", "Settings/NoVibration", [](GameObject&, bool on) { Comfort().vibration = !on; }},
+    {"Left-handed", "Settings/LeftHanded", [](GameObject&, bool on) { Comfort().leftHanded = on; }},
 };
+
+// The engine's quality levels by the frontend's names, in the player's words where the locale has them.
+std::vector<std::string> QualityOptions(engine::World& world) {
+  std::vector<std::string> names = world.platform().QualityNames();
+  for (std::string& name : names)
+    if (const std::string term = "Quality/" + name; world.localization().Has(term))
+      name = world.localization().Text(term);
+  return names;
+}
 
 std::string Lower(std::string text) {
   for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
@@ -74,36 +96,71 @@ std::vector<const char*> MenuSettingsBuilder::OptionPreferences() {
   return names;
 }
 
+UiKit::Rect MenuSettingsBuilder::Cell(int column, int row) {
+  return {{0, 0},
+          {0, 0},
+          {40 + static_cast<float>(column) * 620, 70 + static_cast<float>(row) * kRowStep},
+          {kColumnWidth, present::kTouchTarget}};
+}
+
 void MenuSettingsBuilder::Build(MenuParts& parts) {
-  GameObject& panel = UiKit::Panel(*parts.canvas, "SettingsPanel", {}, "", {0, 0, 0, 0.6f}, kSettingsLayer);
+  // The whole screen: the menu's glitch is left out while it is up, so nothing distorts its words.
+  GameObject& panel =
+      UiKit::Panel(*parts.canvas, "SettingsPanel", {}, "", {0.02f, 0.02f, 0.03f, 1}, kSettingsLayer);
   panel.AddComponent<present::ScreenMark>(present::Screen::Settings);
-  GameObject& box = UiKit::Panel(panel, "SettingsBox", {{0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {1000, 660}}, "",
-                                 UiKit::kPanelColor, kSettingsLayer);
-  UiKit::Label(box, "SettingsTitle", "Settings", {{0.5f, 0}, {0.5f, 0}, {0, 16}, {400, 50}}, 36);
+  auto& shown = panel.AddComponent<ActivationEvents>();
+  for (engine::Component* glitch : {static_cast<engine::Component*>(parts.digitalGlitch),
+                                    static_cast<engine::Component*>(parts.analogGlitch)}) {
+    shown.onEnable.AddListener(*glitch, [glitch] { glitch->SetEnabled(false); });
+    shown.onDisable.AddListener(*glitch, [glitch] { glitch->SetEnabled(true); });
+  }
+  GameObject& box = UiKit::Group(panel, "SettingsBox");
+  UiKit::Label(box, "SettingsTitle", "Settings/Title", {{0.5f, 0}, {0.5f, 0}, {0, 10}, {400, 56}}, 36);
   FrameRate(parts, box);
   Quality(parts, box);
-  VolumeSettings::Build(box, 196, kWidgetLayer, *parts.mixer, *parts.widgets, *parts.onStart);
+  Language(parts, box);
+  // The volumes down the right column, each caption in the column's caption width.
+  VolumeSettings::Build(box, {Cell(1, 0).position.x + kCaptionWidth + 32, Cell(1, 0).position.y},
+                        kColumnWidth - kCaptionWidth - 32 - present::kSliderKnob / 2, kWidgetLayer,
+                        *parts.mixer, *parts.widgets, *parts.onStart);
   Options(parts, box);
   ScreenAndLink(parts, box);
 
-  engine::Button& close = UiKit::MakeButton(box, "CloseSettingsButton", "Close",
-                                            {{1, 1}, {1, 1}, {-24, -20}, {200, 60}}, kWidgetLayer);
+  UiKit::Rect closeCell = Cell(1, 5);
+  closeCell.position.x += kColumnWidth / 2 + present::kControlGap / 2;
+  closeCell.size.x = kColumnWidth / 2 - present::kControlGap / 2;
+  engine::Button& close =
+      UiKit::MakeButton(box, "CloseSettingsButton", "Settings/Close", closeCell, kWidgetLayer);
   close.onClick.AddListener(panel, [&panel] { panel.SetActive(false); });
   parts.controls->AddOverlayButton("close", close);
 
-  engine::Button& open = UiKit::MakeButton(*parts.mainScreen, "SettingsButton", "Settings",
-                                           {{0, 0}, {0, 0}, {60, 400}, {340, 70}}, 1);
+  engine::Button& open =
+      UiKit::MakeButton(*parts.mainScreen, "SettingsButton", "Menu/Settings", MenuScene::ColumnRow(2), 1);
   open.onClick.AddListener(panel, [&panel] { panel.SetActive(true); });
   parts.controls->AddButton("settings", open);
   parts.controls->AddOverlay(panel);
   panel.SetActive(false);
 }
 
-void MenuSettingsBuilder::FrameRate(MenuParts& parts, GameObject& box) {
-  UiKit::Label(box, "FrameRateCaption", "Frame rate", {{0.5f, 0}, {1, 0}, {-156, 80}, {220, 52}}, 24,
+engine::Dropdown& MenuSettingsBuilder::CaptionedDropdown(GameObject& box, const std::string& name,
+                                                         const std::string& captionTerm,
+                                                         std::vector<std::string> options, int column,
+                                                         int row) {
+  const UiKit::Rect cell = Cell(column, row);
+  UiKit::Label(box, name + "Caption", captionTerm,
+               {cell.anchor, cell.pivot, cell.position, {kCaptionWidth, cell.size.y}}, UiKit::kButtonFont,
                engine::UiRect::Align::Right);
-  engine::Dropdown& dropdown = UiKit::MakeDropdown(box, "FrameRateDropdown", {"30", "60", "90", "120"},
-                                                   {{0.5f, 0}, {0, 0}, {-140, 80}, {220, 52}}, kWidgetLayer);
+  return UiKit::MakeDropdown(box, name, std::move(options),
+                             {cell.anchor,
+                              cell.pivot,
+                              {cell.position.x + kCaptionWidth + 16, cell.position.y},
+                              {kColumnWidth - kCaptionWidth - 16, cell.size.y}},
+                             kWidgetLayer);
+}
+
+void MenuSettingsBuilder::FrameRate(MenuParts& parts, GameObject& box) {
+  engine::Dropdown& dropdown =
+      CaptionedDropdown(box, "FrameRateDropdown", "Settings/FrameRate", {"30", "60", "90", "120"}, 0, 0);
   auto& fps = dropdown.gameObject().AddComponent<Settings_FPS>();
   fps.Dropdown = &dropdown;
   fps.Value_Name = kFrameRatePreference;
@@ -113,27 +170,39 @@ void MenuSettingsBuilder::FrameRate(MenuParts& parts, GameObject& box) {
 }
 
 void MenuSettingsBuilder::Quality(MenuParts& parts, GameObject& box) {
-  UiKit::Label(box, "QualityCaption", "Quality", {{0.5f, 0}, {1, 0}, {-156, 138}, {220, 52}}, 24,
-               engine::UiRect::Align::Right);
-  std::vector<std::string> levels = parts.scene.world().platform().QualityNames();
-  engine::Dropdown& dropdown = UiKit::MakeDropdown(box, "QualityDropdown", std::move(levels),
-                                                   {{0.5f, 0}, {0, 0}, {-140, 138}, {220, 52}}, kWidgetLayer);
+  engine::World& world = parts.scene.world();
+  engine::Dropdown& dropdown =
+      CaptionedDropdown(box, "QualityDropdown", "Settings/Quality", QualityOptions(world), 0, 1);
   auto& quality = dropdown.gameObject().AddComponent<Settings_Quality>();
   quality.Dropdown = &dropdown;
   quality.Value_Name = kQualityPreference;
   dropdown.onValueChanged.AddListener(&quality, &Settings_Quality::SetQuality);
   parts.onStart->OnStart.AddListener(&quality, &Settings_Quality::Activate);
   parts.widgets->AddDropdown("quality", dropdown);
+  // The levels' names follow a change of language; the level chosen stays.
+  parts.language->onChanged.AddListener(dropdown,
+                                        [&dropdown, &world] { dropdown.options = QualityOptions(world); });
+}
+
+void MenuSettingsBuilder::Language(MenuParts& parts, GameObject& box) {
+  std::vector<std::string> names;
+  engine::Localization& terms = parts.scene.world().localization();
+  for (const Languages::Language& language : Languages::All()) names.push_back(terms.Text(language.nameTerm));
+  engine::Dropdown& dropdown =
+      CaptionedDropdown(box, "LanguageDropdown", "Settings/Language", std::move(names), 0, 2);
+  LanguageChoice& choice = *parts.language;
+  choice.dropdown = &dropdown;
+  dropdown.onValueChanged.AddListener(&choice, &LanguageChoice::Choose);
+  parts.widgets->AddDropdown("language", dropdown);
 }
 
 void MenuSettingsBuilder::Options(MenuParts& parts, GameObject& box) {
-  float y = 400;
-  int column = 0;
   GameObject& menu = *parts.canvas;
+  int cell = 0;
   for (const OptionRow& row : kOptions) {
-    const float x = column == 0 ? -440.0f : 20.0f;
     engine::Toggle& toggle = UiKit::MakeToggle(box, std::string(row.name) + " Toggle", row.caption,
-                                               {{0.5f, 0}, {0, 0}, {x, y}, {420, 52}}, kWidgetLayer);
+                                               Cell(cell % 2, 3 + cell / 2), kWidgetLayer);
+    ++cell;
     auto& option = toggle.gameObject().AddComponent<ToggleOnOffSave>();
     option.Name = row.name;
     option.OnOff = {&toggle};
@@ -143,19 +212,18 @@ void MenuSettingsBuilder::Options(MenuParts& parts, GameObject& box) {
     toggle.onValueChanged.AddListener(&option, &ToggleOnOffSave::SwitchToggle);
     parts.onStart->OnStart.AddListener(&option, &ToggleOnOffSave::Activate);
     parts.widgets->AddToggle("toggle " + Lower(row.name), toggle);
-    column = 1 - column;
-    if (column == 0) y += 58;
   }
 }
 
 void MenuSettingsBuilder::ScreenAndLink(MenuParts& parts, GameObject& box) {
-  engine::Text& resolution = UiKit::Label(box, "ResolutionLabel", "", {{0, 1}, {0, 1}, {40, -24}, {300, 56}},
+  engine::Text& resolution = UiKit::Label(box, "ResolutionLabel", "", {{0, 0}, {0, 0}, {40, 10}, {300, 56}},
                                           24, engine::UiRect::Align::Left);
   resolution.color = UiKit::kDimTextColor;
   resolution.gameObject().AddComponent<SetScreenResolution>().text = &resolution;
 
-  engine::Button& link = UiKit::MakeButton(box, "LinkButton", "Project page",
-                                           {{0.5f, 1}, {0.5f, 1}, {0, -20}, {240, 60}}, kWidgetLayer);
+  UiKit::Rect cell = Cell(1, 5);
+  cell.size.x = kColumnWidth / 2 - present::kControlGap / 2;
+  engine::Button& link = UiKit::MakeButton(box, "LinkButton", "Settings/ProjectPage", cell, kWidgetLayer);
   auto& opener = link.gameObject().AddComponent<OpenLinks>();
   opener.Link = kProjectPage;
   link.onClick.AddListener(&opener, &OpenLinks::OpenLink);

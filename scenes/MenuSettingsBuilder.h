@@ -1,11 +1,15 @@
-// Builds the menu's settings panel: frame rate, quality, volumes, on/off options, resolution and a link.
+// Builds the menu's settings screen: frame rate, quality, language, volumes, on/off options, resolution
+// and a link.
 #pragma once
 
 #include <vector>
 
+#include "scenes/UiKit.h"
+
 namespace engine {
+class Dropdown;
 class GameObject;
-}
+}  // namespace engine
 
 struct MenuParts;
 
@@ -23,8 +27,15 @@ class MenuSettingsBuilder {
   static void Build(MenuParts& parts);
 
  private:
+  // The screen is two columns of rows, each row one control: `column` 0 or 1, `row` from the top.
+  static UiKit::Rect Cell(int column, int row);
   static void FrameRate(MenuParts& parts, engine::GameObject& box);
   static void Quality(MenuParts& parts, engine::GameObject& box);
+  static void Language(MenuParts& parts, engine::GameObject& box);
   static void Options(MenuParts& parts, engine::GameObject& box);
   static void ScreenAndLink(MenuParts& parts, engine::GameObject& box);
+  // A dropdown in a cell, its caption on its left.
+  static engine::Dropdown& CaptionedDropdown(engine::GameObject& box, const std::string& name,
+                                             const std::string& captionTerm, std::vector<std::string> options,
+                                             int column, int row);
 };

@@ -1,7 +1,8 @@
-// Flips the listed rects in x when the left-handed option is on.
+// Flips the listed rects and poses in x when the left-handed option is on.
 #include "scenes/MirroredLayout.h"
 
 #include "engine/core/WorldLocal.h"
+#include "engine/object/GameObject.h"
 #include "engine/ui/UiRect.h"
 #include "scenes/present/PlayerOptions.h"
 
@@ -19,4 +20,6 @@ void MirroredLayout::Apply(bool mirrored) {
     rect->pivot.x = 1.0f - rect->pivot.x;
     rect->position.x = -rect->position.x;
   }
+  for (const auto& handle : poses)
+    if (engine::GameObject* pose = handle.Get()) pose->transform().localPosition.x *= -1;
 }

@@ -26,16 +26,6 @@ namespace {
 
 constexpr int kPauseWidgetLayer = 41;
 
-// Every rect under `group` that is a control of its own (a button), at any depth.
-void CollectButtons(engine::GameObject& group, MirroredLayout& layout) {
-  for (engine::GameObject* child : group.children()) {
-    if (auto* rect = child->GetComponent<engine::UiRect>(); rect && child->GetComponent<engine::Button>()) {
-      layout.rects.emplace_back(rect);
-    }
-    CollectButtons(*child, layout);
-  }
-}
-
 }  // namespace
 
 void NightFlowBuilder::Build(NightParts& parts) {
@@ -49,13 +39,13 @@ void NightFlowBuilder::Build(NightParts& parts) {
 
 // The frontends take the volumes from the scene's mixer; the pause screen holds the sliders.
 void NightFlowBuilder::Volumes(NightParts& parts) {
-  engine::GameObject* pausePanel = parts.scene.Find("PausePanel");
+  engine::GameObject* pausePanel = parts.pausePanel;
   if (!pausePanel) return;
   auto& mixer = parts.scene.CreateObject("AudioMixer").AddComponent<engine::AudioMixer>();
   auto& widgets = parts.controls->gameObject().AddComponent<WidgetControls>();
   auto& apply = parts.scene.CreateObject("ApplySettings").AddComponent<ActionsForStart>();
-  // Under the pause screen's title, above its buttons.
-  VolumeSettings::Build(*pausePanel, 196, kPauseWidgetLayer, mixer, widgets, apply);
+  // Under the pause screen's title, left of its buttons.
+  VolumeSettings::Build(*pausePanel, {260, 150}, 440, kPauseWidgetLayer, mixer, widgets, apply);
 }
 
 // Shaky nerves shake the player's view; a left-handed player gets the controls mirrored.
@@ -68,9 +58,8 @@ void NightFlowBuilder::Comfort(NightParts& parts) {
     view->gameObject().AddComponent<ActivateHumanEffect>().EffectHuman = &jitter;
   }
   auto& layout = parts.canvas->AddComponent<MirroredLayout>();
-  for (const char* group : {"OfficeControls", "CameraControls"}) {
-    if (engine::GameObject* found = parts.scene.Find(group)) CollectButtons(*found, layout);
-  }
+  for (engine::UiRect* rect : parts.mirrored) layout.rects.emplace_back(rect);
+  if (parts.monitorPose) layout.poses.emplace_back(parts.monitorPose);
 }
 
 // The spare raises the allowance as the night starts (on an object that is active from the start, not on

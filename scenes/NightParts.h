@@ -19,6 +19,7 @@ class Image;
 class Scene;
 class Text;
 class Transform;
+class UiRect;
 }  // namespace engine
 
 class ActivationEvents;
@@ -52,6 +53,16 @@ struct Mirror {
 struct NightParts {
   NightParts(engine::Scene& s, const NightConfig& c) : scene(s), config(c) {}
 
+  // The layers of the night's screen, bottom to top.
+  static constexpr int kHudLayer = 0;
+  static constexpr int kTipLayer = 5;
+  static constexpr int kScreamLayer = 10;
+  static constexpr int kEventLayer = 20;
+  static constexpr int kEndLayer = 30;
+  static constexpr int kPauseLayer = 40;
+  static constexpr int kHowToLayer = 45;
+  static constexpr int kTransitionLayer = 100;
+
   engine::Scene& scene;
   const NightConfig& config;
 
@@ -77,7 +88,13 @@ struct NightParts {
   engine::GameObject* screenBackGround = nullptr;
   engine::GameObject* cameras = nullptr;  // the camera system a blackout takes down
   engine::GameObject* lampLight = nullptr;
-  engine::GameObject* monitor = nullptr;  // the screen on the desk that shows the chosen feed
+  engine::GameObject* monitor = nullptr;      // the screen on the desk that shows the chosen feed
+  engine::GameObject* monitorPose = nullptr;  // where the eye looks at the monitor from
+  engine::GameObject* darkVisitor = nullptr;  // the office figure of the one who comes only in the dark
+  engine::GameObject* pausePanel = nullptr;
+  engine::Button* howToButton = nullptr;  // on the pause screen: opens the page of how to survive
+  // What a left-handed player gets mirrored left to right (see MirroredLayout).
+  std::vector<engine::UiRect*> mirrored;
 
   // The office doors the roaming enemies come through.
   engine::Transform* leftDoor = nullptr;

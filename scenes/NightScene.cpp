@@ -26,6 +26,7 @@
 #include "scenes/ActivationEvents.h"
 #include "scenes/CameraBuilder.h"
 #include "scenes/EnemyBuilder.h"
+#include "scenes/LanguageChoice.h"
 #include "scenes/NightConfig.h"
 #include "scenes/NightFlowBuilder.h"
 #include "scenes/NightParts.h"
@@ -35,12 +36,13 @@
 #include "scenes/SceneControls.h"
 #include "scenes/ScreensBuilder.h"
 #include "scenes/TransitionBuilder.h"
+#include "scenes/UiKit.h"
 #include "scenes/present/ScreenMark.h"
 
 namespace {
 
 // Above every screen of the night, the pause screen included.
-constexpr int kTransitionLayer = 100;
+constexpr int kTransitionLayer = NightParts::kTransitionLayer;
 
 engine::Button* ButtonNamed(engine::Scene& scene, std::string_view name) {
   engine::GameObject* object = scene.Find(name);
@@ -53,6 +55,7 @@ engine::Button* ButtonNamed(engine::Scene& scene, std::string_view name) {
 void MakeManagers(NightParts& parts) {
   engine::Scene& scene = parts.scene;
   scene.CreateObject("SaveController").AddComponent<Core::JSONController>();
+  scene.CreateObject("Language").AddComponent<LanguageChoice>();
   auto& clock = scene.CreateObject("NightTime").AddComponent<NightTime>();
   clock.TimeToSecond = parts.config.TimeToSecond;
   parts.clock = &clock;
@@ -149,18 +152,14 @@ void NightScene::Build(engine::Scene& scene, const NightConfig& config) {
 void NightScene::BuildRefused(engine::Scene& scene, const std::string& name) {
   scene.world().log().Error(
       fmt::format("{} is not loaded: its values in nights.json do not pass the checks", name));
+  scene.CreateObject("Language").AddComponent<LanguageChoice>();
   engine::GameObject& canvas = scene.CreateObject("Canvas");
   canvas.AddComponent<engine::UiRect>();
   canvas.AddComponent<present::ScreenMark>(present::Screen::Refused);
-  canvas.AddComponent<engine::Text>(
-      fmt::format("{} cannot be played: its data is broken (see the log).", name));
-  engine::GameObject& back = canvas.CreateChild("MenuButton");
-  auto& rect = back.AddComponent<engine::UiRect>();
-  rect.anchor = rect.pivot = {0.5f, 1};
-  rect.position = {0, -40};
-  rect.size = {260, 64};
-  back.AddComponent<engine::Text>("Menu");
-  auto& button = back.AddComponent<engine::Button>();
+  UiKit::Localize(canvas.AddComponent<engine::Text>(), "Night/Refused", {{"Night", name}});
+  engine::Button& button =
+      UiKit::MakeButton(canvas, "MenuButton", "Night/Menu", {{0.5f, 1}, {0.5f, 1}, {0, -40}, {260, 96}}, 0);
+  engine::GameObject& back = button.gameObject();
   button.onClick.AddListener(back, [&back] { back.world().scenes().LoadAsync("BaseMenu"); });
   scene.CreateObject("PlayerControls").AddComponent<SceneControls>().AddOverlayButton("menu", button);
 }

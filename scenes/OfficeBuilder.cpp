@@ -142,8 +142,10 @@ void OfficeBuilder::BuildView(NightParts& parts) {
   armchairPose.transform().SetLocalPosition(kArmchairEye);
   armchairPose.transform().SetLocalEulerAngles({kArmchairPitch, 0, 0});
   GameObject& monitorPose = view.CreateChild("MonitorPose");
-  // A little right of the screen's middle, so the camera buttons on the right leave the picture free.
+  // Right of the screen's middle, so the camera map on the right leaves the picture free (a
+  // left-handed player gets the pose and the map mirrored).
   monitorPose.transform().SetLocalPosition({0.07f, 1.17f, 0.72f});
+  parts.monitorPose = &monitorPose;
   GameObject& eye = view.CreateChild("Eye");
   eye.transform().SetLocalPosition(armchairPose.transform().localPosition);
   eye.transform().SetLocalRotation(armchairPose.transform().localRotation);

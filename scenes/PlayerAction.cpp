@@ -7,7 +7,7 @@ namespace {
 
 using K = PlayerAction::Kind;
 
-constexpr std::array<std::pair<K, std::string_view>, 31> kWords{{
+constexpr std::array<std::pair<K, std::string_view>, 36> kWords{{
     {K::Monitor, "monitor"},
     {K::Armchair, "armchair"},
     {K::Camera, "camera"},
@@ -39,6 +39,11 @@ constexpr std::array<std::pair<K, std::string_view>, 31> kWords{{
     {K::Toggle, "toggle"},
     {K::Background, "background"},
     {K::Foreground, "foreground"},
+    {K::Confirm, "confirm"},
+    {K::Cancel, "cancel"},
+    {K::HowTo, "how to"},
+    {K::Dismiss, "dismiss"},
+    {K::Language, "language"},
 }};
 
 // ControlName finds a kind's word by the kind's number.
@@ -67,7 +72,7 @@ std::optional<PlayerAction> PlayerAction::OfControl(std::string_view name, int i
 
 bool PlayerAction::TakesArgument(Kind kind) {
   return kind == K::Camera || kind == K::FrameRate || kind == K::Quality || kind == K::Volume ||
-         kind == K::Toggle;
+         kind == K::Toggle || kind == K::Language;
 }
 
 std::string PlayerAction::ControlName() const {
@@ -77,5 +82,6 @@ std::string PlayerAction::ControlName() const {
 }
 
 bool PlayerAction::OnWidget() const {
-  return kind == K::FrameRate || kind == K::Quality || kind == K::Volume || kind == K::Toggle;
+  return kind == K::FrameRate || kind == K::Quality || kind == K::Volume || kind == K::Toggle ||
+         kind == K::Language;
 }

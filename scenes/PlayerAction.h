@@ -42,6 +42,11 @@ struct PlayerAction {
     // The game goes to the background and comes back (a call, the home button): the system's pause.
     Background,
     Foreground,
+    Confirm,    // answers yes to the question on screen (starting over)
+    Cancel,     // answers no
+    HowTo,      // the pause screen's page of how to survive
+    Dismiss,    // the tip on screen: got it
+    Language,   // "language de": the language with that code
   };
 
   PlayerAction() = default;
@@ -49,7 +54,8 @@ struct PlayerAction {
 
   Kind kind = Kind::Monitor;
   int camera = 0;  // for Camera only
-  // Volume and Toggle: which slider or option ("master", "captions", "left handed").
+  // Volume and Toggle: which slider or option ("master", "captions", "left handed"); Language: the
+  // language's code ("de").
   std::string option;
   // FrameRate: frames per second; Quality: the level; Volume: the slider's value.
   double value = 0;

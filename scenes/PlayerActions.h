@@ -54,6 +54,11 @@ class PlayerActions {
     return With(PlayerAction::Kind::Volume, slider, value);
   }
   bool Toggle(const std::string& option) { return With(PlayerAction::Kind::Toggle, option, 0); }
+  bool Language(const std::string& code) { return With(PlayerAction::Kind::Language, code, 0); }
+  bool Confirm() { return Do(PlayerAction::Kind::Confirm); }
+  bool Cancel() { return Do(PlayerAction::Kind::Cancel); }
+  bool HowTo() { return Do(PlayerAction::Kind::HowTo); }
+  bool Dismiss() { return Do(PlayerAction::Kind::Dismiss); }
 
  private:
   bool Do(PlayerAction::Kind kind) { return Perform(PlayerAction{kind, 0}); }

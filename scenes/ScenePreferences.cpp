@@ -3,7 +3,9 @@
 
 #include <string>
 
+#include "scenes/Languages.h"
 #include "scenes/MenuSettingsBuilder.h"
+#include "scenes/NightHelpBuilder.h"
 #include "scenes/SupplyDropBuilder.h"
 #include "scenes/VolumeSettings.h"
 
@@ -34,5 +36,7 @@ std::vector<KnownPreference> ScenePreferences::All() {
   for (KnownPreference& countdown : KnownPreferences::ForCountdown(SupplyDropBuilder::kCountdownName)) {
     AddOnce(list, std::move(countdown));
   }
+  AddOnce(list, {Languages::kPreference, PreferenceType::String});
+  for (const char* tip : NightHelpBuilder::kTipPreferences) AddOnce(list, KnownPreferences::Flag(tip));
   return list;
 }

@@ -1,5 +1,5 @@
-// The night's screen in the 1280 x 720 canvas: HUD, monitor controls, panels and the buttons bound to
-// scripts.
+// The night's screen in the 1280 x 720 canvas: HUD, office controls, panels and the buttons bound to
+// scripts. Controls are at least present::kTouchTarget each way, with present::kControlGap between.
 #include "scenes/ScreensBuilder.h"
 
 #include <string>
@@ -19,7 +19,6 @@
 #include "game/menu/PauseGame.h"
 #include "game/menu/PlayNight.h"
 #include "game/menu/RandomOfferButton.h"
-#include "game/night/CameraSwitch.h"
 #include "game/night/DominikTrigger.h"
 #include "game/night/GeneratorTrigger.h"
 #include "game/night/JohnTrigger.h"
@@ -31,9 +30,12 @@
 #include "game/save/JSONController.h"
 #include "scenes/ActivationEvents.h"
 #include "scenes/KillScreenBuilder.h"
+#include "scenes/MonitorMapBuilder.h"
+#include "scenes/NightHelpBuilder.h"
 #include "scenes/NightParts.h"
 #include "scenes/NightSounds.h"
 #include "scenes/SceneControls.h"
+#include "scenes/UiKit.h"
 #include "scenes/present/MonitorMark.h"
 #include "scenes/present/ScreenMark.h"
 
@@ -41,112 +43,74 @@ namespace {
 
 using engine::Color;
 using engine::GameObject;
-using engine::Vec2;
 using present::EnemyKind;
 using present::Screen;
 using present::ScreenMark;
 
-constexpr int kHudLayer = 0;
-constexpr int kScreamLayer = 10;
-constexpr int kEventLayer = 20;
-constexpr int kEndLayer = 30;
-constexpr int kPauseLayer = 40;
+constexpr int kHudLayer = NightParts::kHudLayer;
+constexpr int kScreamLayer = NightParts::kScreamLayer;
+constexpr int kEventLayer = NightParts::kEventLayer;
+constexpr int kEndLayer = NightParts::kEndLayer;
+constexpr int kPauseLayer = NightParts::kPauseLayer;
 
 // The kill screens in screen order, as the kill manager indexes them.
 constexpr EnemyKind kKillScreens[] = {EnemyKind::Varnok, EnemyKind::John, EnemyKind::Quorrin,
                                       EnemyKind::Dominik, EnemyKind::Entity};
 
-GameObject& Group(GameObject& parent, const std::string& name, bool active = true) {
-  GameObject& group = parent.CreateChild(name);
-  auto& rect = group.AddComponent<engine::UiRect>();
-  rect.blocksTaps = false;
-  group.SetActive(active);
-  return group;
-}
-
-engine::Text& Label(GameObject& on, const std::string& text, int size) {
-  auto& label = on.AddComponent<engine::Text>(text);
-  label.fontSize = size;
-  return label;
+engine::Button& HudButton(GameObject& parent, const std::string& name, const std::string& term,
+                          const UiKit::Rect& rect) {
+  return UiKit::MakeButton(parent, name, term, rect, kHudLayer);
 }
 
 }  // namespace
-
-GameObject& ScreensBuilder::Panel(GameObject& parent, const std::string& name, const Rect& rect,
-                                  const std::string& sprite, Color color, int layer) {
-  GameObject& panel = parent.CreateChild(name);
-  auto& r = panel.AddComponent<engine::UiRect>();
-  r.anchor = rect.anchor;
-  r.pivot = rect.pivot;
-  r.position = rect.position;
-  r.size = rect.size;
-  r.layer = layer;
-  auto& image = panel.AddComponent<engine::Image>(sprite);
-  image.color = color;
-  return panel;
-}
-
-engine::Button& ScreensBuilder::MakeButton(GameObject& parent, const std::string& name,
-                                           const std::string& label, const Rect& rect) {
-  GameObject& object = Panel(parent, name, rect, "", {0.1f, 0.12f, 0.12f, 0.85f}, kHudLayer);
-  Label(object, label, 22);
-  return object.AddComponent<engine::Button>();
-}
 
 void ScreensBuilder::BuildCanvas(NightParts& parts) {
   GameObject& canvas = parts.Group("Canvas");
   canvas.AddComponent<engine::UiRect>().blocksTaps = false;
   parts.canvas = &canvas;
 
-  GameObject& clock =
-      Panel(canvas, "Clock", {{1, 0}, {1, 0}, {-20, 20}, {230, 50}}, "", Color::Clear(), kHudLayer);
-  clock.GetComponent<engine::UiRect>()->blocksTaps = false;
-  parts.clock->TimeText = &Label(clock, "00 : 00 AM", 30);
-
-  GameObject& night =
-      Panel(canvas, "NightLabel", {{0.5f, 0}, {0.5f, 0}, {0, 20}, {240, 40}}, "", Color::Clear(), kHudLayer);
-  night.GetComponent<engine::UiRect>()->blocksTaps = false;
-  Label(night, "", 24);
+  // The top middle holds the captions: the pause button, the night and the clock stand clear of it.
+  UiKit::CaptionStrip(canvas, {{0.5f, 0}, {0.5f, 0}, {0, 76}, {560, 96}}, kHudLayer);
+  parts.clock->TimeText = &UiKit::Label(canvas, "Clock", "", {{1, 0}, {1, 0}, {-20, 20}, {230, 50}}, 30,
+                                        engine::UiRect::Align::Right);
+  parts.clock->TimeText->text = "00 : 00 AM";
   // The night being played, not the stored one: a night started directly (or replayed) names itself.
-  night.AddComponent<engine::LocalizedText>("Menu/NightLabel")
-      .SetParameter("Index", fmt::format("{}", parts.config.number), false);
+  engine::Text& night =
+      UiKit::Label(canvas, "NightLabel", "", {{0.5f, 0}, {0.5f, 0}, {0, 20}, {240, 40}}, 24);
+  auto& label = night.gameObject().AddComponent<engine::LocalizedText>("Menu/NightLabel");
+  label.SetParameter("Index", fmt::format("{}", parts.config.number));
 
   // The monitor picture: hidden while a camera lag blanks it, and with it every monitor control.
-  parts.screenBackGround = &Group(canvas, "ScreenBackGround");
+  parts.screenBackGround = &UiKit::Group(canvas, "ScreenBackGround");
   parts.killer->ScreenBackGround = parts.screenBackGround;
-  parts.cameras = &Group(*parts.screenBackGround, "Cameras");
+  parts.cameras = &UiKit::Group(*parts.screenBackGround, "Cameras");
 
-  GameObject& scream = Panel(canvas, "Scrimak", {{0, 0}, {0, 0}, {0, 0}, {0, 0}}, "Scream/ThinBrutan",
-                             Color::White(), kScreamLayer);
-  scream.GetComponent<engine::UiRect>()->blocksTaps = false;
+  GameObject& scream =
+      UiKit::Backdrop(canvas, "Scrimak", {}, "Scream/ThinBrutan", Color::White(), kScreamLayer);
   scream.AddComponent<ScreenMark>(Screen::Scream);
   auto& shriek = NightSounds::Make(scream, "Night/Scream");
   scream.AddComponent<ActivationEvents>().onEnable.AddListener(&shriek, &engine::AudioSource::Play);
   scream.SetActive(false);
 
-  GameObject& god = Panel(canvas, "GodPanel", {{0.5f, 0.5f}, {0.5f, 0.5f}, {0, -120}, {640, 150}}, "",
-                          {0.15f, 0.02f, 0.02f, 0.9f}, kEventLayer);
-  god.GetComponent<engine::UiRect>()->blocksTaps = false;
+  GameObject& god = UiKit::Backdrop(canvas, "GodPanel", {{0.5f, 0.5f}, {0.5f, 0.5f}, {0, -120}, {640, 150}},
+                                    "", {0.15f, 0.02f, 0.02f, 0.9f}, kEventLayer);
   god.AddComponent<ScreenMark>(Screen::RandomEvent);
   auto& announce = NightSounds::Make(god, "Night/GodAnnounce");
   auto& shown = god.AddComponent<ActivationEvents>();
   shown.onEnable.AddListener(&announce, &engine::AudioSource::Play);
   // Heard, captioned (its cue), and written down: the announcement is never missed by a log either.
   shown.onEnable.AddListener(god, [&god] { god.world().log().Info("Random event announced"); });
-  GameObject& eventText = god.CreateChild("EventText");
-  eventText.AddComponent<engine::UiRect>();
-  Label(eventText, "", 30);
-  eventText.AddComponent<engine::LocalizedText>();
+  engine::Text& eventText = UiKit::Label(god, "EventText", "", {}, 30);
+  eventText.gameObject().AddComponent<engine::LocalizedText>();
   god.SetActive(false);
 
-  // The pictures the family call and the buy button fade in and out.
-  GameObject& family = Panel(canvas, "FamilyPicture", {{0, 0.5f}, {0, 0.5f}, {20, 0}, {220, 280}},
-                             "Portrait/Family", {1, 1, 1, 0}, kHudLayer);
-  family.GetComponent<engine::UiRect>()->blocksTaps = false;
+  // The pictures the family call and the buy button fade in and out, side by side above the desk: in
+  // view from the armchair and clear of every control, the camera map on either side included.
+  GameObject& family = UiKit::Backdrop(canvas, "FamilyPicture", {{0.5f, 0}, {1, 0}, {-60, 180}, {220, 280}},
+                                       "Portrait/Family", {1, 1, 1, 0}, kHudLayer);
   parts.call->DominikIm = family.GetComponent<engine::Image>();
-  GameObject& vexlo = Panel(canvas, "VexloPicture", {{1, 0.5f}, {1, 0.5f}, {-20, 0}, {220, 280}},
-                            "Portrait/Vexlo", {1, 1, 1, 0}, kHudLayer);
-  vexlo.GetComponent<engine::UiRect>()->blocksTaps = false;
+  GameObject& vexlo = UiKit::Backdrop(canvas, "VexloPicture", {{0.5f, 0}, {0, 0}, {60, 180}, {220, 280}},
+                                      "Portrait/Vexlo", {1, 1, 1, 0}, kHudLayer);
   parts.buy->QuorrinIm = vexlo.GetComponent<engine::Image>();
 
   if (auto* view = parts.monitor->GetComponent<present::MonitorMark>()) {
@@ -157,28 +121,28 @@ void ScreensBuilder::BuildCanvas(NightParts& parts) {
 
 void ScreensBuilder::BuildControls(NightParts& parts) {
   OfficeControls(parts);
-  MonitorControls(parts);
+  MonitorMapBuilder::Build(parts);
   KillScreens(parts);
   WinScreen(parts);
   PauseScreen(parts);
+  NightHelpBuilder::Build(parts);
 }
 
 void ScreensBuilder::OfficeControls(NightParts& parts) {
-  GameObject& office = Group(*parts.canvas, "OfficeControls");
+  GameObject& office = UiKit::Group(*parts.canvas, "OfficeControls");
   parts.atMonitor.shownWhenOff.push_back(&office);
   SceneControls& controls = *parts.controls;
 
   engine::Button& toMonitor =
-      MakeButton(office, "ToMonitorButton", "Monitor", {{0.5f, 1}, {0.5f, 1}, {0, -20}, {300, 64}});
+      HudButton(office, "ToMonitorButton", "Night/Monitor", {{0.5f, 1}, {0.5f, 1}, {0, -20}, {280, 96}});
   toMonitor.onClick.AddListener(parts.monitorTurn, &MonitorTurn::ToMonitor);
   controls.AddButton("monitor", toMonitor);
 
   // One control for the generator, shown as "off" while it runs and "on" while it stands: scene data
   // cannot read the generator's state, so each face of the switch knows which way it turns it.
-  engine::Button& off =
-      MakeButton(office, "GeneratorOffButton", "Generator off", {{0, 1}, {0, 1}, {20, -20}, {220, 64}});
-  engine::Button& on =
-      MakeButton(office, "GeneratorOnButton", "Generator on", {{0, 1}, {0, 1}, {20, -20}, {220, 64}});
+  const UiKit::Rect generator{{0, 1}, {0, 1}, {20, -20}, {240, 96}};
+  engine::Button& off = HudButton(office, "GeneratorOffButton", "Night/GeneratorOff", generator);
+  engine::Button& on = HudButton(office, "GeneratorOnButton", "Night/GeneratorOn", generator);
   parts.power.shownWhenOn.push_back(&off.gameObject());
   parts.power.shownWhenOff.push_back(&on.gameObject());
   off.gameObject().SetActive(parts.config.generatorActive);
@@ -189,64 +153,34 @@ void ScreensBuilder::OfficeControls(NightParts& parts) {
   controls.AddButton("generator", on);
 
   engine::Button& call =
-      MakeButton(office, "CallButton", "Call home", {{1, 1}, {1, 1}, {-260, -20}, {220, 64}});
+      HudButton(office, "CallButton", "Night/Call", {{1, 1}, {1, 1}, {-260, -20}, {220, 96}});
   call.onClick.AddListener(parts.call, &DominikTrigger::FemilyButtom);
   controls.AddButton("call", call);
-  engine::Button& buy = MakeButton(office, "BuyButton", "Buy Vexlo", {{1, 1}, {1, 1}, {-20, -20}, {220, 64}});
+  engine::Button& buy = HudButton(office, "BuyButton", "Night/Buy", {{1, 1}, {1, 1}, {-20, -20}, {220, 96}});
   buy.onClick.AddListener(parts.buy, &QuorTrigger::BuyVexlo);
   controls.AddButton("buy", buy);
+  // A left-handed player gets the generator on the right and the call and the buy button on the left.
+  for (engine::Button* button : {&off, &on, &call, &buy})
+    parts.mirrored.push_back(button->gameObject().GetComponent<engine::UiRect>());
 
   // The lamp and the dog are tapped in the office itself, which is in view from the armchair.
   controls.AddTap("lamp", parts.lamp->gameObject(), office);
   controls.AddTap("dog", parts.dog->gameObject(), office);
 
   engine::Button& pause =
-      MakeButton(*parts.canvas, "PauseButton", "II", {{0, 0}, {0, 0}, {20, 20}, {64, 64}});
+      HudButton(*parts.canvas, "PauseButton", "Night/PauseButton", {{0, 0}, {0, 0}, {20, 20}, {96, 96}});
   controls.AddButton("pause", pause);
-}
-
-void ScreensBuilder::MonitorControls(NightParts& parts) {
-  SceneControls& controls = *parts.controls;
-  // Camera buttons need the cameras up, the player at the monitor and the generator's power.
-  GameObject& atMonitor = Group(*parts.cameras, "CameraControls", false);
-  parts.atMonitor.shownWhenOn.push_back(&atMonitor);
-  GameObject& power = Group(atMonitor, "Power", parts.config.generatorActive);
-  parts.power.shownWhenOn.push_back(&power);
-  const int cameras = parts.config.cameras;
-  for (int i = 1; i <= cameras; ++i) {
-    const float x = -20.0f - 110.0f * static_cast<float>((cameras - i) % 3);
-    const float y = -110.0f - 80.0f * static_cast<float>((cameras - i) / 3);
-    engine::Button& button = MakeButton(power, "CameraButton" + std::to_string(i), "CAM " + std::to_string(i),
-                                        {{1, 1}, {1, 1}, {x, y}, {100, 64}});
-    CameraSwitch* cameraSwitch = parts.cameraSwitch;
-    button.onClick.AddListener(*cameraSwitch, [cameraSwitch, i] { cameraSwitch->SwitchCameraOn(i); });
-    controls.AddButton("camera", button, i);
-  }
-  // Without power the monitor shows no signal, whatever it was left on.
-  if (auto* idle = parts.feeds[0]->GetComponent<engine::Image>()) {
-    idle->SetEnabled(parts.config.generatorActive);
-    GameObject& powerSignal = Group(atMonitor, "PowerSignal", parts.config.generatorActive);
-    auto& events = powerSignal.AddComponent<ActivationEvents>();
-    (void)events;
-  }
-  GameObject& back = Group(*parts.screenBackGround, "BackControls", false);
-  parts.atMonitor.shownWhenOn.push_back(&back);
-  engine::Button& toArmchair =
-      MakeButton(back, "ToArmchairButton", "Back", {{0.5f, 1}, {0.5f, 1}, {0, -20}, {300, 64}});
-  toArmchair.onClick.AddListener(parts.monitorTurn, &MonitorTurn::ToArmchair);
-  controls.AddButton("armchair", toArmchair);
 }
 
 void ScreensBuilder::KillScreens(NightParts& parts) {
   GameObject& canvas = *parts.canvas;
   SceneControls& controls = *parts.controls;
-  GameObject& endControls = Group(canvas, "KillControls", false);
+  GameObject& endControls = UiKit::Group(canvas, "KillControls", false);
   endControls.GetComponent<engine::UiRect>()->layer = kEndLayer + 1;
   auto& sting = NightSounds::Make(canvas, "Night/KillSting");
   for (EnemyKind kind : kKillScreens) {
     const std::string who(present::NameOf(kind));
-    GameObject& panel = Panel(canvas, "Kill" + who, {{0, 0}, {0, 0}, {0, 0}, {0, 0}}, "Kill/" + who,
-                              Color::White(), kEndLayer);
+    GameObject& panel = UiKit::Panel(canvas, "Kill" + who, {}, "Kill/" + who, Color::White(), kEndLayer);
     panel.AddComponent<ScreenMark>(Screen::Kill, kind);
     KillScreenBuilder::Words(panel, kind);
     // The killer screams in the player's face as it lunges (each kind its own scream), over the sting.
@@ -264,16 +198,17 @@ void ScreensBuilder::KillScreens(NightParts& parts) {
   // The face fills the middle of the kill screen: the buttons stand in columns beside it, the way on
   // (continue, a try of luck) on the right under the thumb, the ways out on the left.
   // One allowance of continues for the whole night, whichever kill screen is up.
-  engine::Button& cont =
-      MakeButton(endControls, "ContinueButton", "Continue", {{1, 0.5f}, {1, 0.5f}, {-20, -45}, {250, 70}});
+  const auto column = [](float side, float y) {
+    return UiKit::Rect{{side, 0.5f}, {side, 0.5f}, {side > 0 ? -20.0f : 20.0f, y}, {260, 96}};
+  };
+  engine::Button& cont = UiKit::MakeButton(endControls, "ContinueButton", "Kill/Continue", column(1, -54), 0);
   auto& offer = cont.gameObject().AddComponent<ContinueOffer>();
   offer.CountContinueMax = parts.config.CountContinueMax;
   offer.Activate.AddListener(parts.killer, &KillerManager::UnKill);
   cont.onClick.AddListener(&offer, &ContinueOffer::OfferContinue);
   controls.AddOverlayButton("continue", cont);
 
-  engine::Button& lucky =
-      MakeButton(endControls, "LuckyButton", "Try your luck", {{1, 0.5f}, {1, 0.5f}, {-20, 45}, {250, 64}});
+  engine::Button& lucky = UiKit::MakeButton(endControls, "LuckyButton", "Kill/Lucky", column(1, 54), 0);
   auto& random = lucky.gameObject().AddComponent<RandomOfferButton>();
   // A winning toss is a continue of its own, from an allowance of its own: it never spends the offer's
   // (a toss that did was never worth more than the continue beside it). The button goes once that
@@ -288,12 +223,10 @@ void ScreensBuilder::KillScreens(NightParts& parts) {
   KillScreenBuilder::Coin(canvas, lucky, random, luck, kEndLayer + 2);
   controls.AddOverlayButton("lucky", lucky);
 
-  engine::Button& reload =
-      MakeButton(endControls, "ReloadButton", "Retry night", {{0, 0.5f}, {0, 0.5f}, {20, -42}, {250, 64}});
+  engine::Button& reload = UiKit::MakeButton(endControls, "ReloadButton", "Kill/Retry", column(0, -54), 0);
   reload.onClick.AddListener(parts.playNight, &PlayNight::ReLoad);
   controls.AddOverlayButton("reload", reload);
-  engine::Button& menu =
-      MakeButton(endControls, "MenuButton", "Menu", {{0, 0.5f}, {0, 0.5f}, {20, 42}, {250, 64}});
+  engine::Button& menu = UiKit::MakeButton(endControls, "MenuButton", "Night/Menu", column(0, 54), 0);
   menu.onClick.AddListener(parts.playNight, &PlayNight::OnPlayNight);
   controls.AddOverlayButton("menu", menu);
   controls.AddOverlay(endControls);
@@ -301,10 +234,11 @@ void ScreensBuilder::KillScreens(NightParts& parts) {
 
 void ScreensBuilder::WinScreen(NightParts& parts) {
   SceneControls& controls = *parts.controls;
-  GameObject& panel = Panel(*parts.canvas, "PanelWin", {{0, 0}, {0, 0}, {0, 0}, {0, 0}}, "Win",
-                            {0.9f, 0.85f, 0.6f, 1}, kEndLayer);
+  GameObject& panel = UiKit::Panel(*parts.canvas, "PanelWin", {}, "Win", {0.9f, 0.85f, 0.6f, 1}, kEndLayer);
   panel.AddComponent<ScreenMark>(Screen::Win);
-  Label(panel, "06 : 00 AM", 64);
+  UiKit::Label(panel, "WinTime", "", {{0.5f, 0.5f}, {0.5f, 0.5f}, {0, -60}, {800, 100}}, 64).text =
+      "06 : 00 AM";
+  UiKit::Label(panel, "WinLine", "Win/Line", {{0.5f, 0.5f}, {0.5f, 0.5f}, {0, 30}, {800, 60}}, 32);
   auto& shown = panel.AddComponent<ActivationEvents>();
   // The win music starts silent with the screen; the win fades it up.
   if (engine::AudioSource* music = parts.killer->WinSound)
@@ -315,11 +249,11 @@ void ScreensBuilder::WinScreen(NightParts& parts) {
     if (Core::JSONController* saver = Core::JSONController::singleton().Get()) saver->Save_JSON();
   });
   engine::Button& reload =
-      MakeButton(panel, "WinReloadButton", "Play again", {{0.5f, 1}, {1, 1}, {-10, -40}, {260, 64}});
+      UiKit::MakeButton(panel, "WinReloadButton", "Win/Again", {{0.5f, 1}, {1, 1}, {-10, -40}, {260, 96}}, 0);
   reload.onClick.AddListener(parts.playNight, &PlayNight::ReLoad);
   controls.AddOverlayButton("reload", reload);
   engine::Button& menu =
-      MakeButton(panel, "WinMenuButton", "Menu", {{0.5f, 1}, {0, 1}, {10, -40}, {260, 64}});
+      UiKit::MakeButton(panel, "WinMenuButton", "Night/Menu", {{0.5f, 1}, {0, 1}, {10, -40}, {260, 96}}, 0);
   menu.onClick.AddListener(parts.playNight, &PlayNight::OnPlayNight);
   controls.AddOverlayButton("menu", menu);
   panel.SetActive(false);
@@ -329,39 +263,38 @@ void ScreensBuilder::WinScreen(NightParts& parts) {
 
 void ScreensBuilder::PauseScreen(NightParts& parts) {
   SceneControls& controls = *parts.controls;
+  // Opaque: a paused night hides the office and the feed, so a pause is no time to study them.
   GameObject& panel =
-      Panel(*parts.canvas, "PausePanel", {{0, 0}, {0, 0}, {0, 0}, {0, 0}}, "", {0, 0, 0, 0.7f}, kPauseLayer);
+      UiKit::Panel(*parts.canvas, "PausePanel", {}, "", {0.03f, 0.03f, 0.04f, 1}, kPauseLayer);
+  parts.pausePanel = &panel;
   panel.AddComponent<ScreenMark>(Screen::Pause);
-  // Top to bottom: the title, the volume sliders (added with the night's mixer), resume, menu, retry.
-  GameObject& title = Panel(panel, "PausedLabel", {{0.5f, 0}, {0.5f, 0}, {0, 100}, {600, 70}}, "",
-                            Color::Clear(), kPauseLayer);
-  title.GetComponent<engine::UiRect>()->blocksTaps = false;
-  Label(title, "Paused", 48);
+  // The title on top; the volume sliders (added with the night's mixer) on the left, the buttons on
+  // the right.
+  UiKit::Label(panel, "PausedLabel", "Pause/Title", {{0.5f, 0}, {0.5f, 0}, {0, 40}, {600, 70}}, 48);
   auto& pause = parts.Group("PauseGame").AddComponent<PauseGame>();
   // The system's pause freezes the game; the panel shows why, and its button is the way back.
   pause.OnPause.AddListener(panel, [&panel] { panel.SetActive(true); });
-  engine::Button& resume =
-      MakeButton(panel, "ResumeButton", "Resume", {{0.5f, 0.5f}, {0.5f, 0.5f}, {0, 95}, {300, 70}});
+  const auto column = [](float y) { return UiKit::Rect{{0, 0}, {0, 0}, {820, y}, {360, 96}}; };
+  engine::Button& resume = UiKit::MakeButton(panel, "ResumeButton", "Pause/Resume", column(150), 0);
   resume.onClick.AddListener(pause, [&pause, &panel] {
     pause.Enable(false);
     panel.SetActive(false);
   });
   controls.AddOverlayButton("resume", resume);
-  engine::Button& menu =
-      MakeButton(panel, "PauseMenuButton", "Menu", {{0.5f, 0.5f}, {0.5f, 0.5f}, {0, 185}, {300, 64}});
-  menu.onClick.AddListener(pause, [&pause, playNight = parts.playNight] {
-    pause.Enable(false);
-    playNight->OnPlayNight();
-  });
-  controls.AddOverlayButton("menu", menu);
+  parts.howToButton = &UiKit::MakeButton(panel, "HowToButton", "Pause/HowTo", column(258), 0);
   // A night can be started over from here too, as from its end screens.
-  engine::Button& retry =
-      MakeButton(panel, "PauseReloadButton", "Retry night", {{0.5f, 0.5f}, {0.5f, 0.5f}, {0, 265}, {300, 64}});
+  engine::Button& retry = UiKit::MakeButton(panel, "PauseReloadButton", "Kill/Retry", column(366), 0);
   retry.onClick.AddListener(pause, [&pause, playNight = parts.playNight] {
     pause.Enable(false);
     playNight->ReLoad();
   });
   controls.AddOverlayButton("reload", retry);
+  engine::Button& menu = UiKit::MakeButton(panel, "PauseMenuButton", "Night/Menu", column(474), 0);
+  menu.onClick.AddListener(pause, [&pause, playNight = parts.playNight] {
+    pause.Enable(false);
+    playNight->OnPlayNight();
+  });
+  controls.AddOverlayButton("menu", menu);
   panel.SetActive(false);
   controls.AddOverlay(panel);
 

@@ -1,16 +1,7 @@
-// Builds what a night shows on screen: the clock, the controls of the office and of the monitor, the
-// scream, the random event's panel, the kill and win screens with their buttons, and the pause screen.
+// Builds what a night shows on screen: the clock, the office controls, the scream, the random event's
+// panel, the kill and win screens with their buttons, and the pause screen. The monitor's controls and
+// the night's tips have builders of their own.
 #pragma once
-
-#include <string>
-
-#include "engine/math/Color.h"
-#include "engine/math/Vec2.h"
-
-namespace engine {
-class Button;
-class GameObject;
-}  // namespace engine
 
 struct NightParts;
 
@@ -22,19 +13,7 @@ class ScreensBuilder {
   static void BuildControls(NightParts& parts);
 
  private:
-  struct Rect {
-    engine::Vec2 anchor;
-    engine::Vec2 pivot;
-    engine::Vec2 position;
-    engine::Vec2 size;
-  };
-
-  static engine::GameObject& Panel(engine::GameObject& parent, const std::string& name, const Rect& rect,
-                                   const std::string& sprite, engine::Color color, int layer);
-  static engine::Button& MakeButton(engine::GameObject& parent, const std::string& name,
-                                    const std::string& label, const Rect& rect);
   static void OfficeControls(NightParts& parts);
-  static void MonitorControls(NightParts& parts);
   static void KillScreens(NightParts& parts);
   static void WinScreen(NightParts& parts);
   static void PauseScreen(NightParts& parts);

@@ -1,7 +1,7 @@
 // The supply panel's widgets, the countdown behind them and the presenters that draw its numbers.
 #include "scenes/SupplyDropBuilder.h"
 
-#include <fmt/format.h>
+#include <string>
 
 #include "engine/object/GameObject.h"
 #include "engine/object/Scene.h"
@@ -17,30 +17,37 @@
 #include "scenes/UiKit.h"
 
 void SupplyDropBuilder::Build(MenuParts& parts) {
+  // Bottom middle: right of the column of buttons (Extras included), left of the portrait.
   engine::GameObject& panel = UiKit::Panel(
-      *parts.mainScreen, "SupplyPanel", {{0, 1}, {0, 1}, {60, -30}, {480, 170}}, "", UiKit::kPanelColor, 1);
-  UiKit::Label(panel, "SupplyTitle", "Supply drop", {{0, 0}, {0, 0}, {16, 8}, {300, 36}}, 26,
+      *parts.mainScreen, "SupplyPanel", {{0, 1}, {0, 1}, {440, -20}, {480, 220}}, "", UiKit::kPanelColor, 1);
+  UiKit::Label(panel, "SupplyTitle", "Supply/Title", {{0, 0}, {0, 0}, {16, 8}, {448, 36}}, 26,
                engine::UiRect::Align::Left);
+  // What an order brings is told before it is made, and while it is on its way.
+  engine::Text& gives = UiKit::Label(panel, "SupplyGivesLabel", "Supply/Gives",
+                                     {{0, 0}, {0, 0}, {16, 44}, {448, 52}}, 20, engine::UiRect::Align::Left);
+  gives.color = UiKit::kDimTextColor;
+  engine::Text& spare = UiKit::Label(panel, "SpareLabel", "Supply/SpareWaits",
+                                     {{0, 0}, {0, 0}, {16, 44}, {448, 52}}, 20, engine::UiRect::Align::Left);
+  spare.color = UiKit::kDimTextColor;
 
-  engine::Button& order =
-      UiKit::MakeButton(panel, "OrderSuppliesButton", fmt::format("Order supplies ({} min)", kMinutes),
-                        {{0, 0}, {0, 0}, {16, 52}, {448, 60}}, 2);
+  const UiKit::Rect action{{0, 0}, {0, 0}, {16, 108}, {448, 96}};
+  engine::Button& order = UiKit::MakeButton(panel, "OrderSuppliesButton", "", action, 2);
+  UiKit::Localize(*order.gameObject().GetComponent<engine::Text>(), "Supply/Order",
+                  {{"Minutes", std::to_string(kMinutes)}});
   parts.controls->AddButton("supplies", order);
 
   engine::GameObject& counting = UiKit::Group(panel, "SupplyCountdown", false);
-  engine::Text& clock = UiKit::Label(counting, "SupplyClock", "00 : 00 : 00",
-                                     {{0, 0}, {0, 0}, {16, 52}, {300, 40}}, 30, engine::UiRect::Align::Left);
-  UiKit::Panel(counting, "SupplyBarTrack", {{0, 0}, {0, 0}, {16, 98}, {448, 14}}, "", {0.2f, 0.2f, 0.22f, 1},
-               2);
-  engine::GameObject& bar = UiKit::Panel(counting, "SupplyBar", {{0, 0}, {0, 0}, {16, 98}, {448, 14}},
-                                         "Gradient", {0.8f, 0.25f, 0.1f, 1}, 3);
+  engine::Text& clock = UiKit::Label(counting, "SupplyClock", "", {{0, 0}, {0, 0}, {16, 108}, {300, 44}}, 30,
+                                     engine::UiRect::Align::Left);
+  clock.text = "00 : 00 : 00";
+  // A plain bar: its filled share is its width, which every renderer draws.
+  UiKit::Backdrop(counting, "SupplyBarTrack", {{0, 0}, {0, 0}, {16, 164}, {448, 24}}, "",
+                  {0.2f, 0.2f, 0.22f, 1}, 2);
+  engine::GameObject& bar = UiKit::Backdrop(counting, "SupplyBar", {{0, 0}, {0, 0}, {16, 164}, {448, 24}}, "",
+                                            {0.8f, 0.25f, 0.1f, 1}, 3);
 
-  engine::Button& collect = UiKit::MakeButton(panel, "CollectSuppliesButton", "Collect: a spare continue",
-                                              {{0, 0}, {0, 0}, {16, 52}, {448, 60}}, 2);
+  engine::Button& collect = UiKit::MakeButton(panel, "CollectSuppliesButton", "Supply/Collect", action, 2);
   parts.controls->AddButton("collect", collect);
-  engine::Text& spare = UiKit::Label(panel, "SpareLabel", "A spare continue waits for your next night",
-                                     {{0, 1}, {0, 1}, {16, -8}, {448, 36}}, 20, engine::UiRect::Align::Left);
-  spare.color = UiKit::kDimTextColor;
 
   // The countdown first, so that it has started (or run on) when the panel decides what to show.
   engine::GameObject& timer = parts.scene.CreateObject("SupplyCountdownTimer");
@@ -63,6 +70,7 @@ void SupplyDropBuilder::Build(MenuParts& parts) {
   supply.counting = &counting;
   supply.collectButton = &collect.gameObject();
   supply.spareLabel = &spare.gameObject();
+  supply.givesLabel = &gives.gameObject();
   countdown.onTimeStart.AddListener(&supply, &SupplyDrop::OnCountdownStart);
   countdown.onTimeEnd.AddListener(&supply, &SupplyDrop::OnCountdownEnd);
   order.onClick.AddListener(&supply, &SupplyDrop::Order);

@@ -9,6 +9,7 @@
 #include "game/menu/Sounds_And_Music.h"
 #include "scenes/UiKit.h"
 #include "scenes/WidgetControls.h"
+#include "scenes/present/Frame.h"
 
 namespace {
 
@@ -19,19 +20,20 @@ struct VolumeRow {
 };
 
 constexpr VolumeRow kRows[] = {
-    {VolumeSettings::kMaster, "Master", "volume master"},
-    {VolumeSettings::kMusic, "Music", "volume music"},
-    {VolumeSettings::kEffects, "Effects", "volume effects"},
+    {VolumeSettings::kMaster, "Settings/Master", "volume master"},
+    {VolumeSettings::kMusic, "Settings/Music", "volume music"},
+    {VolumeSettings::kEffects, "Settings/Effects", "volume effects"},
 };
 
 }  // namespace
 
-void VolumeSettings::Build(engine::GameObject& parent, float top, int layer, engine::AudioMixer& mixer,
-                           WidgetControls& widgets, ActionsForStart& onStart) {
-  float y = top;
+void VolumeSettings::Build(engine::GameObject& parent, engine::Vec2 at, float width, int layer,
+                           engine::AudioMixer& mixer, WidgetControls& widgets, ActionsForStart& onStart) {
+  float y = at.y;
   for (const VolumeRow& row : kRows) {
-    engine::Slider& slider = UiKit::MakeSlider(parent, std::string(row.parameter) + "Slider", row.caption,
-                                               {{0.5f, 0}, {0, 0}, {-140, y}, {420, 52}}, layer);
+    engine::Slider& slider =
+        UiKit::MakeSlider(parent, std::string(row.parameter) + "Slider", row.caption,
+                          {{0, 0}, {0, 0}, {at.x, y}, {width, present::kTouchTarget}}, layer, 200);
     auto& volume = slider.gameObject().AddComponent<Sounds_And_Music>();
     volume.AudioMixer = &mixer;
     volume.AudioName = row.parameter;
@@ -40,6 +42,6 @@ void VolumeSettings::Build(engine::GameObject& parent, float top, int layer, eng
     slider.onValueChanged.AddListener(&volume, &Sounds_And_Music::SetVolume);
     onStart.OnStart.AddListener(&volume, &Sounds_And_Music::Activate);
     widgets.AddSlider(row.action, slider);
-    y += 64;
+    y += present::kTouchTarget + present::kControlGap;
   }
 }

@@ -3,6 +3,8 @@
 
 #include <string>
 
+#include "engine/math/Vec2.h"
+
 namespace engine {
 class AudioMixer;
 class GameObject;
@@ -22,10 +24,11 @@ class VolumeSettings {
   // The preference set once a volume's default has been stored.
   static std::string FirstRunMark(const char* volume) { return std::string(volume) + " set"; }
 
-  // Three rows of 64 px under `parent`, starting at `top` (canvas pixels from the parent's top edge,
-  // centred). Each slider has its own first-run mark, so each starts at full volume on a first run.
-  // `onStart` applies the stored volumes to the mixer and the sliders; the player's actions are
-  // "volume master|music|effects V".
-  static void Build(engine::GameObject& parent, float top, int layer, engine::AudioMixer& mixer,
-                    WidgetControls& widgets, ActionsForStart& onStart);
+  // Three rows of sliders under `parent`, one touch target tall with the controls' gap between: the
+  // first track's top left at `at` (canvas pixels from the parent's top left), `width` wide, each
+  // caption to its left. Each slider has its own first-run mark, so each starts at full volume on a
+  // first run. `onStart` applies the stored volumes to the mixer and the sliders; the player's actions
+  // are "volume master|music|effects V".
+  static void Build(engine::GameObject& parent, engine::Vec2 at, float width, int layer,
+                    engine::AudioMixer& mixer, WidgetControls& widgets, ActionsForStart& onStart);
 };

@@ -7,6 +7,7 @@
 #include "engine/ui/Dropdown.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Toggle.h"
+#include "scenes/Languages.h"
 #include "scenes/PlayerAction.h"
 
 void WidgetControls::AddDropdown(std::string action, engine::Dropdown& dropdown) {
@@ -44,6 +45,7 @@ bool WidgetControls::InReach(const Widget& widget) const {
 
 int WidgetControls::OptionFor(const engine::Dropdown& dropdown, const PlayerAction& action) {
   const int count = static_cast<int>(dropdown.options.size());
+  if (action.kind == PlayerAction::Kind::Language) return Languages::IndexOf(action.option);
   if (action.kind == PlayerAction::Kind::Quality) {
     const int level = static_cast<int>(action.value);
     return level >= 0 && level < count ? level : -1;

@@ -172,4 +172,12 @@ std::string Platform::GameDataPath() const {
   return NIGHTDESK_GAME_DATA_DIR;
 }
 
+// The precedence POSIX gives the categories: LC_ALL over LC_MESSAGES (the language of messages) over
+// LANG.
+std::string Platform::EnvironmentLanguage() {
+  for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG"})
+    if (std::string value = EnvOrEmpty(name); !value.empty()) return value;
+  return {};
+}
+
 }  // namespace engine

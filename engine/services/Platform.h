@@ -50,6 +50,13 @@ class Platform {
   std::string PersistentDataPath();
   // The --data-dir option: wins over the environment. An empty path drops the override.
   void SetPersistentDataPath(std::string path) { dataDirOverride_ = std::move(path); }
+  // The language the system's user reads, as the frontend found it ("de_DE.UTF-8" from the environment
+  // on the desktop, "de-AT" from the browser); empty when it has not said.
+  const std::string& SystemLanguage() const { return systemLanguage_; }
+  void SetSystemLanguage(std::string language) { systemLanguage_ = std::move(language); }
+  // The user's language as a desktop's environment gives it: LC_ALL, else LC_MESSAGES, else LANG.
+  static std::string EnvironmentLanguage();
+
   // Where data/ of the game lives: env NIGHTDESK_GAME_DATA, else the folder the build was made with.
   std::string GameDataPath() const;
   void SetGameDataPath(std::string path) { gameDataOverride_ = std::move(path); }
@@ -70,6 +77,7 @@ class Platform {
   UrlOpener urlOpener_;
   std::string dataDirOverride_;
   std::string gameDataOverride_;
+  std::string systemLanguage_;
 };
 
 }  // namespace engine

@@ -191,11 +191,12 @@ void AddRun(CLI::App& app, Chosen& chosen) {
   run->add_option("--seed", options.seed, "Seed of the world's random numbers")->default_val(1);
   AddActions(*run, args->actions, *actionsFile,
              "Comma-separated actions; 'wait S' between them. In a night: monitor, armchair, camera N, "
-             "generator, lamp, dog, call, buy, continue, lucky, reload, menu, pause, resume. In the menu: "
-             "play, skip, start over, settings, close, extras, supplies, collect, pause, resume, link, "
-             "fps N, quality N, volume master|music|effects V (0 to 1), toggle OPTION (OPTION one of: "
-             "effect human, captions, reduce flashing, vibration off, left-handed). In the extras: next, "
-             "previous, menu");
+             "generator, lamp, dog, call, buy, continue, lucky, reload, menu, pause, resume, dismiss (a "
+             "tip), how to (on the pause screen; then next, previous, close). In the menu: play, skip, "
+             "start over (then confirm or cancel), settings, close, extras, supplies, collect, pause, "
+             "resume, link, fps N, quality N, language en|de, volume master|music|effects V (0 to 1), "
+             "toggle OPTION (OPTION one of: effect human, captions, reduce flashing, vibration off, "
+             "left-handed). In the extras: next, previous, menu");
   auto* fps = run->add_option("--fps", options.fps, "Frames per second of real time")
                   ->default_val(60)
                   ->check(Within(kFrameRate));

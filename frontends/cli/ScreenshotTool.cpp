@@ -93,6 +93,7 @@ int ScreenshotTool::Take(const ScreenshotOptions& options) {
   world.platform().SetPersistentDataPath(scratch ? scratch->Path() : options.dataDir);
   world.platform().SetQualityNames(render::RenderQuality::Names());
   world.platform().SetQualityLevel(options.quality.value_or(render::RenderQuality::Highest()));
+  world.platform().SetSystemLanguage(engine::Platform::EnvironmentLanguage());
   PlayerActions player(world);
   for (const TimedAction& timed : *actions) {
     const PlayerAction action = timed.action;

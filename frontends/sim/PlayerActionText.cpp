@@ -61,6 +61,7 @@ std::optional<PlayerAction> ParseWithArgument(K kind, std::string_view rest, std
     case K::Volume:
       return ParseVolume(rest, why);
     case K::Toggle:
+    case K::Language:
       if (rest.empty()) return std::nullopt;
       action.option = std::string(rest);
       return action;
@@ -101,6 +102,8 @@ std::string PlayerActionText::Name(const PlayerAction& action) {
     case K::Quality:
     case K::Volume:
       return action.ControlName() + " " + ValueText(action.value);
+    case K::Language:
+      return action.ControlName() + " " + action.option;
     default:
       return action.ControlName();
   }
@@ -137,6 +140,9 @@ std::vector<std::string> PlayerActionText::Names() {
         break;
       case K::Toggle:
         names.emplace_back("toggle captions");
+        break;
+      case K::Language:
+        names.emplace_back("language de");
         break;
       default:
         names.emplace_back(word);

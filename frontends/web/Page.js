@@ -4,8 +4,9 @@
 // the browser's language too.
 const kSaveFolder = '/nightdesk';
 
+// The player's language, until they choose one in the settings.
 Module['arguments'] = ['--game-data', '/game', '--font', '/fonts/DejaVuSans.ttf', '--data-dir', kSaveFolder,
-                       '--language', navigator.language || 'en'];
+                       '--language', (typeof navigator !== 'undefined' && navigator.language) || ''];
 Module['preRun'] = [].concat(Module['preRun'] || [], function () {
   FS.mkdirTree(kSaveFolder);
   FS.mount(IDBFS, {}, kSaveFolder);

@@ -2,11 +2,8 @@
 #include "frontends/web/PageGame.h"
 
 #include <algorithm>
-#include <cctype>
 #include <chrono>
 #include <cstdio>
-#include <filesystem>
-#include <string_view>
 
 #include <emscripten/emscripten.h>
 #include <emscripten/heap.h>
@@ -29,19 +26,6 @@ namespace {
 // A frame may come this much early and still count for the frame rate asked for: animation frames come
 // at the display's own pace, never quite on the mark.
 constexpr double kFrameSlackMs = 2.0;
-
-// The browser's language ("de-DE") where the game has its terms (locale/de.json), else the game's first
-// language. Only a plain language subtag names a file: two or three letters.
-void SpeakTheBrowsersLanguage(engine::World& world, std::string_view tag) {
-  std::string language(tag.substr(0, tag.find('-')));
-  for (char& c : language) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  const bool plain = language.size() >= 2 && language.size() <= 3 &&
-                     std::all_of(language.begin(), language.end(), [](char c) { return c >= 'a' && c <= 'z'; });
-  if (!plain || language == world.localization().Language()) return;
-  std::error_code error;
-  if (std::filesystem::is_regular_file(world.platform().GameDataPath() + "/locale/" + language + ".json", error))
-    world.localization().Load(language);
-}
 
 void HiddenChanged(void* game, int hidden) {
   static_cast<PageGame*>(game)->Hidden(hidden != 0);
@@ -68,7 +52,7 @@ bool PageGame::Open(const PageOptions& options, std::string& error) {
   if (!options.dataDir.empty()) platform.SetPersistentDataPath(options.dataDir);
   platform.SetQualityNames(render::RenderQuality::Names());
   platform.SetQualityLevel(render::RenderQuality::Highest());
-  SpeakTheBrowsersLanguage(*world_, options.language);
+  platform.SetSystemLanguage(options.language);
   actions_ = std::make_unique<PlayerActions>(*world_);
   presenter_ = std::make_unique<present::FramePresenter>(*world_);
   pointer_ = std::make_unique<PagePointer>(canvas_, presenter_->Input(), shown_);

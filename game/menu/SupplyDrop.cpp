@@ -53,6 +53,7 @@ void SupplyDrop::Show() {
   if (counting) counting->SetActive(counting_);
   if (collectButton) collectButton->SetActive(ready && !counting_);
   if (spareLabel) spareLabel->SetActive(HasSpare());
+  if (givesLabel) givesLabel->SetActive(!HasSpare());
 }
 
 bool SupplyDrop::HasSpare() {

@@ -26,6 +26,7 @@ class SupplyDrop : public engine::Component {
   engine::GameObject* counting = nullptr;  // the remaining time and its draining bar
   engine::GameObject* collectButton = nullptr;
   engine::GameObject* spareLabel = nullptr;  // "a spare continue waits for your next night"
+  engine::GameObject* givesLabel = nullptr;  // what an order brings: shown while no spare waits
 
   // Made after `countdown`, so that the countdown's own start comes first.
   void Start() override;

@@ -84,7 +84,7 @@ void CaptionBoard::Heard(std::string_view term, double now, double seconds) {
   shown_[count_++] = {std::move(text), now + seconds};
 }
 
-void CaptionBoard::Present(Frame& frame, double now) {
+void CaptionBoard::Present(Frame& frame, double now, const Rect& strip) {
   for (const Cue& cue : frame.cues) {
     if (cue.event != CueEvent::Start) continue;
     // A clip with words of its own shows them while they are spoken.
@@ -97,10 +97,13 @@ void CaptionBoard::Present(Frame& frame, double now) {
   const auto end = std::remove_if(shown_.begin(), shown_.begin() + static_cast<std::ptrdiff_t>(count_),
                                   [&](const Shown& s) { return s.until <= now; });
   count_ = static_cast<std::size_t>(end - shown_.begin());
+  const float line = strip.h / static_cast<float>(kMaxShown);
   for (std::size_t i = 0; i < count_; ++i) {
     const double left = shown_[i].until - now;
     const float alpha = static_cast<float>(std::min(1.0, left / kFadeSeconds));
-    frame.captions.push_back({frame.AddText(shown_[i].text), alpha});
+    const float y = strip.y + strip.h - line * static_cast<float>(count_ - i);
+    frame.captions.push_back(
+        {frame.AddText(shown_[i].text), alpha, {strip.x, y, strip.w, line}, line * kLetterShare});
   }
 }
 

@@ -1,6 +1,6 @@
 // Captions of the sounds that matter, so the night can be played on mute: a few seconds each (a voice
-// line's words while they are spoken), newest at the bottom, a sound heard again refreshing its caption
-// instead of stacking a copy. The texts are the locale's.
+// line's words while they are spoken), newest at the bottom of the screen's caption strip, a sound heard
+// again refreshing its caption instead of stacking a copy. The texts are the locale's.
 #pragma once
 
 #include <array>
@@ -22,6 +22,8 @@ class CaptionBoard {
   static constexpr double kShowSeconds = 3.0;
   static constexpr double kFadeSeconds = 0.5;  // the last part of the showing, fading out
   static constexpr std::size_t kMaxShown = 3;
+  // How much of a line's height its letters take.
+  static constexpr float kLetterShare = 0.7f;
 
   explicit CaptionBoard(engine::Localization& terms) : terms_(terms) {}
 
@@ -30,8 +32,8 @@ class CaptionBoard {
   static std::string_view TermOf(CueKind kind);
 
   // Reads the frame's starting cues at `now` (seconds of real time) and puts the captions still fresh
-  // into it, oldest first.
-  void Present(Frame& frame, double now);
+  // into it, oldest first, each on its line of `strip` (kMaxShown lines, the newest the lowest).
+  void Present(Frame& frame, double now, const Rect& strip);
   void Clear() { count_ = 0; }
 
  private:

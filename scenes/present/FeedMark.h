@@ -1,8 +1,6 @@
 // Marks a camera feed object of the monitor (an element of CameraSwitch.ScreenCameras): the place it shows.
 #pragma once
 
-#include <string>
-
 #include "engine/object/Component.h"
 
 namespace present {
@@ -12,8 +10,8 @@ class FeedMark : public engine::Component {
   // Place 0 is the office: its feed is the monitor's idle picture. Place i shows camera place i with the
   // figures of that place. An Image on the same object is the feed picture: while that Image is
   // disabled the feed shows lost signal. The first active feed is the one on the monitor.
+  // The feed's corner label is the term "Camera/Label" with the place as its "Index".
   int place = 0;
-  std::string label;  // shown in the corner of the feed, e.g. "CAM 3"; empty: "CAM <place>"
 };
 
 }  // namespace present

@@ -66,8 +66,11 @@ bool Frame::LooksLike(const Frame& other) const {
     return false;
   if (animationSeconds != other.animationSeconds && (Animated(*this) || Animated(other))) return false;
   Monitor m = monitor, n = other.monitor;
-  m.label = n.label = {};
-  if (!(m == n) || !SameTexts(*this, monitor.label, other, other.monitor.label)) return false;
+  m.label = n.label = m.heading = n.heading = m.hint = n.hint = {};
+  if (!(m == n) || !SameTexts(*this, monitor.label, other, other.monitor.label) ||
+      !SameTexts(*this, monitor.heading, other, other.monitor.heading) ||
+      !SameTexts(*this, monitor.hint, other, other.monitor.hint))
+    return false;
   if (widgets.size() != other.widgets.size() || listOptions.size() != other.listOptions.size() ||
       captions.size() != other.captions.size())
     return false;
@@ -77,7 +80,7 @@ bool Frame::LooksLike(const Frame& other) const {
   for (std::size_t i = 0; i < listOptions.size(); ++i)
     if (!SameTexts(*this, listOptions[i], other, other.listOptions[i])) return false;
   for (std::size_t i = 0; i < captions.size(); ++i)
-    if (captions[i].alpha != other.captions[i].alpha ||
+    if (captions[i].alpha != other.captions[i].alpha || !(captions[i].rect == other.captions[i].rect) ||
         !SameTexts(*this, captions[i].text, other, other.captions[i].text))
       return false;
   return true;

@@ -26,6 +26,13 @@ namespace present {
 
 inline constexpr float kCanvasWidth = 1280.0f;
 inline constexpr float kCanvasHeight = 720.0f;
+// The smallest a control is on every screen, both ways: about 9 mm under a finger on a 6-inch phone
+// held in landscape (720 lines). Controls keep a gap of at least kControlGap between them.
+inline constexpr float kTouchTarget = 96.0f;
+inline constexpr float kControlGap = 12.0f;
+// A slider's knob: a square this wide at most (and no taller than the slider), centred on the value, so
+// at either end half of it stands past the track; a press there still takes the slider.
+inline constexpr float kSliderKnob = 44.0f;
 
 // A rectangle of the canvas.
 struct Rect {
@@ -145,7 +152,9 @@ struct Monitor {
   int feed = 0;     // the camera chosen, 1..cameras; 0 for none
   int cameras = 0;  // how many cameras the night has
   bool powered = false;
-  TextRef label;  // the feed's corner label ("CAM 3")
+  TextRef label;    // the feed's corner label ("CAM 3"); empty when no camera is chosen
+  TextRef heading;  // the screen's words where it shows no picture ("CAMERA SYSTEM", "NO SIGNAL", ...)
+  TextRef hint;     // under the heading while no camera is chosen ("Choose a camera on the map")
 
   constexpr bool operator==(const Monitor&) const = default;
 };
@@ -168,6 +177,9 @@ enum class Screen : std::uint8_t {
   Settings,    // the menu's settings panel
   Refused,     // a night whose data did not pass its checks
   SaveNotice,  // the strip that tells the player the game cannot save
+  HowTo,       // the night's page of how to survive, opened from the pause screen
+  Tip,         // one of night 1's tips
+  Confirm,     // a question before something that cannot be undone (starting over)
 };
 
 // One widget on the canvas, bottom first in `Frame::widgets`: draw in order, tap in reverse order.
@@ -187,10 +199,12 @@ struct Widget {
   TextAlign align = TextAlign::Center;
   // State of the control kinds.
   bool interactable = true;
-  bool focused = false;  // the keyboard's focus
-  bool on = false;       // Toggle
-  float value = 0.0f;    // Slider, 0..1 along the track
-  TextRef caption;       // Dropdown: the chosen option
+  bool focused = false;     // the keyboard's focus
+  bool on = false;          // Toggle
+  bool selected = false;    // the one chosen of its set: the camera button of the feed the monitor shows
+  bool signalLost = false;  // a camera button whose camera has lost its signal
+  float value = 0.0f;       // Slider, 0..1 along the track
+  TextRef caption;          // Dropdown: the chosen option
   bool blocksTaps = true;
   // What a tap on it presses; empty for frontend overlays.
   engine::Handle<engine::GameObject> target;
@@ -253,6 +267,9 @@ struct Cue {
 struct Caption {
   TextRef text;
   float alpha = 1.0f;  // fades out at the end
+  // Its place: a line of its screen's caption strip, newest at the bottom, clear of every control. The
+  // text is drawn to fit the line's height.
+  Rect rect;
 
   constexpr bool operator==(const Caption&) const = default;
 };

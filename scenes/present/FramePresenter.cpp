@@ -15,6 +15,9 @@ namespace {
 // A kill shakes the device longer and harder than a scream.
 constexpr Rumble kKillRumble{1.0f, 0.7f};
 constexpr Rumble kScreamRumble{0.7f, 0.4f};
+// Where captions go on a screen that has no strip of its own: the top middle, where no screen of the
+// game keeps a control.
+constexpr Rect kCaptionStrip{360, 76, 560, 96};
 
 }  // namespace
 
@@ -44,7 +47,7 @@ void FramePresenter::Feedback(Frame& frame) {
   if (hushed && !hushed_) captions_.Clear();
   hushed_ = hushed;
   if (options.captions && !frame.Shows(Screen::Pause)) {
-    captions_.Present(frame, frame.realSeconds);
+    captions_.Present(frame, frame.realSeconds, widgets_.CaptionStripBox().value_or(kCaptionStrip));
   } else {
     captions_.Clear();
   }

@@ -2,9 +2,10 @@
 #include "scenes/present/MonitorPresenter.h"
 
 #include <algorithm>
-#include <charconv>
 
+#include "engine/core/World.h"
 #include "engine/object/Scene.h"
+#include "engine/services/Localization.h"
 #include "engine/ui/Image.h"
 #include "game/night/GeneratorTrigger.h"
 #include "scenes/present/FeedMark.h"
@@ -20,13 +21,6 @@ bool Hidden(const engine::Handle<engine::GameObject>& handle) {
   return object && !object->activeInHierarchy();
 }
 
-// "CAM <place>" without a string of its own.
-TextRef CameraLabel(Frame& frame, int place) {
-  char text[16] = "CAM ";
-  const auto end = std::to_chars(text + 4, text + sizeof text, place).ptr;
-  return frame.AddText(std::string_view(text, static_cast<std::size_t>(end - text)));
-}
-
 }  // namespace
 
 void MonitorPresenter::Bind(engine::Scene& scene) {
@@ -36,13 +30,15 @@ void MonitorPresenter::Bind(engine::Scene& scene) {
   feeds_.clear();
   figures_.clear();
   cameras_ = 0;
+  engine::Localization& terms = scene.world().localization();
   scene.ForEachObject([&](engine::GameObject& object) {
     if (auto* monitor = object.GetComponent<MonitorMark>(); monitor && !monitor_) {
       monitor_ = monitor;
       object_ = &object;
     }
     if (auto* feed = object.GetComponent<FeedMark>()) {
-      feeds_.push_back({&object, feed, object.GetComponent<engine::Image>()});
+      feeds_.push_back({&object, feed, object.GetComponent<engine::Image>(),
+                        terms.Format("Camera/Label", {{"Index", std::to_string(feed->place)}})});
       if (feed->place > 0) ++cameras_;
     }
     for (const FigureMark* figure : object.GetComponents<FigureMark>())
@@ -50,6 +46,9 @@ void MonitorPresenter::Bind(engine::Scene& scene) {
     if (auto* generator = object.GetComponent<GeneratorTrigger>(); generator && !generator_)
       generator_ = generator;
   });
+  words_ = {terms.Text("Monitor/CameraSystem"), terms.Text("Monitor/NoSignal"),
+            terms.Text("Monitor/CamerasDown"), terms.Text("Monitor/Choose"),
+            terms.Text("Monitor/GeneratorOff")};
 }
 
 const MonitorPresenter::FeedEntry* MonitorPresenter::ShownFeed() const {
@@ -69,6 +68,7 @@ void MonitorPresenter::Present(Frame& frame) const {
   }
   if (Hidden(monitor_->cameras)) {
     m.state = MonitorState::CamerasDown;
+    m.heading = frame.AddText(words_.camerasDown);
     return;
   }
   // No feed shows: the picture drops out.
@@ -83,14 +83,21 @@ void MonitorPresenter::Present(Frame& frame) const {
 void MonitorPresenter::PresentFeed(Frame& frame, const FeedEntry& feed) const {
   Monitor& m = frame.monitor;
   m.feed = feed.mark->place;
-  if (m.feed > 0)
-    m.label = feed.mark->label.empty() ? CameraLabel(frame, m.feed) : frame.AddText(feed.mark->label);
+  if (m.feed > 0) m.label = frame.AddText(feed.label);
   if (feed.picture && !feed.picture->enabled()) {
     m.state = MonitorState::NoSignal;
+    m.heading = frame.AddText(words_.noSignal);
+    // The idle picture goes dark only with the generator: say why, rather than name a camera.
+    if (m.feed == 0) m.hint = frame.AddText(words_.generatorOff);
     return;
   }
   m.state = m.feed > 0 ? MonitorState::Feed : MonitorState::Idle;
-  if (m.feed > 0) PresentFigures(frame, m.feed);
+  if (m.feed == 0) {
+    m.heading = frame.AddText(words_.cameraSystem);
+    m.hint = frame.AddText(words_.choose);
+    return;
+  }
+  PresentFigures(frame, m.feed);
 }
 
 void MonitorPresenter::PresentFigures(Frame& frame, int place) const {
@@ -115,6 +122,7 @@ void MonitorPresenter::PresentPlace(Frame& frame, int place) const {
   PresentFeed(frame, *feed);
   if (m.state == MonitorState::Feed) return;
   m.state = MonitorState::Feed;
+  m.heading = m.hint = {};
   PresentFigures(frame, place);
 }
 

@@ -2,6 +2,7 @@
 // and the figures at the place of the feed it shows.
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "scenes/present/Frame.h"
@@ -22,7 +23,8 @@ class MonitorMark;
 
 class MonitorPresenter {
  public:
-  // Finds the monitor, its feeds and the figures of the camera places (once per scene).
+  // Finds the monitor, its feeds and the figures of the camera places, and reads the screen's words in
+  // the language of the moment (once per scene).
   void Bind(engine::Scene& scene);
   void Present(Frame& frame) const;
   // Camera `place`'s picture with its figures, whatever camera is chosen and whatever its signal: a
@@ -34,10 +36,16 @@ class MonitorPresenter {
     const engine::GameObject* object;
     const FeedMark* mark;
     const engine::Image* picture;
+    std::string label;  // in the corner of the picture: "CAM 3" in the player's words
   };
   struct FigureEntry {
     const engine::GameObject* object;
     const FigureMark* mark;
+  };
+
+  // What the screen says where it shows no picture, in the player's language.
+  struct Words {
+    std::string cameraSystem, noSignal, camerasDown, choose, generatorOff;
   };
 
   const FeedEntry* ShownFeed() const;
@@ -50,6 +58,7 @@ class MonitorPresenter {
   std::vector<FeedEntry> feeds_;
   std::vector<FigureEntry> figures_;
   int cameras_ = 0;
+  Words words_;
 };
 
 }  // namespace present

@@ -15,6 +15,12 @@ std::string ScreenMark::Name() const {
       return "Kill/" + std::string(NameOf(enemy));
     case Screen::Extras:
       return "Extras/" + std::string(NameOf(enemy));
+    case Screen::HowTo:
+      return enemy == EnemyKind::None ? "HowTo" : "HowTo/" + std::string(NameOf(enemy));
+    case Screen::Tip:
+      return "Tip";
+    case Screen::Confirm:
+      return "Confirm";
     case Screen::Win:
       return "Win";
     case Screen::Scream:

@@ -21,6 +21,13 @@ float SliderValueAt(const engine::Slider& slider, const Rect& rect, float x) {
   return slider.minValue + (slider.maxValue - slider.minValue) * t;
 }
 
+// A slider's knob stands half past either end of its track, and all of it can be grabbed.
+Rect HitBox(const Widget& w) {
+  if (w.kind != WidgetKind::Slider) return w.rect;
+  const float overhang = std::min(kSliderKnob, w.rect.h) * 0.5f;
+  return {w.rect.x - overhang, w.rect.y, w.rect.w + 2 * overhang, w.rect.h};
+}
+
 bool Pressable(const Widget& w) {
   return w.interactable && w.kind != WidgetKind::Panel && w.kind != WidgetKind::Label;
 }
@@ -90,22 +97,25 @@ bool TapInput::TapOffice(const Frame& shown, float x, float y) {
 }
 
 bool TapInput::Press(const Frame& shown, float x, float y, bool finger) {
+  // A pointer's press leaves no focus ring behind: the ring is the keyboard's.
+  focusShown_ = false;
   if (open_) return PressOpenList(x, y);
   const auto& widgets = shown.widgets;
+  const auto hits = [&](const Widget& w, float slack) {
+    return Pressable(w) && Grow(HitBox(w), slack).Contains(x, y);
+  };
   // Top first. A finger gets a second, wider look at the widgets above the first blocking panel.
   for (auto it = widgets.rbegin(); it != widgets.rend(); ++it) {
-    if (!it->rect.Contains(x, y)) continue;
-    if (Pressable(*it)) return PressWidget(*it, x);
-    if (it->blocksTaps) {
-      if (!finger) return true;
-      for (auto near = widgets.rbegin(); near != it; ++near)
-        if (Pressable(*near) && Grow(near->rect, kFingerSlack).Contains(x, y)) return PressWidget(*near, x);
-      return true;
-    }
+    if (hits(*it, 0)) return PressWidget(*it, x);
+    if (!it->rect.Contains(x, y) || !it->blocksTaps) continue;
+    if (!finger) return true;
+    for (auto near = widgets.rbegin(); near != it; ++near)
+      if (hits(*near, kFingerSlack)) return PressWidget(*near, x);
+    return true;
   }
   if (finger)
     for (auto it = widgets.rbegin(); it != widgets.rend(); ++it)
-      if (Pressable(*it) && Grow(it->rect, kFingerSlack).Contains(x, y)) return PressWidget(*it, x);
+      if (hits(*it, kFingerSlack)) return PressWidget(*it, x);
   return TapOffice(shown, x, y);
 }
 
@@ -135,7 +145,7 @@ std::vector<const Widget*> TapInput::Focusable(const Frame& shown) {
 }
 
 const Widget* TapInput::FocusedIn(const Frame& shown) const {
-  if (!focus_) return nullptr;
+  if (!focus_ || !focusShown_) return nullptr;
   for (const Widget& w : shown.widgets)
     if (Pressable(w) && w.target == focus_) return &w;
   return nullptr;
@@ -150,6 +160,7 @@ void TapInput::FocusNext(const Frame& shown, int direction) {
   const int n = static_cast<int>(widgets.size());
   const int next = at < 0 ? (direction > 0 ? 0 : n - 1) : ((at + direction) % n + n) % n;
   focus_ = widgets[static_cast<std::size_t>(next)]->target;
+  focusShown_ = true;
 }
 
 bool TapInput::ActivateFocus(const Frame& shown) {

@@ -32,7 +32,8 @@ class TapInput {
   // Escape: closes an open list first.
   bool CloseList();
 
-  const engine::GameObject* Focused() const { return focus_.Get(); }
+  // The widget the keyboard has moved the focus to; none once a pointer has pressed since.
+  const engine::GameObject* Focused() const { return focusShown_ ? focus_.Get() : nullptr; }
   const engine::Dropdown* OpenDropdown() const { return open_.Get(); }
   Rect OpenListRect() const { return listRect_; }
 
@@ -49,6 +50,7 @@ class TapInput {
   engine::Handle<engine::Slider> dragging_;
   Rect dragRect_;
   engine::Handle<engine::GameObject> focus_;
+  bool focusShown_ = false;
 };
 
 }  // namespace present

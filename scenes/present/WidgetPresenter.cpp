@@ -13,7 +13,11 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/UiRect.h"
+#include "game/night/CameraSwitch.h"
+#include "game/night/MonitorTurn.h"
 #include "scenes/present/ArtTable.h"
+#include "scenes/present/CameraButtonMark.h"
+#include "scenes/present/CaptionStrip.h"
 #include "scenes/present/JitterMotion.h"
 #include "scenes/present/TapInput.h"
 
@@ -64,6 +68,8 @@ void WidgetPresenter::Bind(engine::Scene& scene) {
     node.slider = object.GetComponent<engine::Slider>();
     node.dropdown = object.GetComponent<engine::Dropdown>();
     node.jitter = object.GetComponent<engine::Jitter>();
+    node.camera = object.GetComponent<CameraButtonMark>();
+    node.strip = object.GetComponent<CaptionStrip>();
     index[&object] = static_cast<int>(nodes_.size());
     nodes_.push_back(std::move(node));
   });
@@ -96,7 +102,8 @@ void WidgetPresenter::Lay(Node& node, double seconds) {
   }
 }
 
-void WidgetPresenter::Emit(Frame& frame, Node& node, const engine::GameObject* focused) const {
+void WidgetPresenter::Emit(Frame& frame, Node& node, const engine::GameObject* focused,
+                           int chosenCamera) const {
   const bool image = On(node.image);
   const bool text = On(node.text) && !node.text->text.empty();
   const bool button = On(node.button), toggle = On(node.toggle), slider = On(node.slider);
@@ -136,6 +143,11 @@ void WidgetPresenter::Emit(Frame& frame, Node& node, const engine::GameObject* f
   w.interactable = pressable;
   w.focused = node.object == focused;
   if (toggle) w.on = node.toggle->isOn;
+  if (const CameraButtonMark* camera = node.camera) {
+    w.selected = camera->place == chosenCamera;
+    const engine::Image* picture = camera->picture.Get();
+    w.signalLost = picture && !picture->enabled();
+  }
   if (slider) w.value = node.slider->NormalizedValue();
   if (dropdown && !node.dropdown->options.empty()) {
     const auto& options = node.dropdown->options;
@@ -162,9 +174,18 @@ void WidgetPresenter::PresentList(Frame& frame, const TapInput& input) {
 void WidgetPresenter::Present(Frame& frame, const TapInput& input) {
   for (Node& node : nodes_) Lay(node, frame.realSeconds);
   const engine::GameObject* focused = input.Focused();
+  // The camera whose feed the player at the monitor has chosen; none from the armchair.
+  const int chosen = MonitorTurn::MonitorActive() ? CameraSwitch::lastCamera() : 0;
   for (std::uint32_t i : order_)
-    if (Node& node = nodes_[i]; node.laid) Emit(frame, node, focused);
+    if (Node& node = nodes_[i]; node.laid) Emit(frame, node, focused, chosen);
   PresentList(frame, input);
+}
+
+std::optional<Rect> WidgetPresenter::CaptionStripBox() const {
+  std::optional<Rect> box;
+  for (std::uint32_t i : order_)
+    if (const Node& node = nodes_[i]; node.laid && node.strip) box = node.box;
+  return box;
 }
 
 }  // namespace present

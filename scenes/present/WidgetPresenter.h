@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "engine/object/Handle.h"
@@ -23,6 +24,8 @@ class UiRect;
 
 namespace present {
 
+class CameraButtonMark;
+class CaptionStrip;
 class TapInput;
 
 class WidgetPresenter {
@@ -35,6 +38,8 @@ class WidgetPresenter {
   void Bind(engine::Scene& scene);
   // `input` says which widget has the keyboard's focus and which dropdown is open.
   void Present(Frame& frame, const TapInput& input);
+  // Where this frame's captions go: the caption strip on the highest layer, if one is shown.
+  std::optional<Rect> CaptionStripBox() const;
 
  private:
   struct Node {
@@ -50,6 +55,8 @@ class WidgetPresenter {
     const engine::Slider* slider = nullptr;
     const engine::Dropdown* dropdown = nullptr;
     const engine::Jitter* jitter = nullptr;
+    const CameraButtonMark* camera = nullptr;
+    const CaptionStrip* strip = nullptr;
     // The picture, resolved from the sprite's name whenever the sprite changes.
     std::uint64_t spriteSerial = ~0ull;
     Art art;
@@ -59,7 +66,7 @@ class WidgetPresenter {
   };
 
   void Lay(Node& node, double seconds);
-  void Emit(Frame& frame, Node& node, const engine::GameObject* focused) const;
+  void Emit(Frame& frame, Node& node, const engine::GameObject* focused, int chosenCamera) const;
   static void PresentList(Frame& frame, const TapInput& input);
 
   std::vector<Node> nodes_;           // in creation order: a parent before its children

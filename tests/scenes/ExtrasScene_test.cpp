@@ -1,6 +1,7 @@
 // The extras gallery: one page per enemy with the same facts as the README's survival guide, pages that
 // turn both ways, and the way back to the menu.
 #include "scenes/ExtrasScene.h"
+#include "scenes/FactPages.h"
 
 #include <filesystem>
 #include <fstream>
@@ -58,7 +59,7 @@ std::string PageText(GameWorld& game, const std::string& key, const std::string&
 TEST(ExtrasScene, EveryPageSaysWhatTheReadmesSurvivalGuideSays) {
   GameWorld game(GameWorld::FreshDataDir(), 1, nullptr, "Test");
   const std::vector<GuideRow> guide = SurvivalGuide();
-  const auto& entries = ExtrasScene::Entries();
+  const auto& entries = FactPages::Entries();
   ASSERT_EQ(guide.size(), entries.size()) << "one page per row of the guide";
   for (std::size_t i = 0; i < guide.size(); ++i) {
     const std::string key = entries[i].key;
@@ -77,7 +78,7 @@ TEST(ExtrasScene, EveryPageSaysWhatTheReadmesSurvivalGuideSays) {
 
 TEST(ExtrasScene, ThePagesTurnBothWaysAndWrapAround) {
   GameWorld game(GameWorld::FreshDataDir(), 1, nullptr, "Test");
-  const auto& entries = ExtrasScene::Entries();
+  const auto& entries = FactPages::Entries();
   const std::string count = std::to_string(entries.size());
   EXPECT_TRUE(game.Look().ScreenUp("Extras/" + std::string(present::NameOf(entries.front().kind))));
   EXPECT_EQ(game.TextOf("PageNumber"), "1 / " + count);

@@ -194,7 +194,7 @@ TEST(GameFlow, KillsAreContinuedUntilTheOfferIsSpentAndAReloadRestoresTheAllowan
   EXPECT_EQ(game.Look().KilledBy(), "");
 }
 
-TEST(GameFlow, StartingOverGoesBackToNightOneAndKeepsTheGameWonWithItsExtras) {
+TEST(GameFlow, StartingOverAsksFirstThenGoesBackToNightOneAndKeepsTheGameWonWithItsExtras) {
   const auto dir = GameWorld::FreshDataDir();
   GameWorld::EditSave(dir, [] {
     PlayerPrefsSafe::SetInt("currentNight", 5);
@@ -205,8 +205,20 @@ TEST(GameFlow, StartingOverGoesBackToNightOneAndKeepsTheGameWonWithItsExtras) {
   ASSERT_TRUE(game.actions.CanPerform(PlayerAction{PlayerAction::Kind::Extras}))
       << "shown once the game is won";
 
+  // The button asks first; keeping the nights changes nothing.
   ASSERT_TRUE(game.actions.StartOver());
   game.Advance(0.5);
+  ASSERT_TRUE(game.Look().ScreenUp("Confirm"));
+  EXPECT_FALSE(game.actions.CanPerform(PlayerAction{PlayerAction::Kind::Play}))
+      << "the question is in the way";
+  ASSERT_TRUE(game.actions.Cancel());
+  EXPECT_EQ(game.TextOf("NightLabel"), "Night 5");
+  EXPECT_EQ(PlayerPrefsSafe::GetInt("currentNight", 0), 5);
+  game.Advance(0.5);  // the button's glitch falls back before it answers again
+  ASSERT_TRUE(game.actions.StartOver());
+  game.Advance(0.5);
+  ASSERT_TRUE(game.actions.Confirm());
+  EXPECT_FALSE(game.Look().ScreenUp("Confirm"));
   EXPECT_EQ(game.TextOf("NightLabel"), "Night 1");
   EXPECT_EQ(PlayerPrefsSafe::GetInt("currentNight", 0), 1);
   EXPECT_EQ(PlayerPrefsSafe::GetInt("GameWin", 0), 1);

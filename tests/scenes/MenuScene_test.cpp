@@ -26,7 +26,7 @@ TEST(MenuScene, EachScreenOfTheMenuHasItsOwnControlsInReach) {
   EXPECT_EQ(InReach(game.actions), (Names{"pause", "play", "settings", "start over", "supplies"}));
   ASSERT_TRUE(game.actions.Settings());
   EXPECT_EQ(InReach(game.actions),
-            (Names{"close", "link", "fps 60", "quality 1", "volume music 0.5", "toggle captions"}));
+            (Names{"close", "link", "fps 60", "quality 1", "volume music 0.5", "toggle captions", "language de"}));
   ASSERT_TRUE(game.actions.Close());
   ASSERT_TRUE(game.actions.Pause());
   EXPECT_EQ(InReach(game.actions), (Names{"resume"}));

@@ -44,8 +44,9 @@ TEST(PlayerActions, PauseFreezesTheNightUntilResume) {
   NightWorld night;
   night.Load("Night1");
   ASSERT_TRUE(night.actions.Pause());
-  // The pause screen also holds the volume sliders, and the night can be retried from it.
-  EXPECT_EQ(InReach(night.actions), (Names{"reload", "menu", "resume", "volume music 0.5"}));
+  // The pause screen also holds the volume sliders, the night can be retried from it, and it opens the
+  // page of how to survive.
+  EXPECT_EQ(InReach(night.actions), (Names{"reload", "menu", "resume", "volume music 0.5", "how to"}));
   const std::string clock = night.Look().clock;
   night.Advance(30);
   EXPECT_EQ(night.Look().clock, clock);

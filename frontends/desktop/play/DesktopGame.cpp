@@ -139,6 +139,7 @@ bool Session::Open() {
   if (!options_.dataDir.empty()) platform.SetPersistentDataPath(options_.dataDir);
   platform.SetQualityNames(render::RenderQuality::Names());
   platform.SetQualityLevel(options_.quality.value_or(render::RenderQuality::Highest()));
+  platform.SetSystemLanguage(engine::Platform::EnvironmentLanguage());
   ReportSize();
   // Every night played is kept as a replay beside the save: the small file a bug report needs.
   ReplayRecorder::Attach(*world_, [path = platform.PersistentDataPath() +

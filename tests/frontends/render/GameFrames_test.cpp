@@ -71,7 +71,7 @@ TEST_F(GameFramesTest, TheMenuShowsItsTitleButtonsAndPortrait) {
   const double mean = menu.Brightness(0, 0, 1280, 720);
   EXPECT_GT(mean, 3.0);
   EXPECT_GT(menu.Brightness(60, 60, 450, 70), mean + 10);     // "NIGHT DESK"
-  EXPECT_GT(menu.Brightness(790, 130, 380, 480), mean + 10);  // the portrait in its frame
+  EXPECT_GT(menu.Brightness(940, 136, 300, 380), mean + 10);  // the portrait in its frame
 }
 
 TEST_F(GameFramesTest, OpeningTheSettingsDimsTheMenuUnderThePanel) {

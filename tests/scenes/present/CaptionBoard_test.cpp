@@ -23,6 +23,8 @@ using present::CueEvent;
 using present::CueKind;
 using present::Frame;
 
+constexpr present::Rect kStrip{360, 76, 560, 96};
+
 class CaptionBoardTest : public ::testing::Test {
  protected:
   // The captions on screen at `now` after the sounds of `kinds` started.
@@ -32,7 +34,7 @@ class CaptionBoardTest : public ::testing::Test {
     return Shown(frame, now);
   }
   std::vector<std::string> Shown(Frame& frame, double now) {
-    board.Present(frame, now);
+    board.Present(frame, now, kStrip);
     std::vector<std::string> shown;
     for (const present::Caption& c : frame.captions) shown.emplace_back(frame.Text(c.text));
     return shown;
@@ -88,13 +90,24 @@ TEST_F(CaptionBoardTest, OnlyTheNewestThreeStayOnScreen) {
             (std::vector<std::string>{"[left door creaks]", "[SCREAM]", "[phone rings]"}));
 }
 
+TEST_F(CaptionBoardTest, CaptionsFillTheStripsLinesFromTheBottomNewestLowest) {
+  Heard({CueKind::DogBark}, 0.0);
+  Frame frame;
+  frame.cues.push_back({CueEvent::Start, 1, CueKind::DoorLeft});
+  ASSERT_EQ(Shown(frame, 0.5).size(), 2u);
+  const float line = kStrip.h / CaptionBoard::kMaxShown;
+  EXPECT_EQ(frame.captions[1].rect, (present::Rect{kStrip.x, kStrip.y + kStrip.h - line, kStrip.w, line}));
+  EXPECT_EQ(frame.captions[0].rect, (present::Rect{kStrip.x, kStrip.y + kStrip.h - 2 * line, kStrip.w, line}));
+  EXPECT_FLOAT_EQ(frame.captions[0].fontSize, line * CaptionBoard::kLetterShare);
+}
+
 TEST_F(CaptionBoardTest, ACaptionFadesOutOverItsLastHalfSecond) {
   Frame frame;
   frame.cues.push_back({CueEvent::Start, 1, CueKind::DogBark});
-  board.Present(frame, 0.0);
+  board.Present(frame, 0.0, kStrip);
   EXPECT_FLOAT_EQ(frame.captions.front().alpha, 1.0f);
   frame = {};
-  board.Present(frame, CaptionBoard::kShowSeconds - CaptionBoard::kFadeSeconds / 2);
+  board.Present(frame, CaptionBoard::kShowSeconds - CaptionBoard::kFadeSeconds / 2, kStrip);
   EXPECT_NEAR(frame.captions.front().alpha, 0.5f, 1e-4f);
 }
 

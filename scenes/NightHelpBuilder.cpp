@@ -1,0 +1,108 @@
+// Night 1's tips with the moments that bring them up, and the how-to page behind the pause screen.
+#include "scenes/NightHelpBuilder.h"
+
+#include <string>
+
+#include "engine/object/GameObject.h"
+#include "engine/object/Scene.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiRect.h"
+#include "game/menu/ActionsForStart.h"
+#include "scenes/ActivationEvents.h"
+#include "scenes/FactPages.h"
+#include "scenes/NightParts.h"
+#include "scenes/NightTips.h"
+#include "scenes/SceneControls.h"
+#include "scenes/UiKit.h"
+#include "scenes/present/ScreenMark.h"
+
+namespace {
+
+using engine::GameObject;
+
+enum TipIndex : std::size_t { kMonitor, kCameras, kLamp, kSound };
+constexpr const char* kTipTerms[] = {"Tip/Monitor", "Tip/Cameras", "Tip/Lamp", "Tip/Sound"};
+
+constexpr engine::Color kTipColor{0.08f, 0.1f, 0.14f, 0.94f};
+constexpr engine::Color kHowToColor{0.03f, 0.03f, 0.04f, 1};
+
+// A tip's panel: the words, and the button that dismisses it. Top right, above the camera map and clear
+// of the feed's picture, of the buttons along the bottom and of the dark corner on the left where the
+// lamp's tip points (a left-handed player gets it on the left, as the map).
+GameObject& TipPanel(NightParts& parts, GameObject& holder, std::size_t index, NightTips& tips) {
+  GameObject& panel =
+      UiKit::Panel(holder, std::string("Tip") + std::to_string(index),
+                   {{1, 0}, {1, 0}, {-20, 128}, {336, 248}}, "", kTipColor, NightParts::kTipLayer);
+  panel.AddComponent<present::ScreenMark>(present::Screen::Tip);
+  UiKit::Label(panel, "TipText", kTipTerms[index], {{0, 0}, {0, 0}, {14, 8}, {308, 124}}, 22,
+               engine::UiRect::Align::Left);
+  engine::Button& gotIt = UiKit::MakeButton(panel, "TipButton", "Tip/GotIt",
+                                            {{1, 1}, {1, 1}, {-12, -12}, {180, 96}}, NightParts::kTipLayer);
+  gotIt.onClick.AddListener(&tips, &NightTips::Dismiss);
+  parts.controls->AddButton("dismiss", gotIt);
+  parts.mirrored.push_back(panel.GetComponent<engine::UiRect>());
+  panel.SetActive(false);
+  return panel;
+}
+
+}  // namespace
+
+void NightHelpBuilder::Build(NightParts& parts) {
+  if (parts.config.number == 1) Tips(parts);
+  HowTo(parts);
+}
+
+void NightHelpBuilder::Tips(NightParts& parts) {
+  GameObject& holder = UiKit::Group(*parts.canvas, "Tips");
+  auto& tips = holder.AddComponent<NightTips>();
+  for (std::size_t i = 0; i < kTipPreferences.size(); ++i)
+    tips.tips.push_back({kTipPreferences[i], &TipPanel(parts, holder, i, tips)});
+
+  // The monitor as the night starts; the cameras the first time the player faces them.
+  auto& start = parts.scene.CreateObject("TipsAtStart").AddComponent<ActionsForStart>();
+  start.OnStart.AddListener(tips, [&tips] { tips.Show(kMonitor); });
+  if (GameObject* toMonitor = parts.scene.Find("ToMonitorButton"))
+    toMonitor->GetComponent<engine::Button>()->onClick.AddListener(tips, [&tips] { tips.Show(kCameras); });
+
+  // The one who comes in the dark: heard from the monitor, a sound behind the player; seen from the
+  // armchair with the lamp off, the lamp's tip. Markers under his figure (and under its marker of the
+  // dark) are in play exactly then.
+  GameObject* figure = parts.darkVisitor;
+  GameObject* dark = figure ? figure->FindChild("InDark") : nullptr;
+  if (!figure || !dark) return;
+  ActivationEvents& heard = parts.MakeMarker(*figure, "TipHeard", false);
+  heard.onEnable.AddListener(tips, [&tips] { tips.Show(kSound); });
+  parts.atMonitor.shownWhenOn.push_back(&heard.gameObject());
+  ActivationEvents& seen = parts.MakeMarker(*dark, "TipSeen", true);
+  seen.onEnable.AddListener(tips, [&tips] { tips.Show(kLamp); });
+  parts.atMonitor.shownWhenOff.push_back(&seen.gameObject());
+}
+
+void NightHelpBuilder::HowTo(NightParts& parts) {
+  GameObject* pause = parts.pausePanel;
+  engine::Button* open = parts.howToButton;
+  if (!pause || !open) return;
+  SceneControls& controls = *parts.controls;
+  GameObject& page = UiKit::Panel(*parts.canvas, "HowToPanel", {}, "", kHowToColor, NightParts::kHowToLayer);
+  page.AddComponent<present::ScreenMark>(present::Screen::HowTo);
+  UiKit::Label(page, "HowToTitle", "HowTo/Title", {{0, 0}, {0, 0}, {100, 30}, {900, 70}}, 44,
+               engine::UiRect::Align::Left);
+  FactPages::Build(page, FactPages::Of(parts.config), false, present::Screen::HowTo, controls,
+                   NightParts::kHowToLayer);
+  // The page stands in for the pause screen while it is open; the game stays frozen.
+  open->onClick.AddListener(page, [&page, pause] {
+    pause->SetActive(false);
+    page.SetActive(true);
+  });
+  controls.AddOverlayButton("how to", *open);
+  engine::Button& back = UiKit::MakeButton(page, "HowToBackButton", "HowTo/Back",
+                                           {{1, 1}, {1, 1}, {-40, -20}, {220, 96}}, NightParts::kHowToLayer);
+  back.onClick.AddListener(page, [&page, pause] {
+    page.SetActive(false);
+    pause->SetActive(true);
+  });
+  controls.AddOverlayButton("close", back);
+  controls.AddOverlay(page);
+  page.SetActive(false);
+}
