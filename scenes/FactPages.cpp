@@ -62,18 +62,19 @@ GameObject& FactPages::Page(GameObject& parent, const Entry& entry, bool portrai
   Term(page, "Name", key + "/Name", {{0, 0}, {0, 0}, {left, 120}, {width, 56}}, 44);
   Term(page, "Nights", key + "/Nights", {{0, 0}, {0, 0}, {left, 176}, {width, 36}}, 24).color =
       UiKit::kDimTextColor;
+  // Each fact has room for three lines, which the longest take.
   const struct {
     const char* heading;
     const char* field;
     float y;
-  } rows[] = {{"Extras/ShowsHeading", "Shows", 222},
-              {"Extras/DoesHeading", "Does", 322},
-              {"Extras/CounterHeading", "Counter", 422}};
+  } rows[] = {{"Extras/ShowsHeading", "Shows", 216},
+              {"Extras/DoesHeading", "Does", 332},
+              {"Extras/CounterHeading", "Counter", 448}};
   for (const auto& row : rows) {
     Term(page, std::string(row.field) + "Heading", row.heading, {{0, 0}, {0, 0}, {left, row.y}, {width, 30}},
          22)
         .color = UiKit::kAccentTextColor;
-    Term(page, row.field, key + "/" + row.field, {{0, 0}, {0, 0}, {left, row.y + 30}, {width, 66}}, 24);
+    Term(page, row.field, key + "/" + row.field, {{0, 0}, {0, 0}, {left, row.y + 30}, {width, 86}}, 24);
   }
   return page;
 }

@@ -8,8 +8,8 @@
 #include "engine/services/Localization.h"
 #include "engine/ui/Text.h"
 
-void GalleryPages::Start() {
-  Show(0);
+void GalleryPages::OnEnable() {
+  Show(current_);
 }
 
 void GalleryPages::Next() {

@@ -15,7 +15,8 @@ class GalleryPages : public engine::Component {
   std::vector<engine::GameObject*> pages;
   engine::Text* pageNumber = nullptr;  // "3 / 10", in the words of the term "Pages/Number"
 
-  void Start() override;
+  // Shows the page it was left on (the first, the first time), the moment the gallery comes up.
+  void OnEnable() override;
 
   // Past the last page comes the first again, and before the first the last.
   void Next();

@@ -51,6 +51,9 @@ present::PlayerOptions& Comfort() {
 
 constexpr float kColumnWidth = 580;
 constexpr float kCaptionWidth = 200;
+// The on/off options stand three to a row.
+constexpr float kThirdWidth = 386;
+constexpr float kThirdGap = 21;
 constexpr float kRowStep = present::kTouchTarget + present::kControlGap;
 
 struct OptionRow {
@@ -96,6 +99,19 @@ std::vector<const char*> MenuSettingsBuilder::OptionPreferences() {
   return names;
 }
 
+UiKit::Rect MenuSettingsBuilder::ThirdCell(int column, int row) {
+  UiKit::Rect cell = Cell(0, row);
+  cell.position.x += static_cast<float>(column) * (kThirdWidth + kThirdGap);
+  cell.size.x = kThirdWidth;
+  return cell;
+}
+
+UiKit::Rect MenuSettingsBuilder::HalfOf(UiKit::Rect cell, int half) {
+  cell.size.x = (cell.size.x - present::kControlGap) / 2;
+  cell.position.x += static_cast<float>(half) * (cell.size.x + present::kControlGap);
+  return cell;
+}
+
 UiKit::Rect MenuSettingsBuilder::Cell(int column, int row) {
   return {{0, 0},
           {0, 0},
@@ -116,6 +132,8 @@ void MenuSettingsBuilder::Build(MenuParts& parts) {
   }
   GameObject& box = UiKit::Group(panel, "SettingsBox");
   UiKit::Label(box, "SettingsTitle", "Settings/Title", {{0.5f, 0}, {0.5f, 0}, {0, 10}, {400, 56}}, 36);
+  // The captions of the menu's voice lines below the rows.
+  UiKit::CaptionStrip(box, {{0.5f, 1}, {0.5f, 1}, {0, -14}, {560, 96}}, kSettingsLayer);
   FrameRate(parts, box);
   Quality(parts, box);
   Language(parts, box);
@@ -126,11 +144,8 @@ void MenuSettingsBuilder::Build(MenuParts& parts) {
   Options(parts, box);
   ScreenAndLink(parts, box);
 
-  UiKit::Rect closeCell = Cell(1, 5);
-  closeCell.position.x += kColumnWidth / 2 + present::kControlGap / 2;
-  closeCell.size.x = kColumnWidth / 2 - present::kControlGap / 2;
-  engine::Button& close =
-      UiKit::MakeButton(box, "CloseSettingsButton", "Settings/Close", closeCell, kWidgetLayer);
+  engine::Button& close = UiKit::MakeButton(box, "CloseSettingsButton", "Settings/Close",
+                                            HalfOf(ThirdCell(2, 4), 1), kWidgetLayer);
   close.onClick.AddListener(panel, [&panel] { panel.SetActive(false); });
   parts.controls->AddOverlayButton("close", close);
 
@@ -201,7 +216,7 @@ void MenuSettingsBuilder::Options(MenuParts& parts, GameObject& box) {
   int cell = 0;
   for (const OptionRow& row : kOptions) {
     engine::Toggle& toggle = UiKit::MakeToggle(box, std::string(row.name) + " Toggle", row.caption,
-                                               Cell(cell % 2, 3 + cell / 2), kWidgetLayer);
+                                               ThirdCell(cell % 3, 3 + cell / 3), kWidgetLayer);
     ++cell;
     auto& option = toggle.gameObject().AddComponent<ToggleOnOffSave>();
     option.Name = row.name;
@@ -221,9 +236,8 @@ void MenuSettingsBuilder::ScreenAndLink(MenuParts& parts, GameObject& box) {
   resolution.color = UiKit::kDimTextColor;
   resolution.gameObject().AddComponent<SetScreenResolution>().text = &resolution;
 
-  UiKit::Rect cell = Cell(1, 5);
-  cell.size.x = kColumnWidth / 2 - present::kControlGap / 2;
-  engine::Button& link = UiKit::MakeButton(box, "LinkButton", "Settings/ProjectPage", cell, kWidgetLayer);
+  engine::Button& link =
+      UiKit::MakeButton(box, "LinkButton", "Settings/ProjectPage", HalfOf(ThirdCell(2, 4), 0), kWidgetLayer);
   auto& opener = link.gameObject().AddComponent<OpenLinks>();
   opener.Link = kProjectPage;
   link.onClick.AddListener(&opener, &OpenLinks::OpenLink);

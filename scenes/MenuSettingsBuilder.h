@@ -27,8 +27,11 @@ class MenuSettingsBuilder {
   static void Build(MenuParts& parts);
 
  private:
-  // The screen is two columns of rows, each row one control: `column` 0 or 1, `row` from the top.
+  // The screen is rows of two columns, each cell one control: `column` 0 or 1, `row` from the top.
   static UiKit::Rect Cell(int column, int row);
+  // A third of a row, for the on/off options; and the left (0) or right (1) half of a cell.
+  static UiKit::Rect ThirdCell(int column, int row);
+  static UiKit::Rect HalfOf(UiKit::Rect cell, int half);
   static void FrameRate(MenuParts& parts, engine::GameObject& box);
   static void Quality(MenuParts& parts, engine::GameObject& box);
   static void Language(MenuParts& parts, engine::GameObject& box);

@@ -42,11 +42,11 @@ struct PlayerAction {
     // The game goes to the background and comes back (a call, the home button): the system's pause.
     Background,
     Foreground,
-    Confirm,    // answers yes to the question on screen (starting over)
-    Cancel,     // answers no
-    HowTo,      // the pause screen's page of how to survive
-    Dismiss,    // the tip on screen: got it
-    Language,   // "language de": the language with that code
+    Confirm,   // answers yes to the question on screen (starting over)
+    Cancel,    // answers no
+    HowTo,     // the pause screen's page of how to survive
+    Dismiss,   // the tip on screen: got it
+    Language,  // "language de": the language with that code
   };
 
   PlayerAction() = default;

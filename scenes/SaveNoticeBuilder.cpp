@@ -11,7 +11,7 @@
 engine::GameObject& SaveNoticeBuilder::Build(engine::GameObject& canvas) {
   engine::GameObject& holder = UiKit::Group(canvas, "SaveNotice");
   engine::GameObject& strip =
-      UiKit::Panel(holder, "SaveNoticePanel", {{0.5f, 0}, {0.5f, 0}, {0, 8}, {980, 48}}, "",
+      UiKit::Panel(holder, "SaveNoticePanel", {{0.5f, 0}, {0.5f, 0}, {0, 8}, {980, 72}}, "",
                    {0.35f, 0.05f, 0.04f, 1}, kLayer);
   strip.GetComponent<engine::UiRect>()->blocksTaps = false;
   strip.AddComponent<present::ScreenMark>(present::Screen::SaveNotice);

@@ -269,8 +269,9 @@ void ScreensBuilder::PauseScreen(NightParts& parts) {
   parts.pausePanel = &panel;
   panel.AddComponent<ScreenMark>(Screen::Pause);
   // The title on top; the volume sliders (added with the night's mixer) on the left, the buttons on
-  // the right.
+  // the right; the captions below them.
   UiKit::Label(panel, "PausedLabel", "Pause/Title", {{0.5f, 0}, {0.5f, 0}, {0, 40}, {600, 70}}, 48);
+  UiKit::CaptionStrip(panel, {{0.5f, 1}, {0.5f, 1}, {0, -24}, {560, 96}}, kPauseLayer);
   auto& pause = parts.Group("PauseGame").AddComponent<PauseGame>();
   // The system's pause freezes the game; the panel shows why, and its button is the way back.
   pause.OnPause.AddListener(panel, [&panel] { panel.SetActive(true); });

@@ -81,6 +81,7 @@ bool Frame::LooksLike(const Frame& other) const {
     if (!SameTexts(*this, listOptions[i], other, other.listOptions[i])) return false;
   for (std::size_t i = 0; i < captions.size(); ++i)
     if (captions[i].alpha != other.captions[i].alpha || !(captions[i].rect == other.captions[i].rect) ||
+        captions[i].fontSize != other.captions[i].fontSize ||
         !SameTexts(*this, captions[i].text, other, other.captions[i].text))
       return false;
   return true;

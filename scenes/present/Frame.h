@@ -267,9 +267,10 @@ struct Cue {
 struct Caption {
   TextRef text;
   float alpha = 1.0f;  // fades out at the end
-  // Its place: a line of its screen's caption strip, newest at the bottom, clear of every control. The
-  // text is drawn to fit the line's height.
+  // Its place: a line of its screen's caption strip, newest at the bottom, clear of every control; and
+  // the size of its letters, which the line's height leaves room for.
   Rect rect;
+  float fontSize = 22.0f;
 
   constexpr bool operator==(const Caption&) const = default;
 };

@@ -14,8 +14,8 @@ namespace present {
 
 class TapInput {
  public:
-  // Height of one row of an open dropdown list: about a centimetre under a finger on a phone.
-  static constexpr float kRowHeight = 64.0f;
+  // Height of one row of an open dropdown list: a touch target, as every control is.
+  static constexpr float kRowHeight = kTouchTarget;
   // A finger is broad: a tap this close to a small widget still hits it.
   static constexpr float kFingerSlack = 14.0f;
 

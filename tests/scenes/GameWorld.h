@@ -59,10 +59,13 @@ class GameWorld {
 
   // Starts the game (in `scene`, the menu when empty) on `dataDir`. With a clock, the world's wall clock
   // follows it plus the world's own real time, as a real clock would while the game runs.
+  // `language`: the system's, as a frontend finds it ("de_DE.UTF-8"); none means the first language.
   explicit GameWorld(const std::filesystem::path& dataDir, std::uint64_t seed = 1,
-                     TestWallClock* clock = nullptr, const std::string& scene = {})
+                     TestWallClock* clock = nullptr, const std::string& scene = {},
+                     const std::string& language = {})
       : world(seed), actions(world), observer(world), dataDir_(dataDir) {
     world.platform().SetPersistentDataPath(dataDir.string());
+    world.platform().SetSystemLanguage(language);
     world.platform().SetUrlOpener([this](const std::string& url) {
       opened.push_back(url);
       return true;

@@ -25,8 +25,8 @@ TEST(MenuScene, EachScreenOfTheMenuHasItsOwnControlsInReach) {
   GameWorld game(GameWorld::FreshDataDir());
   EXPECT_EQ(InReach(game.actions), (Names{"pause", "play", "settings", "start over", "supplies"}));
   ASSERT_TRUE(game.actions.Settings());
-  EXPECT_EQ(InReach(game.actions),
-            (Names{"close", "link", "fps 60", "quality 1", "volume music 0.5", "toggle captions", "language de"}));
+  EXPECT_EQ(InReach(game.actions), (Names{"close", "link", "fps 60", "quality 1", "volume music 0.5",
+                                          "toggle captions", "language de"}));
   ASSERT_TRUE(game.actions.Close());
   ASSERT_TRUE(game.actions.Pause());
   EXPECT_EQ(InReach(game.actions), (Names{"resume"}));

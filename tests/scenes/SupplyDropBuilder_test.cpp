@@ -10,6 +10,7 @@
 #include "game/night/KillerManager.h"
 #include "game/timers/TimeSystemManager.h"
 #include "scenes/SupplyDropBuilder.h"
+#include "scenes/present/FramePresenter.h"
 #include "tests/scenes/GameWorld.h"
 
 namespace {
@@ -50,6 +51,36 @@ TEST(SupplyDrop, AnOrderCountsDownTheTimeAndDrainsTheBarFromFull) {
   game.Advance(kDrop / 2, 0.5);
   EXPECT_EQ(Clock(game), "00 : 05 : 00");
   EXPECT_FLOAT_EQ(Bar(game), 0.5f);
+}
+
+// The bar as the player sees it: the width of its drawn part. A plain picture is drawn to its fill from
+// the left by every renderer; a gradient is drawn whole.
+float DrawnBar(GameWorld& game) {
+  present::FramePresenter presenter(game.world);
+  present::Frame frame;
+  presenter.Present(frame);
+  for (const present::Widget& w : frame.widgets)
+    if (w.target.Get() && w.target.Get()->name == "SupplyBar")
+      return w.art.kind == present::ArtKind::Plain ? w.rect.w * w.fillAmount : w.rect.w;
+  ADD_FAILURE() << "no bar in view";
+  return 0;
+}
+
+TEST(SupplyDrop, TheBarVisiblyDrainsAndWhatAnOrderBringsIsToldBeforeItIsCollected) {
+  GameWorld game(GameWorld::FreshDataDir());
+  EXPECT_TRUE(game.Shown("SupplyGivesLabel")) << "told before the order";
+  ASSERT_TRUE(game.actions.Supplies());
+  game.Advance(2, 0.5);
+  ASSERT_EQ(Clock(game), "00 : 09 : 58");
+  const float early = DrawnBar(game);
+  game.Advance(97, 0.5);
+  ASSERT_EQ(Clock(game), "00 : 08 : 21");
+  EXPECT_GT(early - DrawnBar(game), 60) << "pixels drained in 97 seconds";
+  EXPECT_TRUE(game.Shown("SupplyGivesLabel")) << "and while it is on its way";
+  game.Advance(kDrop, 0.5);
+  ASSERT_TRUE(game.actions.Collect());
+  EXPECT_FALSE(game.Shown("SupplyGivesLabel"));
+  EXPECT_TRUE(game.Shown("SpareLabel"));
 }
 
 TEST(SupplyDrop, ClosingWithTwoMinutesLeftAndReopeningThirtySecondsLaterLeavesOneAndAHalf) {

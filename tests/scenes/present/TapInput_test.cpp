@@ -99,6 +99,35 @@ TEST_F(TapInputTest, ASliderFollowsThePressAndTheDragUntilRelease) {
   EXPECT_FLOAT_EQ(Present().widgets.front().value, 1.0f);
 }
 
+TEST_F(TapInputTest, AtFullVolumeTheWholeKnobCanBeGrabbedAlsoWherePastTheTrack) {
+  auto& slider = Rect("Music", {100, 100}, {400, 96}).AddComponent<engine::Slider>();
+  slider.SetValue(1.0f);
+  const float rightEdge = 500 + present::kSliderKnob / 2 - 1;  // the knob's right rim at full volume
+  EXPECT_TRUE(Press(rightEdge, 148));
+  Input().Drag(300, 148);
+  EXPECT_NEAR(slider.value, 0.5f, 1e-4) << "the grab moves the slider";
+  Input().Release();
+  EXPECT_FALSE(Press(500 + present::kSliderKnob / 2 + 1, 148)) << "past the knob is past the slider";
+}
+
+TEST_F(TapInputTest, APointersPressLeavesNoFocusRingTheKeyboardsTabShowsOne) {
+  int clicks = 0;
+  CountingButton(Rect("Camera1", {100, 100}, {96, 96}), clicks);
+  CountingButton(Rect("Camera6", {300, 100}, {96, 96}), clicks);
+  Press(150, 150);
+  const auto focused = [&] {
+    int n = 0;
+    for (const present::Widget& w : Present().widgets) n += w.focused ? 1 : 0;
+    return n;
+  };
+  EXPECT_EQ(focused(), 0) << "a tap marks nothing that stays";
+  Input().FocusNext(Present(), 1);
+  EXPECT_EQ(focused(), 1);
+  Press(350, 150);
+  EXPECT_EQ(focused(), 0) << "and a tap after the keyboard puts the ring away";
+  EXPECT_EQ(clicks, 2);
+}
+
 TEST_F(TapInputTest, ADropdownOpensAListTheNextFrameShowsAndAPressOnAnOptionChoosesIt) {
   auto& dropdown = Rect("Fps", {100, 100}, {200, 60})
                        .AddComponent<engine::Dropdown>(std::vector<std::string>{"30", "60", "90"});
