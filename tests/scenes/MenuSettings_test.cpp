@@ -202,6 +202,22 @@ TEST(MenuSettings, ALeftHandedPlayerGetsTheOfficeControlsAndCameraButtonsMirrore
   EXPECT_FALSE(game.Look().generatorRunning);
 }
 
+TEST(MenuSettings, TheMenusGlitchLeavesTheSettingsScreenAlone) {
+  GameWorld game(GameWorld::FreshDataDir());
+  present::FramePresenter presenter(game.world);
+  present::Frame frame;
+  const auto glitch = [&] {
+    presenter.Present(frame);
+    const present::Effects& e = frame.effects;
+    return e.digital + e.scanLineJitter + e.verticalJump + e.horizontalShake + e.colorDrift;
+  };
+  EXPECT_GT(glitch(), 0) << "the menu's resting scan-line jitter";
+  ASSERT_TRUE(game.actions.Settings());
+  EXPECT_EQ(glitch(), 0) << "nothing distorts the settings' words";
+  ASSERT_TRUE(game.actions.Close());
+  EXPECT_GT(glitch(), 0);
+}
+
 TEST(MenuSettings, TheScreenLabelShowsTheResolutionAndTheLinkOpensTheProjectsPage) {
   GameWorld game(GameWorld::FreshDataDir());
   EXPECT_FALSE(game.actions.Link()) << "inside the closed settings";

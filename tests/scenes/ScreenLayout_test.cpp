@@ -59,7 +59,7 @@ TEST(ScreenLayout, EveryControlIsATouchTargetWithRoomAroundItAndNothingCoversIt)
   screen_tour::Walk(
       NightWorld::DataDir(), [](const screen_tour::Seen& seen, engine::World&, const Frame& frame) {
         const std::vector<std::size_t> reached = InPlay(frame);
-            for (std::size_t i : reached) {
+        for (std::size_t i : reached) {
           const Widget& c = frame.widgets[i];
           const std::string what = seen.Name() + ": " + std::string(frame.Text(c.text)) + " at " +
                                    std::to_string(c.rect.x) + "," + std::to_string(c.rect.y);

@@ -1,7 +1,8 @@
 // The night's screens laid out on the canvas, as the frame model places them: kill screens keep their face
-// free, the pause screen's parts stand apart.
+// free, the pause screen's parts stand apart and hide the night behind them.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -100,6 +101,19 @@ TEST_F(NightScreensTest, ThePauseScreensTitleSlidersAndButtonsDoNotOverlapAndSta
           << parts[i].target->name << " and " << parts[j].target->name << " overlap";
   for (const present::Widget& w : parts)
     EXPECT_LE(w.rect.y + w.rect.h, present::kCanvasHeight) << w.target->name;
+}
+
+TEST_F(NightScreensTest, APausedNightHidesTheOfficeAndTheFeedBehindAnOpaqueScreen) {
+  ASSERT_TRUE(actions.Monitor());
+  Wait(1);
+  ASSERT_TRUE(actions.Camera(2));
+  ASSERT_TRUE(actions.Pause());
+  const std::vector<present::Widget> shown = Widgets();
+  ASSERT_TRUE(frame.Shows(present::Screen::Pause));
+  const present::Rect canvas{0, 0, present::kCanvasWidth, present::kCanvasHeight};
+  EXPECT_TRUE(std::any_of(shown.begin(), shown.end(), [&](const present::Widget& w) {
+    return w.hasImage && w.rect == canvas && w.fill.a >= 1.0f;
+  })) << "nothing of the feed shows through";
 }
 
 }  // namespace

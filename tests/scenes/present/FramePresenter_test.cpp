@@ -356,3 +356,51 @@ TEST(FramePresenter, NoFigureOutOfSightIsEverInTheFrameThroughAPlayedNight) {
 }
 
 }  // namespace
+
+namespace {
+
+// The monitor's words, as the frame gives them to the renderer.
+struct MonitorWords {
+  std::string heading, hint, label;
+};
+
+MonitorWords WordsOf(GameWorld& game) {
+  present::FramePresenter presenter(game.world);
+  Frame frame;
+  presenter.Present(frame);
+  return {std::string(frame.Text(frame.monitor.heading)), std::string(frame.Text(frame.monitor.hint)),
+          std::string(frame.Text(frame.monitor.label))};
+}
+
+TEST(MonitorWords, SayWhatTheScreenShowsAndNameNoCameraWithoutOne) {
+  GameWorld game(GameWorld::FreshDataDir(), 1, nullptr, "Night3");
+  ASSERT_TRUE(game.actions.Monitor());
+  game.Advance(1);
+  const MonitorWords idle = WordsOf(game);
+  EXPECT_EQ(idle.heading, "CAMERA SYSTEM");
+  EXPECT_EQ(idle.hint, "Choose a camera on the map");
+  EXPECT_EQ(idle.label, "");
+  ASSERT_TRUE(game.actions.Camera(3));
+  EXPECT_EQ(WordsOf(game).label, "CAM 3");
+  EXPECT_EQ(WordsOf(game).heading, "") << "a picture needs no words";
+  ASSERT_TRUE(game.actions.Armchair());
+  game.Advance(1);
+  ASSERT_TRUE(game.actions.Generator());
+  ASSERT_TRUE(game.actions.Monitor());
+  game.Advance(1);
+  const MonitorWords dark = WordsOf(game);
+  EXPECT_EQ(dark.heading, "NO SIGNAL");
+  EXPECT_EQ(dark.hint, "The generator is off");
+  EXPECT_EQ(dark.label, "") << "no camera 0";
+}
+
+TEST(MonitorWords, AreThePlayersLanguage) {
+  GameWorld game(GameWorld::FreshDataDir(), 1, nullptr, "Night3", "de_AT");
+  ASSERT_TRUE(game.actions.Monitor());
+  game.Advance(1);
+  EXPECT_EQ(WordsOf(game).heading, "KAMERASYSTEM");
+  ASSERT_TRUE(game.actions.Camera(2));
+  EXPECT_EQ(WordsOf(game).label, "KAM 2");
+}
+
+}  // namespace
