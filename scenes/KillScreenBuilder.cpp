@@ -14,28 +14,18 @@
 #include "scenes/ContinueAllowance.h"
 #include "scenes/UiKit.h"
 
-namespace {
-
 using engine::GameObject;
-
-engine::LocalizedText& Localized(engine::Text& text, const std::string& term) {
-  return text.gameObject().AddComponent<engine::LocalizedText>(term);
-}
-
-}  // namespace
 
 void KillScreenBuilder::Words(GameObject& panel, present::EnemyKind who) {
   const std::string name(present::NameOf(who));
-  engine::Text& title = UiKit::Label(panel, "KillWho", "", {{0.5f, 0}, {0.5f, 0}, {0, 28}, {900, 60}}, 44);
-  Localized(title, "Kill/" + name + "/Who");
-  engine::Text& hint = UiKit::Label(panel, "KillHint", "", {{0.5f, 1}, {0.5f, 1}, {0, -28}, {1180, 44}}, 24);
-  Localized(hint, "Kill/" + name + "/Hint");
+  UiKit::Label(panel, "KillWho", "Kill/" + name + "/Who", {{0.5f, 0}, {0.5f, 0}, {0, 28}, {900, 60}}, 44);
+  UiKit::Label(panel, "KillHint", "Kill/" + name + "/Hint", {{0.5f, 1}, {0.5f, 1}, {0, -28}, {1180, 44}}, 24);
 }
 
 void KillScreenBuilder::ContinuesLeft(GameObject& controls, const ContinueAllowance& allowance) {
   engine::Text& left =
-      UiKit::Label(controls, "ContinuesLeft", "", {{1, 0.5f}, {1, 0.5f}, {-20, 115}, {250, 36}}, 22);
-  engine::LocalizedText& text = Localized(left, "Kill/ContinuesLeft");
+      UiKit::Label(controls, "ContinuesLeft", "", {{1, 0.5f}, {1, 0.5f}, {-20, 132}, {260, 36}}, 22);
+  engine::LocalizedText& text = UiKit::Localize(left, "Kill/ContinuesLeft");
   const auto show = [&allowance, &text] { text.SetParameter("Count", std::to_string(allowance.Left())); };
   show();
   controls.AddComponent<ActivationEvents>().onEnable.AddListener(text, show);
@@ -50,16 +40,16 @@ void KillScreenBuilder::Coin(GameObject& canvas, engine::Button& lucky, RandomOf
   auto& sideText = face.AddComponent<engine::Text>("");
   sideText.fontSize = 26;
   sideText.color = {0.15f, 0.1f, 0.02f, 1};
-  engine::Text& result =
-      UiKit::Label(coin, "CoinResult", "", {{1, 0.5f}, {0.5f, 0.5f}, {-145, -260}, {320, 36}}, 22);
+  engine::Text& result = UiKit::Label(coin, "CoinResult", "Kill/Coin/Won",
+                                      {{1, 0.5f}, {0.5f, 0.5f}, {-145, -260}, {320, 36}}, 22);
   result.gameObject().GetComponent<engine::UiRect>()->layer = layer;
 
   auto& toss = coin.AddComponent<CoinToss>();
   toss.draw = &draw;
   toss.button = &lucky.gameObject();
   toss.face = face.GetComponent<engine::UiRect>();
-  toss.side = &face.AddComponent<engine::LocalizedText>("Kill/Coin/Heads");
-  toss.result = &Localized(result, "Kill/Coin/Won");
+  toss.side = &UiKit::Localize(sideText, "Kill/Coin/Heads");
+  toss.result = result.gameObject().GetComponent<engine::LocalizedText>();
   luck.Activate.AddListener(&toss, &CoinToss::Won);
   draw.Default.AddListener(&toss, &CoinToss::Lost);
   lucky.onClick.AddListener(&toss, &CoinToss::Toss);

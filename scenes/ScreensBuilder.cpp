@@ -183,6 +183,8 @@ void ScreensBuilder::KillScreens(NightParts& parts) {
     GameObject& panel = UiKit::Panel(canvas, "Kill" + who, {}, "Kill/" + who, Color::White(), kEndLayer);
     panel.AddComponent<ScreenMark>(Screen::Kill, kind);
     KillScreenBuilder::Words(panel, kind);
+    // The killer's scream is captioned under its name.
+    UiKit::CaptionStrip(panel, {{0.5f, 0}, {0.5f, 0}, {0, 96}, {560, 96}}, kEndLayer);
     // The killer screams in the player's face as it lunges (each kind its own scream), over the sting.
     auto& scream = NightSounds::Make(panel, "Night/Scream/" + who);
     auto& events = panel.AddComponent<ActivationEvents>();

@@ -232,6 +232,14 @@ inline std::vector<Stop> Stops() {
          n.CountContinueMax = 0;
          n.LuckyContinueMax = 0;
        }},
+      {"kill, the coin tossed", "Night3",
+       [](Visit& v) {
+         v.Wait(1);
+         KillerManager::singleton()->Kill(Enemies::Enemy::Dominik);
+         v.Wait(1);
+         v.actions.Lucky();
+         v.Wait(2);
+       }},
       {"win", "Night3",
        [](Visit& v) {
          v.Wait(1), KillerManager::singleton()->Win();

@@ -97,7 +97,8 @@ TEST_F(CaptionBoardTest, CaptionsFillTheStripsLinesFromTheBottomNewestLowest) {
   ASSERT_EQ(Shown(frame, 0.5).size(), 2u);
   const float line = kStrip.h / CaptionBoard::kMaxShown;
   EXPECT_EQ(frame.captions[1].rect, (present::Rect{kStrip.x, kStrip.y + kStrip.h - line, kStrip.w, line}));
-  EXPECT_EQ(frame.captions[0].rect, (present::Rect{kStrip.x, kStrip.y + kStrip.h - 2 * line, kStrip.w, line}));
+  EXPECT_EQ(frame.captions[0].rect,
+            (present::Rect{kStrip.x, kStrip.y + kStrip.h - 2 * line, kStrip.w, line}));
   EXPECT_FLOAT_EQ(frame.captions[0].fontSize, line * CaptionBoard::kLetterShare);
 }
 
