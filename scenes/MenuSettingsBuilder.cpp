@@ -24,6 +24,7 @@
 #include "game/menu/Settings_FPS.h"
 #include "game/menu/Settings_Quality.h"
 #include "game/menu/ToggleOnOffSave.h"
+#include "game/save/PlayerPrefsSafe.h"
 #include "scenes/ActivationEvents.h"
 #include "scenes/LanguageChoice.h"
 #include "scenes/Languages.h"
@@ -97,6 +98,11 @@ std::vector<const char*> MenuSettingsBuilder::OptionPreferences() {
   std::vector<const char*> names;
   for (const OptionRow& row : kOptions) names.push_back(row.name);
   return names;
+}
+
+void MenuSettingsBuilder::ApplyStoredOptions(GameObject& root) {
+  for (const OptionRow& row : kOptions)
+    if (PlayerPrefsSafe::HasKey(row.name)) row.apply(root, PlayerPrefsSafe::GetInt(row.name, 0) == 1);
 }
 
 UiKit::Rect MenuSettingsBuilder::ThirdCell(int column, int row) {

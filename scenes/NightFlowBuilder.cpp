@@ -2,6 +2,7 @@
 #include "scenes/NightFlowBuilder.h"
 
 #include "engine/audio/AudioMixer.h"
+#include "engine/core/WorldLocal.h"
 #include "engine/fx/Jitter.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Scene.h"
@@ -16,11 +17,13 @@
 #include "scenes/ContinueAllowance.h"
 #include "scenes/GameBoot.h"
 #include "scenes/KillScreenBuilder.h"
+#include "scenes/MenuSettingsBuilder.h"
 #include "scenes/MirroredLayout.h"
 #include "scenes/NightParts.h"
 #include "scenes/SceneControls.h"
 #include "scenes/VolumeSettings.h"
 #include "scenes/WidgetControls.h"
+#include "scenes/present/PlayerOptions.h"
 
 namespace {
 
@@ -60,6 +63,13 @@ void NightFlowBuilder::Comfort(NightParts& parts) {
   auto& layout = parts.canvas->AddComponent<MirroredLayout>();
   for (engine::UiRect* rect : parts.mirrored) layout.rects.emplace_back(rect);
   if (parts.monitorPose) layout.poses.emplace_back(parts.monitorPose);
+  // A night started straight from the command line has had no menu to apply the player's settings: the
+  // saved ones hold from its start (the save is loaded by then).
+  auto& stored = parts.canvas->AddComponent<ActionsForStart>();
+  stored.OnStart.AddListener(layout, [&layout] {
+    MenuSettingsBuilder::ApplyStoredOptions(layout.gameObject());
+    layout.Apply(engine::WorldLocal<present::PlayerOptions>().leftHanded);
+  });
 }
 
 // The spare raises the allowance as the night starts (on an object that is active from the start, not on

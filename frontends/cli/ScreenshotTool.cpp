@@ -29,9 +29,9 @@
 
 namespace {
 
-// The frame drawn at 1280 x 720 and written to `path`; false, with the reason on stderr, when there is
-// no GL context to draw in or the file cannot be written.
-bool DrawAndSave(engine::World& world, const std::string& path) {
+// `frame` drawn at 1280 x 720 and written to `path`; false, with the reason on stderr, when there is no
+// GL context to draw in or the file cannot be written.
+bool DrawAndSave(const present::Frame& frame, const std::string& path) {
   std::string error;
   const std::unique_ptr<render::HeadlessGl> gl = render::HeadlessGl::Open(error);
   std::unique_ptr<render::Renderer> renderer;
@@ -40,9 +40,6 @@ bool DrawAndSave(engine::World& world, const std::string& path) {
     std::cerr << "nightdesk screenshot: nothing to draw with (" << error << ")\n";
     return false;
   }
-  present::FramePresenter presenter(world);
-  present::Frame frame;
-  presenter.Present(frame);
   const render::OffscreenTarget target;
   renderer->Draw(frame, target.Of());
   if (!target.Read().SavePng(path)) {
@@ -108,10 +105,20 @@ int ScreenshotTool::Take(const ScreenshotOptions& options) {
   }
   double end = ScriptLength(options.actions);
   for (const TimedAction& timed : *actions) end = std::max(end, timed.at);
-  // Two frames past the end, so what the last action started is on screen.
-  const engine::Duration frame = engine::Seconds(1.0 / 60.0);
-  while (world.RealTime() < engine::Seconds(end) + 2 * frame) world.Advance(frame);
+  // Every frame is described as a window would, since some of what the last one shows is made of the ones
+  // before it (the captions of sounds started earlier, a coin's turning); two frames past the end, so
+  // what the last action started is on screen.
+  present::FramePresenter presenter(world);
+  present::Frame frame;
+  const engine::Duration step = engine::Seconds(1.0 / 60.0);
+  while (world.RealTime() < engine::Seconds(end) + 2 * step) {
+    world.Advance(step);
+    presenter.Present(frame);
+  }
   // Over whatever the scene's own settings chose.
-  if (options.reduceFlashing) engine::WorldLocal<present::PlayerOptions>().reduceFlashing = true;
-  return DrawAndSave(world, options.out) ? 0 : 1;
+  if (options.reduceFlashing) {
+    engine::WorldLocal<present::PlayerOptions>().reduceFlashing = true;
+    presenter.Present(frame);
+  }
+  return DrawAndSave(frame, options.out) ? 0 : 1;
 }

@@ -3,7 +3,6 @@
 #include "frontends/render/FeedPass.h"
 
 #include <array>
-#include <charconv>
 #include <cmath>
 
 #include "frontends/render/FeedScenery.h"
@@ -68,32 +67,18 @@ FeedPass::FeedPass(const Batch2DProgram& program, const GlyphAtlas& font, GLuint
   grade_.BindSampler("uContent", 0);
 }
 
-std::string_view FeedPass::Label(const present::Frame& frame, int camera) {
-  if (camera == frame.monitor.feed && !frame.monitor.label.empty()) return frame.Text(frame.monitor.label);
-  const std::string_view prefix = "CAM ";
-  std::copy(prefix.begin(), prefix.end(), label_);
-  const auto end = std::to_chars(label_ + prefix.size(), label_ + sizeof(label_), camera).ptr;
-  return {label_, static_cast<std::size_t>(end - label_)};
-}
-
 void FeedPass::DrawIdle(const present::Frame& frame, float seconds) {
-  // The camera system waiting for a choice, with a map of the camera places.
+  // The camera system waiting for a choice. Its words only: the cameras are chosen on the map beside the
+  // screen, and nothing here may look like a button that is not one.
   batch_.Rect({0, 0, W, H}, {0.02f, 0.05f, 0.05f, 1});
-  batch_.Text("CAMERA SYSTEM", {0, 60, W, 80}, NightVision(0.8f), 56, present::TextAlign::Center, false);
-  const int count = frame.monitor.cameras;
-  const int columns = std::max(1, std::min(count, 4));
-  for (int i = 0; i < count; ++i) {
-    const present::Rect box{180 + static_cast<float>(i % columns) * 240.0f,
-                            220 + static_cast<float>(i / columns) * 160.0f, 200, 120};
-    batch_.Outline(box, NightVision(0.5f), 4);
-    batch_.Text(Label(frame, i + 1), box, NightVision(0.6f), 32, present::TextAlign::Center, false);
-  }
+  batch_.Text(frame.Text(frame.monitor.heading), {0, H * 0.5f - 120, W, 100}, NightVision(0.8f), 64,
+              present::TextAlign::Center, false);
   if (BlinkOn(seconds, 4.0f / 3.0f))
-    batch_.Text("SELECT A CAMERA", {0, H - 130, W, 80}, NightVision(0.7f), 40, present::TextAlign::Center,
-                false);
+    batch_.Text(frame.Text(frame.monitor.hint), {0, H * 0.5f + 20, W, 80}, NightVision(0.7f), 40,
+                present::TextAlign::Center, false);
 }
 
-void FeedPass::DrawLostSignal(const present::Frame& frame, std::string_view title) {
+void FeedPass::DrawLostSignal(const present::Frame& frame) {
   batch_.Rect({0, 0, W, H}, {0.0f, 0.02f, 0.1f, 1});
   // Colour bars across the top, as a camera without signal shows.
   static constexpr std::array<Color, 6> kBars{{{0.6f, 0.6f, 0.6f, 1},
@@ -104,15 +89,16 @@ void FeedPass::DrawLostSignal(const present::Frame& frame, std::string_view titl
                                                {0.6f, 0.1f, 0.1f, 1}}};
   for (std::size_t i = 0; i < kBars.size(); ++i)
     batch_.Rect({W / 6 * static_cast<float>(i), 0, W / 6 + 1, 90}, kBars[i]);
-  batch_.Text(title, {0, H * 0.5f - 60, W, 120}, {0.9f, 0.9f, 1.0f, 1}, 92, present::TextAlign::Center,
-              false);
-  if (frame.monitor.feed > 0)
-    batch_.Text(Label(frame, frame.monitor.feed), {0, H * 0.5f + 60, W, 80}, {0.6f, 0.6f, 0.8f, 1}, 40,
-                present::TextAlign::Center, false);
+  batch_.Text(frame.Text(frame.monitor.heading), {0, H * 0.5f - 60, W, 120}, {0.9f, 0.9f, 1.0f, 1}, 92,
+              present::TextAlign::Center, false);
+  // The camera it is, or why there is none ("The generator is off"): the frame has words for one of them.
+  const present::TextRef below = frame.monitor.label.empty() ? frame.monitor.hint : frame.monitor.label;
+  batch_.Text(frame.Text(below), {0, H * 0.5f + 60, W, 80}, {0.6f, 0.6f, 0.8f, 1}, 40,
+              present::TextAlign::Center, false);
 }
 
 void FeedPass::DrawOverlay(const present::Frame& frame, float seconds) {
-  overlay_.Text(Label(frame, frame.monitor.feed), {40, 30, 400, 60}, NightVision(0.9f), 44,
+  overlay_.Text(frame.Text(frame.monitor.label), {40, 30, 400, 60}, NightVision(0.9f), 44,
                 present::TextAlign::Left, false);
   if (BlinkOn(seconds, 1.0f)) {
     overlay_.Ellipse(W - 150, 60, 14, 14, {0.9f, 0.1f, 0.1f, 1});
@@ -132,10 +118,10 @@ FeedPass::Look FeedPass::DrawContent(const present::Frame& frame, const RenderQu
       DrawIdle(frame, seconds);
       return {Grade::NightVision, 0.0f, quality.scanLines ? 0.7f : 1.0f};
     case MonitorState::NoSignal:
-      DrawLostSignal(frame, "NO SIGNAL");
+      DrawLostSignal(frame);
       return {Grade::Plain, 0.1f, 1.0f};
     case MonitorState::CamerasDown:
-      DrawLostSignal(frame, "CAMERAS OFFLINE");
+      DrawLostSignal(frame);
       return {Grade::Plain, 0.1f, 1.0f};
     case MonitorState::Lag:
     case MonitorState::None:

@@ -29,10 +29,9 @@ class FeedPass {
   };
   Look DrawContent(const present::Frame& frame, const RenderQuality& quality, float seconds);
   void DrawIdle(const present::Frame& frame, float seconds);
-  void DrawLostSignal(const present::Frame& frame, std::string_view title);
+  void DrawLostSignal(const present::Frame& frame);
   void DrawOverlay(const present::Frame& frame, float seconds);
   void GradeInto(Gpu& gpu, const Look& look, const present::Frame& frame, float seconds);
-  std::string_view Label(const present::Frame& frame, int camera);
 
   Batch2D batch_;    // what the camera shows
   Batch2D overlay_;  // over the graded picture: the label and REC
@@ -40,7 +39,6 @@ class FeedPass {
   ShaderProgram grade_;
   GLint mode_, grain_, scanKeep_, time_, contrast_;
   GlVertexArray empty_;
-  char label_[16] = {};
 };
 
 }  // namespace render

@@ -16,8 +16,10 @@ const Color kAccent{0.75f, 0.12f, 0.1f, 1};
 const Color kLight{0.9f, 0.9f, 0.88f, 1};
 const Color kFocus{1.0f, 0.85f, 0.2f, 1};
 
-// How long a caption box is and where the lowest one sits.
-constexpr float kCaptionWidth = 600, kCaptionHeight = 60, kCaptionStep = 70;
+// A camera button's marks on the map: the camera watched, and one whose signal is lost.
+const Color kChosenFill{0.12f, 0.34f, 0.18f, 1};
+const Color kChosenEdge{0.55f, 1.0f, 0.62f, 1};
+const Color kLostEdge{0.8f, 0.15f, 0.12f, 1};
 
 }  // namespace
 
@@ -53,6 +55,14 @@ void UiPass::DrawWidget(Gpu& gpu, const present::Frame& frame, const present::Wi
   } else if (w.kind == WidgetKind::Button || w.kind == WidgetKind::Dropdown) {
     batch_.Rect(box, kPanel);
     batch_.Outline(box, kEdge, 2);
+  }
+  if (w.selected) {
+    batch_.Rect(box, kChosenFill);
+    batch_.Outline(box, kChosenEdge, 4);
+  }
+  if (w.signalLost) {
+    batch_.Static(box, {0.55f, 0.55f, 0.6f, 0.45f}, 4);
+    batch_.Outline(box, kLostEdge, w.selected ? 2 : 4);
   }
   if (w.kind == WidgetKind::Button && !w.interactable) batch_.Rect(box, {0, 0, 0, 0.55f});
   if (w.kind == WidgetKind::Toggle) {
@@ -99,15 +109,11 @@ void UiPass::DrawOpenList(const present::Frame& frame) {
 }
 
 void UiPass::DrawCaptions(const present::Frame& frame) {
-  // Newest at the bottom, each in a dark box across the middle of the canvas.
-  const float x = (present::kCanvasWidth - kCaptionWidth) * 0.5f;
-  float y = present::kCanvasHeight - kCaptionStep * static_cast<float>(frame.captions.size()) - 20.0f;
+  // Each in the line of its screen's strip the presenter gave it, which no control shares.
   for (const present::Caption& caption : frame.captions) {
-    const present::Rect box{x, y, kCaptionWidth, kCaptionHeight};
-    batch_.Rect(box, {0, 0, 0, 0.7f * caption.alpha});
-    batch_.Text(frame.Text(caption.text), box, {1, 1, 0.85f, caption.alpha}, 30, present::TextAlign::Center,
-                false);
-    y += kCaptionStep;
+    batch_.Rect(caption.rect, {0, 0, 0, 0.7f * caption.alpha});
+    batch_.Text(frame.Text(caption.text), caption.rect, {1, 1, 0.85f, caption.alpha}, caption.fontSize,
+                present::TextAlign::Center, false);
   }
 }
 

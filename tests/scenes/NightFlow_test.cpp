@@ -6,8 +6,10 @@
 
 #include "engine/anim/Animator.h"
 #include "engine/audio/AudioMixer.h"
+#include "engine/core/WorldLocal.h"
 #include "engine/fx/Jitter.h"
 #include "engine/render/ViewCamera.h"
+#include "engine/ui/UiRect.h"
 #include "game/menu/ContinueOffer.h"
 #include "game/menu/RandomOfferButton.h"
 #include "game/menu/SceneTransition.h"
@@ -17,6 +19,7 @@
 #include "game/timers/TimeSystemManager.h"
 #include "scenes/NightConfig.h"
 #include "scenes/VolumeSettings.h"
+#include "scenes/present/PlayerOptions.h"
 #include "tests/scenes/GameWorld.h"
 
 namespace {
@@ -91,6 +94,22 @@ TEST(NightFlow, ShakyNervesShakeTheViewOfTheNightOnlyWhenTheOptionIsOn) {
   GameWorld::EditSave(dir, [] { PlayerPrefsSafe::SetInt("Effect human", 1); });
   GameWorld game(dir, 1, nullptr, "Night1");
   EXPECT_TRUE(game.Find<engine::ViewCamera>()->gameObject().GetComponent<engine::Jitter>()->enabled());
+}
+
+TEST(NightFlow, ANightStartedWithoutTheMenuTakesThePlayersSavedOptions) {
+  const auto dir = GameWorld::FreshDataDir();
+  GameWorld::EditSave(dir, [] {
+    for (const char* option : {"Captions", "Reduce flashing", "Left-handed"}) PlayerPrefsSafe::SetInt(option, 1);
+    PlayerPrefsSafe::SetInt("Vibration off", 0);
+  });
+  GameWorld game(dir, 1, nullptr, "Night1");
+  game.Advance(0.1);
+  const auto& comfort = engine::WorldLocal<present::PlayerOptions>();
+  EXPECT_TRUE(comfort.captions);
+  EXPECT_TRUE(comfort.reduceFlashing);
+  EXPECT_TRUE(comfort.vibration);
+  EXPECT_TRUE(comfort.leftHanded);
+  EXPECT_EQ(game.Object("GeneratorOffButton")->GetComponent<engine::UiRect>()->anchor.x, 1.0f) << "mirrored";
 }
 
 }  // namespace

@@ -4,6 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/core/World.h"
+#include "game/save/PlayerPrefsSafe.h"
+#include "game/save/SaveFileStore.h"
+
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -70,6 +74,38 @@ TEST_F(ScreenshotToolTest, WithoutASaveFolderOfItsOwnItLeavesThePlayersSaveAlone
   EXPECT_EQ(kept, "the player's progress");
   EXPECT_FALSE(std::filesystem::exists(own / "data.json.bak"));
   EXPECT_TRUE(std::filesystem::is_empty(tmp)) << "the picture's throwaway save folder is gone";
+}
+
+std::string Contents(const std::string& path) {
+  std::ifstream file(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+}
+
+TEST_F(ScreenshotToolTest, APictureShowsWhatTheFramesBeforeItLeftOnScreen) {
+  // Varnok's footsteps start at 28 s of this night: their caption is still up half a second later, for a
+  // player who keeps captions on and not for one who does not.
+  const auto plain = dataDir / "plain", captioned = dataDir / "captioned";
+  std::filesystem::create_directories(plain);
+  std::filesystem::create_directories(captioned);
+  {
+    engine::World editor;
+    const std::string save = (captioned / "data.json").string();
+    Core::SaveFileStore::Load(save);
+    PlayerPrefsSafe::SetInt("Captions", 1);
+    Core::SaveFileStore::Write(save);
+  }
+  ScreenshotOptions options;
+  options.scene = "Night1";
+  options.seed = 3;
+  options.actions = "wait 28.5";
+  std::string pictures[2];
+  for (int i = 0; i < 2; ++i) {
+    options.dataDir = (i ? captioned : plain).string();
+    options.out = (dataDir / ("shot" + std::to_string(i) + ".png")).string();
+    ASSERT_EQ(ScreenshotTool::Take(options), 0);
+    pictures[i] = Contents(options.out);
+  }
+  EXPECT_NE(pictures[0], pictures[1]);
 }
 
 TEST(ScreenshotScriptTest, AScriptLastsAsLongAsItsWaitsTrailingOnesIncluded) {

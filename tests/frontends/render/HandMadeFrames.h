@@ -2,6 +2,7 @@
 // office with a desk, a monitor, the lamp, the generator and two doors; the HUD's buttons; kill screens.
 #pragma once
 
+#include <string>
 #include <string_view>
 
 #include "engine/math/Quaternion.h"
@@ -110,6 +111,12 @@ inline void AtMonitor(Frame& f, int camera, present::MonitorState state = presen
   f.view.rotation = Quaternion::Identity();
   f.monitor.state = state;
   f.monitor.feed = camera;
+  // The words its presenter gives each state.
+  if (state == present::MonitorState::Feed || state == present::MonitorState::NoSignal)
+    f.monitor.label = f.AddText("CAM " + std::to_string(camera));
+  if (state == present::MonitorState::Idle) f.monitor.heading = f.AddText("CAMERA SYSTEM");
+  if (state == present::MonitorState::NoSignal) f.monitor.heading = f.AddText("NO SIGNAL");
+  if (state == present::MonitorState::CamerasDown) f.monitor.heading = f.AddText("CAMERAS OFFLINE");
 }
 
 inline present::Figure& FeedFigure(Frame& f, present::EnemyKind kind, int place, engine::Vec2 spot) {

@@ -26,6 +26,14 @@ double Screen(const Picture& a, const Picture& b) {
 
 class RendererTest : public RenderFixture {};
 
+TEST_F(RendererTest, TheMonitorsScreenSaysTheWordsTheFrameGivesIt) {
+  Frame english = Office(), german = Office();
+  AtMonitor(english, 0, MonitorState::Idle);
+  AtMonitor(german, 0, MonitorState::Idle);
+  german.monitor.heading = german.AddText("KAMERASYSTEM");
+  EXPECT_GT(Screen(Draw(english), Draw(german)), 0.5);
+}
+
 TEST_F(RendererTest, AFigureAtTheWatchedCameraChangesTheFeedAndOneElsewhereDoesNot) {
   Frame empty = Office(), watched = Office(), elsewhere = Office();
   for (Frame* f : {&empty, &watched, &elsewhere}) AtMonitor(*f, 3);
@@ -165,6 +173,8 @@ TEST_F(RendererTest, WidgetStatesShowOnScreen) {
       {"a slider moved", present::WidgetKind::Slider, [](present::Widget& w) { w.value = 0.9f; }},
       {"a button disabled", present::WidgetKind::Button, [](present::Widget& w) { w.interactable = false; }},
       {"a button in focus", present::WidgetKind::Button, [](present::Widget& w) { w.focused = true; }},
+      {"the camera watched", present::WidgetKind::Button, [](present::Widget& w) { w.selected = true; }},
+      {"a camera without signal", present::WidgetKind::Button, [](present::Widget& w) { w.signalLost = true; }},
   };
   for (const Case& c : cases) {
     Frame before = Menu();
@@ -177,17 +187,19 @@ TEST_F(RendererTest, WidgetStatesShowOnScreen) {
   }
 }
 
-TEST_F(RendererTest, AnOpenListAndCaptionsDrawOverTheWidgets) {
+TEST_F(RendererTest, AnOpenListDrawsOverTheWidgetsAndACaptionInItsOwnPlaceOnly) {
   Frame open = Menu();
   open.list.open = true;
   open.list.rect = {60, 230, 340, 192};
   open.list.optionCount = 3;
   for (std::string_view option : {"30", "60", "120"}) open.listOptions.push_back(open.AddText(option));
   Frame captioned = Menu();
-  captioned.captions.push_back({captioned.AddText("[footsteps]"), 1.0f});
-  const Picture menu = Draw(Menu());
+  captioned.captions.push_back({captioned.AddText("[footsteps]"), 1.0f, {360, 76, 560, 48}, 26});
+  const Picture menu = Draw(Menu()), withCaption = Draw(captioned);
   EXPECT_GT(menu.Difference(Draw(open), 60, 230, 340, 192), 3.0);
-  EXPECT_GT(menu.Difference(Draw(captioned), 340, 630, 600, 60), 3.0);
+  EXPECT_GT(menu.Difference(withCaption, 360, 76, 560, 48), 3.0);
+  // Nowhere else: the bottom row, where the controls are, stays as it was.
+  EXPECT_EQ(menu.Difference(withCaption, 0, 600, 1280, 120), 0.0);
 }
 
 TEST_F(RendererTest, ASteadyPictureUploadsNoTexturesAndTheBusiestStaysWithinTheDrawBudget) {
@@ -201,7 +213,7 @@ TEST_F(RendererTest, ASteadyPictureUploadsNoTexturesAndTheBusiestStaysWithinTheD
   for (int i = 1; i <= 6; ++i) Button(busy, "CAM", {940.0f + (i % 3) * 110, 466.0f + (i / 4) * 80, 100, 64});
   busy.effects.scanLineJitter = 0.3f;
   busy.effects.digital = 0.5f;
-  busy.captions.push_back({busy.AddText("[footsteps]"), 1.0f});
+  busy.captions.push_back({busy.AddText("[footsteps]"), 1.0f, {360, 76, 560, 48}, 26});
   renderer->Draw(busy, target->Of());  // the first frame paints the family photo
   busy.animationSeconds += 1.0 / 60.0;
   renderer->Draw(busy, target->Of());
