@@ -38,6 +38,19 @@ void ToMenu(GameWorld& game) {
   ASSERT_TRUE(game.AdvanceToScene("BaseMenu", 1));
 }
 
+// Orders supplies, closes the game two minutes before they arrive, and opens it `closedSeconds` later by
+// the wall clock.
+std::unique_ptr<GameWorld> ReopenedAfterOrdering(TestWallClock& wall, double closedSeconds) {
+  const auto dir = GameWorld::FreshDataDir();
+  auto game = std::make_unique<GameWorld>(dir, 1, &wall);
+  EXPECT_TRUE(game->actions.Supplies());
+  game->Advance(kDrop - 120, 0.5);
+  const engine::Duration closedAt = game->world.RealTime();
+  game.reset();
+  wall.offset = closedAt + engine::Seconds(closedSeconds);
+  return std::make_unique<GameWorld>(dir, 2, &wall);
+}
+
 TEST(SupplyDrop, AnOrderCountsDownTheTimeAndDrainsTheBarFromFull) {
   GameWorld game(GameWorld::FreshDataDir());
   EXPECT_TRUE(game.Shown("OrderSuppliesButton"));
@@ -103,15 +116,8 @@ TEST(SupplyDrop, ClosingWithTwoMinutesLeftAndReopeningThirtySecondsLaterLeavesOn
 }
 
 TEST(SupplyDrop, TheClosedTimeIsTakenOffOnceNotAgainAtEachVisitOfTheMenu) {
-  const auto dir = GameWorld::FreshDataDir();
   TestWallClock wall;
-  auto game = std::make_unique<GameWorld>(dir, 1, &wall);
-  ASSERT_TRUE(game->actions.Supplies());
-  game->Advance(kDrop - 120, 0.5);
-  const engine::Duration closedAt = game->world.RealTime();
-  game.reset();
-  wall.offset = closedAt + engine::Seconds(30);
-  game = std::make_unique<GameWorld>(dir, 2, &wall);
+  auto game = ReopenedAfterOrdering(wall, 30);
   ASSERT_EQ(Clock(*game), "00 : 01 : 30");
 
   // The night's heartbeat ticks the kept countdown on while the menu is gone.
@@ -123,15 +129,8 @@ TEST(SupplyDrop, TheClosedTimeIsTakenOffOnceNotAgainAtEachVisitOfTheMenu) {
 }
 
 TEST(SupplyDrop, ADropThatArrivesWhileTheGameIsClosedWaitsToBeCollected) {
-  const auto dir = GameWorld::FreshDataDir();
   TestWallClock wall;
-  auto game = std::make_unique<GameWorld>(dir, 1, &wall);
-  ASSERT_TRUE(game->actions.Supplies());
-  game->Advance(kDrop - 120, 0.5);
-  const engine::Duration closedAt = game->world.RealTime();
-  game.reset();
-  wall.offset = closedAt + engine::Seconds(300);
-  game = std::make_unique<GameWorld>(dir, 2, &wall);
+  auto game = ReopenedAfterOrdering(wall, 300);
   EXPECT_FALSE(game->Shown("SupplyCountdown"));
   EXPECT_TRUE(game->Shown("CollectSuppliesButton"));
   EXPECT_EQ(PlayerPrefsSafe::GetInt("TurnOnTimeSystem" + std::string(SupplyDropBuilder::kCountdownName), 9),
