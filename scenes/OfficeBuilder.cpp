@@ -21,6 +21,7 @@
 #include "scenes/present/LightMark.h"
 #include "scenes/present/MonitorMark.h"
 #include "scenes/present/ShapeMark.h"
+#include "scenes/present/TapHintMark.h"
 
 namespace {
 
@@ -214,6 +215,7 @@ void OfficeBuilder::BuildLamp(NightParts& parts) {
   auto& tap = lamp.AddComponent<engine::BoxCollider>();
   tap.size = {0.4f, 0.55f, 0.4f};
   tap.center = {0, 0.26f, 0};
+  lamp.AddComponent<present::TapHintMark>();
   const Color metal{0.5f, 0.47f, 0.36f, 1};
   Box(lamp, "LampBase", {0, 0.015f, 0}, {0.18f, 0.03f, 0.16f}, metal);
   Box(lamp, "LampStem", {0, 0.19f, 0.02f}, {0.03f, 0.34f, 0.03f}, metal);
@@ -261,6 +263,7 @@ void OfficeBuilder::BuildDog(NightParts& parts) {
   auto& collider = dog.AddComponent<engine::BoxCollider>();
   collider.size = {0.85f, 0.5f, 0.6f};
   collider.center = {0, 0.22f, 0};
+  dog.AddComponent<present::TapHintMark>();
   auto& trigger = dog.AddComponent<JohnTrigger>();
   trigger.Barking = &NightSounds::Make(dog, "Night/DogBark");
   parts.dog = &trigger;

@@ -1,12 +1,20 @@
 // The frame's text store, its reset between frames and the comparison that spares an unchanged redraw.
 #include "scenes/present/Frame.h"
 
+#include <algorithm>
+
 namespace present {
 
 TextRef Frame::AddText(std::string_view text) {
   const TextRef ref{static_cast<std::uint32_t>(textStore.size()), static_cast<std::uint32_t>(text.size())};
   textStore.append(text);
   return ref;
+}
+
+bool Frame::OfficeCovered() const {
+  for (Screen screen : {Screen::Kill, Screen::Win, Screen::Scream, Screen::Pause, Screen::HowTo, Screen::Refused})
+    if (Shows(screen)) return true;
+  return false;
 }
 
 void Frame::Clear() {
@@ -45,6 +53,9 @@ bool Animated(const Frame& f) {
       e.colorDrift > 0)
     return true;
   if (f.monitor.state != MonitorState::None) return true;
+  // A tap hint breathes, unless the player asked for fewer flashes.
+  if (!e.reduceFlashing && std::any_of(f.taps.begin(), f.taps.end(), [](const TapBox& t) { return t.hinted; }))
+    return true;
   for (const Widget& w : f.widgets)
     if (w.hasImage && w.art.kind == ArtKind::Static) return true;
   return false;

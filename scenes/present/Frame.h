@@ -316,6 +316,9 @@ struct Frame {
   bool Shows(Screen screen) const { return (screens >> static_cast<unsigned>(screen)) & 1u; }
   // The kill and win screens silence the world's sounds and captions; their own sounds play on.
   bool WorldHushed() const { return Shows(Screen::Kill) || Shows(Screen::Win); }
+  // A screen over the whole picture is up (a kill, the win, a scream, the pause screen or its how-to
+  // page, a refused night): the office behind it is out of play.
+  bool OfficeCovered() const;
   // Empties every list and keeps their memory.
   void Clear();
   // Whether the two frames look the same, so the second need not be drawn again (sounds, rumble and

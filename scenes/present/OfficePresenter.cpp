@@ -10,6 +10,7 @@
 #include "scenes/present/LightMark.h"
 #include "scenes/present/Placed.h"
 #include "scenes/present/ShapeMark.h"
+#include "scenes/present/TapHintMark.h"
 
 namespace present {
 namespace {
@@ -52,8 +53,8 @@ void OfficePresenter::Bind(engine::Scene& scene) {
     for (const FigureMark* figure : object.GetComponents<FigureMark>())
       if (figure->place == 0) figures_.push_back({&object, figure});
     if (auto* collider = object.GetComponent<engine::BoxCollider>())
-      taps_.push_back(
-          {engine::Handle<engine::GameObject>(&object), collider, object.GetComponent<engine::MeshShape>()});
+      taps_.push_back({engine::Handle<engine::GameObject>(&object), collider,
+                       object.GetComponent<engine::MeshShape>(), object.GetComponent<TapHintMark>() != nullptr});
     if (auto* camera = object.GetComponent<engine::ViewCamera>(); camera && !camera_) {
       camera_ = camera;
       eye_ = &object;
@@ -110,6 +111,7 @@ void OfficePresenter::Present(Frame& frame, bool officeInSight) {
     if (!FigureMark::InSight(placed)) continue;
     frame.figures.push_back({entry.mark->kind, 0, placed, entry.mark->height, entry.mark->spot});
   }
+  const bool hints = !frame.OfficeCovered();
   for (const TapEntry& entry : taps_) {
     const engine::GameObject* object = entry.target.Get();
     if (!object || !Shown(*object, *entry.collider)) continue;
@@ -118,7 +120,7 @@ void OfficePresenter::Present(Frame& frame, bool officeInSight) {
       size = entry.shape ? entry.shape->size : engine::Vec3::One();
       center = entry.shape ? entry.shape->center : engine::Vec3::Zero();
     }
-    frame.taps.push_back({PlacementOf(object->transform()), center, size, true, entry.target});
+    frame.taps.push_back({PlacementOf(object->transform()), center, size, entry.hinted && hints, entry.target});
   }
 }
 

@@ -28,7 +28,8 @@ class OfficePresenter {
  public:
   // Finds the scene's view, shapes, lights, office figures and colliders (once per scene).
   void Bind(engine::Scene& scene);
-  // `officeInSight`: the player faces the office, so its figures and tap boxes go into the frame.
+  // `officeInSight`: the player faces the office, so its figures and tap boxes go into the frame. The
+  // frame's screens are presented first: one over the whole picture hides the tap hints.
   void Present(Frame& frame, bool officeInSight);
 
  private:
@@ -60,6 +61,7 @@ class OfficePresenter {
     engine::Handle<engine::GameObject> target;
     const engine::BoxCollider* collider;
     const engine::MeshShape* shape;  // gives the box when the collider has no size of its own
+    bool hinted;                     // a TapHintMark's object
   };
 
   void PresentView(Frame& frame) const;
