@@ -6,6 +6,9 @@
 namespace render {
 namespace {
 
+// How far a lunging figure comes at the player, as a share of the way to the eye.
+constexpr float kLungeReach = 0.65f;
+
 void AddPicture(const EnemyLook& look, float height, std::vector<FigurePart>& out) {
   // A picture hanging on the wall: frame, canvas, and eyes if the picture is alive.
   const float w = 0.6f * height / 1.8f, h = 0.8f * height / 1.8f, y = height * 0.7f;
@@ -58,6 +61,15 @@ void AddFigureParts(const EnemyLook& look, float height, std::vector<FigurePart>
     const float y = headY + headH * 0.12f - row * eyeSize * 1.8f;
     out.push_back({{x, y, depth * 0.56f}, {eyeSize, eyeSize * 0.8f, 0.01f}, look.eyes, true});
   }
+}
+
+present::Placement FigurePlacement(const present::Figure& figure, engine::Vec3 eye) {
+  present::Placement placement = figure.placement;
+  if (figure.pose != present::Pose::Lunge) return placement;
+  engine::Vec3 toEye = eye - placement.position;
+  toEye.y = 0;
+  placement.position += toEye * (kLungeReach * std::clamp(figure.poseTime, 0.0f, 1.0f));
+  return placement;
 }
 
 }  // namespace render

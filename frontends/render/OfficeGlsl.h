@@ -1,4 +1,5 @@
-// The vertex stage every office shader shares: a unit mesh corner placed by its instance.
+// The stages every office shader shares: a unit mesh corner placed by its instance, what the vertex
+// stage hands on, and the fog.
 #pragma once
 
 #include <string_view>
@@ -29,6 +30,42 @@ vec3 WorldNormal() {
 }
 int Flags() {
   return int(iEmission.a + 0.5);
+}
+)";
+
+// The vertex stage of the office's programs.
+inline constexpr std::string_view kOfficeVertex = R"(
+uniform mat4 uViewProjection;
+out vec3 vWorld;
+out vec3 vNormal;
+out vec4 vColor;
+out vec3 vEmission;
+out vec2 vUv;
+flat out int vFlags;
+void main() {
+  vWorld = WorldPoint();
+  vNormal = WorldNormal();
+  vColor = iColor;
+  vEmission = iEmission.rgb;
+  vFlags = Flags();
+  vUv = aCorner.xy + 0.5;
+  gl_Position = uViewProjection * vec4(vWorld, 1.0);
+}
+)";
+
+// What the vertex stage hands on, and the fog and view every office fragment stage shares.
+inline constexpr std::string_view kOfficeFragment = R"(
+in vec3 vWorld;
+in vec3 vNormal;
+in vec4 vColor;
+in vec3 vEmission;
+in vec2 vUv;
+flat in int vFlags;
+uniform vec3 uEye;
+uniform vec3 uFogColor;
+uniform vec2 uFog;
+float FogAmount(vec3 p) {
+  return clamp((distance(p, uEye) - uFog.x) / max(0.01, uFog.y - uFog.x), 0.0, 1.0);
 }
 )";
 

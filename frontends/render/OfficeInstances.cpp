@@ -15,8 +15,6 @@ using present::ShapeRole;
 // Parts this close to the lamp's bulb are its own stem and socket: their shadows would black out half
 // the room.
 constexpr float kFixtureReach = 0.06f;
-// How far a lunging figure comes at the player, as a share of the way to the eye.
-constexpr float kLungeReach = 0.65f;
 
 bool IsScreen(const present::Shape& shape) {
   return shape.role == ShapeRole::MonitorScreen;
@@ -47,12 +45,7 @@ void OfficeInstances::AddShape(const present::Shape& shape) {
 }
 
 void OfficeInstances::AddFigure(const present::Figure& figure, engine::Vec3 eye) {
-  present::Placement placement = figure.placement;
-  if (figure.pose == present::Pose::Lunge) {
-    engine::Vec3 toEye = eye - placement.position;
-    toEye.y = 0;
-    placement.position += toEye * (kLungeReach * std::clamp(figure.poseTime, 0.0f, 1.0f));
-  }
+  const present::Placement placement = FigurePlacement(figure, eye);
   parts_.clear();
   AddFigureParts(LookOf(figure.kind), figure.height, parts_);
   for (const FigurePart& part : parts_) {
@@ -77,6 +70,7 @@ void OfficeInstances::Build(const present::Frame& frame) {
     }
   for (const present::Shape& shape : frame.shapes)
     if (shape.kind == ShapeKind::Box && !IsScreen(shape)) AddShape(shape);
+  shapeBoxes_ = static_cast<int>(all_.size());
   for (const present::Figure& figure : frame.figures)
     if (figure.place == 0) AddFigure(figure, frame.view.eye);
   boxes_ = static_cast<int>(all_.size());

@@ -32,7 +32,10 @@ class OfficeInstances {
   void Build(const present::Frame& frame);
 
   const std::vector<Instance>& All() const { return all_; }
+  // Every box: the shapes' first, then the figures' parts.
   int Boxes() const { return boxes_; }
+  int ShapeBoxes() const { return shapeBoxes_; }
+  int FigureBoxes() const { return boxes_ - shapeBoxes_; }
   int Quads() const { return quads_; }
   int Screens() const { return static_cast<int>(all_.size()) - boxes_ - quads_; }
   // The lamp whose shadows are drawn, or null when it is off.
@@ -46,7 +49,7 @@ class OfficeInstances {
 
   std::vector<Instance> all_;
   std::vector<FigurePart> parts_;
-  int boxes_ = 0, quads_ = 0;
+  int shapeBoxes_ = 0, boxes_ = 0, quads_ = 0;
   const present::Light* shadowLight_ = nullptr;
 };
 

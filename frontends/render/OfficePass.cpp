@@ -17,41 +17,6 @@
 namespace render {
 namespace {
 
-constexpr std::string_view kVertex = R"(
-uniform mat4 uViewProjection;
-out vec3 vWorld;
-out vec3 vNormal;
-out vec4 vColor;
-out vec3 vEmission;
-out vec2 vUv;
-flat out int vFlags;
-void main() {
-  vWorld = WorldPoint();
-  vNormal = WorldNormal();
-  vColor = iColor;
-  vEmission = iEmission.rgb;
-  vFlags = Flags();
-  vUv = aCorner.xy + 0.5;
-  gl_Position = uViewProjection * vec4(vWorld, 1.0);
-}
-)";
-
-// What the vertex stage hands on, and the fog and view the lit and the screen stage share.
-constexpr std::string_view kFragmentShared = R"(
-in vec3 vWorld;
-in vec3 vNormal;
-in vec4 vColor;
-in vec3 vEmission;
-in vec2 vUv;
-flat in int vFlags;
-uniform vec3 uEye;
-uniform vec3 uFogColor;
-uniform vec2 uFog;
-float FogAmount(vec3 p) {
-  return clamp((distance(p, uEye) - uFog.x) / max(0.01, uFog.y - uFog.x), 0.0, 1.0);
-}
-)";
-
 // LIGHTS and SHADOW_TAPS are defined per program: the lights that shine in this frame and the samples
 // per shadowed pixel (0: no shadows at all). A loop of known length without branches, and code left out
 // rather than skipped, is what keeps the pixel cheap on a software rasterizer; GPUs like it too.
@@ -156,6 +121,17 @@ struct Lights {
   int shadowed = -1;
 };
 
+// The view and projection of the player's eye, for a target `width` x `height`.
+glm::mat4 ViewProjection(const present::View& view, int width, int height) {
+  const engine::Quaternion q = view.rotation.Normalized();
+  const glm::mat4 toView = glm::mat4_cast(glm::conjugate(glm::quat(q.w, q.x, q.y, q.z))) *
+                           glm::translate(glm::mat4(1.0f), -Glm(view.eye));
+  const float aspect = static_cast<float>(width) / static_cast<float>(std::max(1, height));
+  const float fov = glm::radians(std::clamp(view.fieldOfView, 5.0f, 170.0f));
+  const float nearClip = std::max(0.001f, view.nearClip);
+  return glm::perspectiveLH_NO(fov, aspect, nearClip, std::max(nearClip + 0.01f, view.farClip)) * toView;
+}
+
 Lights PackLights(const std::vector<present::Light>& all, const present::Light* shadowed) {
   Lights out;
   for (const present::Light& light : all) {
@@ -188,7 +164,7 @@ OfficePass::Uniforms::Uniforms(const ShaderProgram& p)
       feedOn(p.Uniform("uFeedOn")) {}
 
 OfficePass::OfficePass()
-    : screen_({glsl::kPrecision, glsl::kPlacement, kVertex}, {glsl::kPrecision, kFragmentShared, kScreen}),
+    : screen_({glsl::kPrecision, glsl::kPlacement, glsl::kOfficeVertex}, {glsl::kPrecision, glsl::kOfficeFragment, kScreen}),
       screenUniforms_(screen_) {
   screen_.BindSampler("uFeed", 3);
 }
@@ -206,10 +182,10 @@ OfficePass::Lit& OfficePass::LitFor(int lights, int taps) {
 }
 
 OfficePass::Lit::Lit(int lights, int taps)
-    : program({glsl::kPrecision, glsl::kPlacement, kVertex},
+    : program({glsl::kPrecision, glsl::kPlacement, glsl::kOfficeVertex},
               {"#define LIGHTS " + std::to_string(lights) + "\n#define SHADOW_TAPS " + std::to_string(taps) +
                    "\n",
-               glsl::kPrecision, kFragmentShared, kLit}),
+               glsl::kPrecision, glsl::kOfficeFragment, kLit}),
       uniforms(program) {
   if (taps > 0) program.BindSampler("uShadow", 2);
 }
@@ -219,24 +195,18 @@ void OfficePass::Prepare(Gpu& gpu, const present::Frame& frame, const RenderQual
   const auto& all = office_.All();
   const bool changed = instances_.Fill(gpu, all.data(), all.size() * sizeof(Instance));
   boxes_.Attach(instances_.Name(), 0);
+  figures_.Attach(instances_.Name(), office_.ShapeBoxes());
   quads_.Attach(instances_.Name(), office_.Boxes());
   screens_.Attach(instances_.Name(), office_.Boxes() + office_.Quads());
   shadowTaps_ = shadows_.Update(gpu, office_, boxes_, quads_, quality, changed) ? quality.shadowTaps : 0;
+  glows_.Prepare(gpu, frame);
 }
 
 void OfficePass::SetView(const ShaderProgram& program, const Uniforms& u, const present::Frame& frame,
-                         int width, int height) const {
+                         const glm::mat4& viewProjection) const {
   const present::View& view = frame.view;
-  const engine::Quaternion q = view.rotation.Normalized();
-  const glm::mat4 toView = glm::mat4_cast(glm::conjugate(glm::quat(q.w, q.x, q.y, q.z))) *
-                           glm::translate(glm::mat4(1.0f), -Glm(view.eye));
-  const float aspect = static_cast<float>(width) / static_cast<float>(std::max(1, height));
-  const float fov = glm::radians(std::clamp(view.fieldOfView, 5.0f, 170.0f));
-  const float nearClip = std::max(0.001f, view.nearClip);
-  const glm::mat4 projection =
-      glm::perspectiveLH_NO(fov, aspect, nearClip, std::max(nearClip + 0.01f, view.farClip));
   program.Use();
-  glUniformMatrix4fv(u.viewProjection, 1, GL_FALSE, glm::value_ptr(projection * toView));
+  glUniformMatrix4fv(u.viewProjection, 1, GL_FALSE, glm::value_ptr(viewProjection));
   glUniform3f(u.eye, view.eye.x, view.eye.y, view.eye.z);
   glUniform3f(u.fogColor, view.fogColor.r, view.fogColor.g, view.fogColor.b);
   glUniform2f(u.fog, view.fogStart, view.fogEnd);
@@ -252,7 +222,8 @@ void OfficePass::Draw(Gpu& gpu, const present::Frame& frame, int width, int heig
   const int taps = lights.shadowed >= 0 ? shadowTaps_ : 0;
   const Lit& lit = LitFor(lights.count, taps);
   const Uniforms& u = lit.uniforms;
-  SetView(lit.program, u, frame, width, height);
+  const glm::mat4 viewProjection = ViewProjection(frame.view, width, height);
+  SetView(lit.program, u, frame, viewProjection);
   glUniform3f(u.ambient, frame.view.ambient.r, frame.view.ambient.g, frame.view.ambient.b);
   if (lights.count > 0) {
     glUniform4fv(u.lightPosition, lights.count, lights.positions.data());
@@ -267,16 +238,26 @@ void OfficePass::Draw(Gpu& gpu, const present::Frame& frame, int width, int heig
   glEnable(GL_CULL_FACE);
   glCullFace(GL_BACK);
   glFrontFace(GL_CW);
-  boxes_.Draw(gpu, office_.Boxes());
+  boxes_.Draw(gpu, office_.ShapeBoxes());
   glDisable(GL_CULL_FACE);
   quads_.Draw(gpu, office_.Quads());
   if (office_.Screens() > 0) {
-    SetView(screen_, screenUniforms_, frame, width, height);
+    SetView(screen_, screenUniforms_, frame, viewProjection);
     glUniform1i(screenUniforms_.feedOn, feed != 0);
     glActiveTexture(GL_TEXTURE3);
     glBindTexture(GL_TEXTURE_2D, feed);
     screens_.Draw(gpu, office_.Screens());
   }
+  // The tap hints over the room, then the figures: one who stands in front of a device hides its ring.
+  glows_.DrawRings(gpu, frame, viewProjection);
+  if (office_.FigureBoxes() > 0) {
+    lit.program.Use();
+    glEnable(GL_CULL_FACE);
+    glCullFace(GL_BACK);
+    figures_.Draw(gpu, office_.FigureBoxes());
+    glDisable(GL_CULL_FACE);
+  }
+  glows_.DrawFigureGlows(gpu, frame, viewProjection);
   glActiveTexture(GL_TEXTURE0);
 }
 

@@ -1,11 +1,14 @@
 // The office in perspective: every shape and office figure lit per pixel by the lamp, the monitor's glow
 // and the generator's lamp, softly shadowed by the lamp, fogged with distance; the monitor's screens show
-// the feed's picture.
+// the feed's picture; then what shines over it all (the figures' rims and eyes, the tap hints).
 #pragma once
 
 #include <array>
 #include <memory>
 
+#include <glm/mat4x4.hpp>
+
+#include "frontends/render/GlowPass.h"
 #include "frontends/render/Gpu.h"
 #include "frontends/render/OfficeInstances.h"
 #include "frontends/render/RenderQuality.h"
@@ -46,18 +49,20 @@ class OfficePass {
     Uniforms uniforms;
   };
   Lit& LitFor(int lights, int taps);
-  void SetView(const ShaderProgram& program, const Uniforms& u, const present::Frame& frame, int width,
-               int height) const;
+  void SetView(const ShaderProgram& program, const Uniforms& u, const present::Frame& frame,
+               const glm::mat4& viewProjection) const;
 
   std::array<std::array<std::unique_ptr<Lit>, kShadowVariants>, kMaxLights + 1> lit_;
   ShaderProgram screen_;
   Uniforms screenUniforms_;
-  UnitMesh boxes_ = UnitMesh::Cube();
+  UnitMesh boxes_ = UnitMesh::Cube();    // every box, for the shadows; the shapes' alone, for the view
+  UnitMesh figures_ = UnitMesh::Cube();  // the figures' parts
   UnitMesh quads_ = UnitMesh::Quad();
   UnitMesh screens_ = UnitMesh::Quad();
   StreamBuffer instances_;
   OfficeInstances office_;
   ShadowPass shadows_;
+  GlowPass glows_;
   int shadowTaps_ = 0;  // this frame's; 0 when it has no shadows
 };
 

@@ -2,9 +2,12 @@
 // office with a desk, a monitor, the lamp, the generator and two doors; the HUD's buttons; kill screens.
 #pragma once
 
+#include <cmath>
+#include <optional>
 #include <string>
 #include <string_view>
 
+#include "engine/math/MathUtil.h"
 #include "engine/math/Quaternion.h"
 #include "scenes/present/Frame.h"
 
@@ -18,6 +21,16 @@ using present::Frame;
 inline constexpr Vec3 kArmchairEye{0, 1.3f, -0.75f};
 inline constexpr Vec3 kMonitorEye{0.07f, 1.17f, 0.72f};
 inline constexpr Vec3 kLampBulb{0.6f, 1.04f, 0.98f};
+
+// Where a world point lands on the canvas, if in front of the eye: the inverse of the ray through a
+// canvas point that taps follow.
+inline std::optional<engine::Vec2> OnCanvas(const present::View& view, Vec3 world) {
+  const Vec3 p = view.rotation.Normalized().Inverse() * (world - view.eye);
+  if (p.z <= view.nearClip) return std::nullopt;
+  const float focal = present::kCanvasHeight * 0.5f / std::tan(view.fieldOfView * engine::kDegToRad * 0.5f);
+  return engine::Vec2{present::kCanvasWidth * 0.5f + p.x / p.z * focal,
+                      present::kCanvasHeight * 0.5f - p.y / p.z * focal};
+}
 
 inline present::Shape& Box(Frame& f, Vec3 position, Vec3 size, Color color) {
   present::Shape& s = f.shapes.emplace_back();

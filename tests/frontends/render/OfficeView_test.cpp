@@ -27,6 +27,7 @@
 #include "scenes/present/FigureMark.h"
 #include "scenes/present/FramePresenter.h"
 #include "scenes/present/OfficeRay.h"
+#include "tests/frontends/render/HandMadeFrames.h"
 #include "tests/frontends/render/RenderFixture.h"
 
 namespace {
@@ -77,15 +78,7 @@ class OfficeViewTest : public render_test::RenderFixture {
     EXPECT_NE(o, nullptr) << name;
     return *o;
   }
-  // Where a world point lands on the canvas, if in front of the eye: the inverse of the ray through a
-  // canvas point that taps follow.
-  std::optional<Vec2> OnScreen(Vec3 world) {
-    const present::View& view = Shown().view;
-    const Vec3 p = view.rotation.Normalized().Inverse() * (world - view.eye);
-    if (p.z <= view.nearClip) return std::nullopt;
-    const float focal = kH * 0.5f / std::tan(view.fieldOfView * engine::kDegToRad * 0.5f);
-    return Vec2{kW * 0.5f + p.x / p.z * focal, kH * 0.5f - p.y / p.z * focal};
-  }
+  std::optional<Vec2> OnScreen(Vec3 world) { return render_test::OnCanvas(Shown().view, world); }
   Picture Shot() { return Draw(Shown()); }
   const present::Frame& Shown() {
     presenter.Present(shown);

@@ -1,0 +1,112 @@
+// Rims, eye glows and rings from the frame's office figures and tap boxes, sized in canvas pixels where
+// a look on a phone needs them to be (a rim a few pixels wide however far its figure stands).
+#include "frontends/render/OfficeGlows.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/math/MathUtil.h"
+
+namespace render {
+namespace {
+
+using engine::Vec3;
+
+// A figure's rim: the cold light of the monitor on its edges, this many canvas pixels wide.
+constexpr engine::Color kRimColor{0.15f, 0.2f, 0.23f, 1};
+constexpr float kRimPixels = 2.5f;
+// An eye's glow spreads this many times the eye's size, and stands a little towards the player, so the
+// face it is on never cuts it.
+constexpr float kGlowSpread = 5.0f;
+constexpr float kGlowLift = 0.03f;
+// A ring: a calm cold white, unlike any enemy's eyes; its quad is this much larger than the box it
+// rings (the ring runs at 0.8 of the quad, just outside the box's sides).
+constexpr engine::Color kRingColor{0.75f, 0.88f, 1.0f, 1};
+constexpr float kRingSpan = 1.3f;
+constexpr double kBreathSeconds = 3.2;
+
+// The size of a canvas pixel at `distance` metres in front of the eye.
+float PixelAt(const present::View& view, float distance) {
+  const float fov = std::clamp(view.fieldOfView, 5.0f, 170.0f) * engine::kDegToRad;
+  return 2.0f * distance * std::tan(fov * 0.5f) / present::kCanvasHeight;
+}
+
+Vec3 Apart(Vec3 v) {
+  return {std::fabs(v.x), std::fabs(v.y), std::fabs(v.z)};
+}
+
+// A quad at `center` facing the eye, `width` x `height` across the view.
+Instance Facing(const present::View& view, Vec3 center, float width, float height, engine::Color color) {
+  return {center, view.rotation.Normalized(), Vec3::One(), Vec3::Zero(), {width, height, 0}, color, {0, 0, 0, 0}};
+}
+
+}  // namespace
+
+float OfficeGlows::Breath(double seconds, bool reduceFlashing) {
+  if (reduceFlashing) return 0.8f;
+  const double phase = std::fmod(seconds, kBreathSeconds) / kBreathSeconds;
+  return static_cast<float>(0.55 + 0.45 * (0.5 - 0.5 * std::cos(phase * 2.0 * engine::kPi)));
+}
+
+void OfficeGlows::AddFigure(const present::Figure& figure, const present::View& view) {
+  const EnemyLook& look = LookOf(figure.kind);
+  const present::Placement placed = FigurePlacement(figure, view.eye);
+  parts_.clear();
+  AddFigureParts(look, figure.height, parts_);
+  for (const FigurePart& part : parts_) {
+    const Vec3 center = placed.position + placed.rotation * Vec3::Scale(part.center, placed.scale);
+    const float pixel = PixelAt(view, Vec3::Distance(center, view.eye));
+    if (part.glows) {
+      const Vec3 size = Apart(Vec3::Scale(part.size, placed.scale));
+      const float spread = kGlowSpread * std::max(size.x, size.y);
+      // Never narrower than a few pixels: a far eye still catches the light.
+      const float across = std::max(spread, 6.0f * pixel);
+      const Vec3 lift = (view.eye - center).Normalized() * kGlowLift;
+      eyeGlows_.push_back(Facing(view, center + lift, across, across, part.color));
+      continue;
+    }
+    // A picture hangs flat on its wall: nothing behind it for a rim to stand out against.
+    if (look.frame) continue;
+    // Grown by the rim's width on every side, whatever the figure's own scale.
+    const Vec3 scale = Apart(placed.scale);
+    const float rim = kRimPixels * pixel;
+    const Vec3 grown = part.size + Vec3{rim / std::max(scale.x, 1e-3f), rim / std::max(scale.y, 1e-3f),
+                                        rim / std::max(scale.z, 1e-3f)} *
+                                       2.0f;
+    all_.push_back({placed.position, placed.rotation, placed.scale, part.center, grown, kRimColor, {0, 0, 0, 0}});
+  }
+}
+
+void OfficeGlows::AddRing(const present::TapBox& box, const present::View& view) {
+  const present::Placement& p = box.placement;
+  const Vec3 center = p.position + p.rotation * Vec3::Scale(box.center, p.scale);
+  const Vec3 half = Apart(Vec3::Scale(box.size, p.scale)) * 0.5f;
+  const engine::Quaternion eye = view.rotation.Normalized();
+  // The box's half extent across the view and up it: the sum of its three half sides, each as seen.
+  const auto extent = [&](Vec3 axis) {
+    return std::fabs(Vec3::Dot(axis, p.rotation * Vec3::Right())) * half.x +
+           std::fabs(Vec3::Dot(axis, p.rotation * Vec3::Up())) * half.y +
+           std::fabs(Vec3::Dot(axis, p.rotation * Vec3::Forward())) * half.z;
+  };
+  const float width = 2.0f * kRingSpan * extent(eye * Vec3::Right());
+  const float height = 2.0f * kRingSpan * extent(eye * Vec3::Up());
+  rings_.push_back(Facing(view, center, width, height, kRingColor));
+}
+
+void OfficeGlows::Build(const present::Frame& frame) {
+  all_.clear();
+  eyeGlows_.clear();
+  rings_.clear();
+  if (frame.view.present) {
+    for (const present::Figure& figure : frame.figures)
+      if (figure.place == 0) AddFigure(figure, frame.view);
+    for (const present::TapBox& box : frame.taps)
+      if (box.hinted) AddRing(box, frame.view);
+  }
+  rims_ = static_cast<int>(all_.size());
+  eyes_ = static_cast<int>(eyeGlows_.size());
+  all_.insert(all_.end(), eyeGlows_.begin(), eyeGlows_.end());
+  all_.insert(all_.end(), rings_.begin(), rings_.end());
+}
+
+}  // namespace render
