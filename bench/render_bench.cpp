@@ -1,6 +1,6 @@
 // The GL renderer's costs on the game's own frames at 1280 x 720, made by the presenters: a frame of the
-// office (and of the office with the lamp's shadows), the monitor and the menu at the highest and lowest
-// quality. Time is one frame from the first GL call to the finished picture (glFinish: what a swap waits
+// office (and of the office with the lamp's shadows, and with every visitor of the office in it), the
+// monitor and the menu at the highest and lowest quality. Time is one frame from the first GL call to the finished picture (glFinish: what a swap waits
 // for); the CPU column is the submitting thread's share. On llvmpipe the driver's rasterizing threads do
 // most of the work, not our code. Counters, per frame once the pictures are painted: draw calls, bytes
 // uploaded and texture bytes uploaded.
@@ -13,6 +13,8 @@
 #include <string>
 
 #include "engine/core/World.h"
+#include "engine/object/GameObject.h"
+#include "engine/object/Scene.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/services/Log.h"
 #include "engine/services/Platform.h"
@@ -33,7 +35,7 @@ render::HeadlessGl* Context() {
   return gl.get();
 }
 
-enum class View { Office, LitOffice, Monitor, Menu };
+enum class View { Office, LitOffice, Visitors, Monitor, Menu };
 
 struct Game {
   explicit Game(View view) : world(5), actions(world), presenter(world) {
@@ -42,8 +44,9 @@ struct Game {
     world.log().SetKeepLines(false);
     world.platform().SetPersistentDataPath(dir.string());
     GameBoot::Register(world.scenes());
-    world.scenes().LoadNow(view == View::Menu ? "BaseMenu" : "Night1");
+    world.scenes().LoadNow(view == View::Menu ? "BaseMenu" : view == View::Visitors ? "Night5" : "Night1");
     Wait(view == View::Menu ? 2.0 : 0.5);
+    if (view == View::Visitors) ShowVisitors();
     if (view == View::LitOffice) {
       actions.Lamp();
       Wait(0.5);
@@ -56,6 +59,16 @@ struct Game {
   }
   void Wait(double seconds) {
     for (int i = 0; i < static_cast<int>(seconds * 60); ++i) world.AdvanceSeconds(1.0 / 60.0);
+  }
+  // Everyone who comes into the office, standing where each stands (John grown to his width, Dominik
+  // risen), all at once.
+  void ShowVisitors() {
+    engine::Scene& scene = *world.scenes().Active();
+    for (const char* name : {"Dominik@0", "John@0", "FatBrutan@0", "ThinBrutan@0", "ImportantBrutan@0", "Quorrin@0"})
+      scene.Find(name)->SetActive(true);
+    scene.Find("John@0")->transform().SetLocalScale({0.16f, 1, 1});
+    engine::Transform& dominik = scene.Find("Dominik@0")->transform();
+    dominik.SetPosition({dominik.position().x, -0.243f, dominik.position().z});
   }
   engine::World world;
   PlayerActions actions;
@@ -112,6 +125,7 @@ constexpr int kLow = 0, kHigh = 2;
 BENCHMARK_CAPTURE(GlFrame, OfficeHigh, View::Office, kHigh)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(GlFrame, OfficeLow, View::Office, kLow)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(GlFrame, LitOfficeHigh, View::LitOffice, kHigh)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(GlFrame, VisitorsHigh, View::Visitors, kHigh)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(GlFrame, MonitorHigh, View::Monitor, kHigh)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(GlFrame, MonitorLow, View::Monitor, kLow)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(GlFrame, MenuHigh, View::Menu, kHigh)->Unit(benchmark::kMillisecond);

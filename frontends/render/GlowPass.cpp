@@ -47,7 +47,7 @@ void main() {
 }  // namespace
 
 GlowPass::GlowPass()
-    : program_({glsl::kPrecision, glsl::kPlacement, glsl::kOfficeVertex},
+    : program_({glsl::kPrecision, "#define LIFTED\n", glsl::kPlacement, glsl::kOfficeVertex},
                {glsl::kPrecision, glsl::kOfficeFragment, kFragment}),
       viewProjection_(program_.Uniform("uViewProjection")),
       eye_(program_.Uniform("uEye")),

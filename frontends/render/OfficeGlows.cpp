@@ -15,8 +15,11 @@ using engine::Vec3;
 // A figure's rim: the cold light of the monitor on its edges, this many canvas pixels wide.
 constexpr engine::Color kRimColor{0.15f, 0.2f, 0.23f, 1};
 constexpr float kRimPixels = 2.5f;
-// An eye's glow spreads this many times the eye's size, and stands a little towards the player, so the
-// face it is on never cuts it.
+// Distances from the eye are taken to this step, so a shaking view leaves the rims as they were (and
+// nothing new goes to the GPU).
+constexpr float kDistanceStep = 0.1f;
+// An eye's glow spreads this many times the eye's size, and is drawn this much nearer the eye than the
+// eye itself, so the face it is on never cuts it.
 constexpr float kGlowSpread = 5.0f;
 constexpr float kGlowLift = 0.03f;
 // A ring: a calm cold white, unlike any enemy's eyes; its quad is this much larger than the box it
@@ -25,8 +28,9 @@ constexpr engine::Color kRingColor{0.75f, 0.88f, 1.0f, 1};
 constexpr float kRingSpan = 1.3f;
 constexpr double kBreathSeconds = 3.2;
 
-// The size of a canvas pixel at `distance` metres in front of the eye.
-float PixelAt(const present::View& view, float distance) {
+// The size of a canvas pixel at `point`, seen from the eye.
+float PixelAt(const present::View& view, Vec3 point) {
+  const float distance = std::ceil(Vec3::Distance(point, view.eye) / kDistanceStep) * kDistanceStep;
   const float fov = std::clamp(view.fieldOfView, 5.0f, 170.0f) * engine::kDegToRad;
   return 2.0f * distance * std::tan(fov * 0.5f) / present::kCanvasHeight;
 }
@@ -35,9 +39,10 @@ Vec3 Apart(Vec3 v) {
   return {std::fabs(v.x), std::fabs(v.y), std::fabs(v.z)};
 }
 
-// A quad at `center` facing the eye, `width` x `height` across the view.
-Instance Facing(const present::View& view, Vec3 center, float width, float height, engine::Color color) {
-  return {center, view.rotation.Normalized(), Vec3::One(), Vec3::Zero(), {width, height, 0}, color, {0, 0, 0, 0}};
+// A quad at `center` facing the eye, `width` x `height` across the view, drawn `lift` metres nearer.
+Instance Facing(const present::View& view, Vec3 center, float width, float height, engine::Color color,
+                float lift = 0) {
+  return {center, view.rotation.Normalized(), Vec3::One(), Vec3::Zero(), {width, height, 0}, color, {lift, 0, 0, 0}};
 }
 
 }  // namespace
@@ -55,14 +60,13 @@ void OfficeGlows::AddFigure(const present::Figure& figure, const present::View& 
   AddFigureParts(look, figure.height, parts_);
   for (const FigurePart& part : parts_) {
     const Vec3 center = placed.position + placed.rotation * Vec3::Scale(part.center, placed.scale);
-    const float pixel = PixelAt(view, Vec3::Distance(center, view.eye));
+    const float pixel = PixelAt(view, center);
     if (part.glows) {
       const Vec3 size = Apart(Vec3::Scale(part.size, placed.scale));
       const float spread = kGlowSpread * std::max(size.x, size.y);
       // Never narrower than a few pixels: a far eye still catches the light.
       const float across = std::max(spread, 6.0f * pixel);
-      const Vec3 lift = (view.eye - center).Normalized() * kGlowLift;
-      eyeGlows_.push_back(Facing(view, center + lift, across, across, part.color));
+      eyeGlows_.push_back(Facing(view, center, across, across, part.color, kGlowLift));
       continue;
     }
     // A picture hangs flat on its wall: nothing behind it for a rim to stand out against.

@@ -33,9 +33,14 @@ int Flags() {
 }
 )";
 
-// The vertex stage of the office's programs.
+// The vertex stage of the office's programs. With LIFTED defined, each corner is drawn towards the eye by
+// its instance's emission.x metres, along its own ray: the shape keeps its place on screen and only comes
+// nearer in depth (a glow stands clear of the face it is on).
 inline constexpr std::string_view kOfficeVertex = R"(
 uniform mat4 uViewProjection;
+#ifdef LIFTED
+uniform vec3 uEye;
+#endif
 out vec3 vWorld;
 out vec3 vNormal;
 out vec4 vColor;
@@ -44,6 +49,9 @@ out vec2 vUv;
 flat out int vFlags;
 void main() {
   vWorld = WorldPoint();
+#ifdef LIFTED
+  vWorld += normalize(uEye - vWorld) * iEmission.x;
+#endif
   vNormal = WorldNormal();
   vColor = iColor;
   vEmission = iEmission.rgb;
