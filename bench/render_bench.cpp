@@ -1,9 +1,9 @@
 // The GL renderer's costs on the game's own frames at 1280 x 720, made by the presenters: a frame of the
 // office (and of the office with the lamp's shadows, and with every visitor of the office in it), the
-// monitor and the menu at the highest and lowest quality. Time is one frame from the first GL call to the finished picture (glFinish: what a swap waits
-// for); the CPU column is the submitting thread's share. On llvmpipe the driver's rasterizing threads do
-// most of the work, not our code. Counters, per frame once the pictures are painted: draw calls, bytes
-// uploaded and texture bytes uploaded.
+// monitor and the menu at the highest and lowest quality. Time is one frame from the first GL call to the
+// finished picture (glFinish: what a swap waits for); the CPU column is the submitting thread's share. On
+// llvmpipe the driver's rasterizing threads do most of the work, not our code. Counters, per frame once the
+// pictures are painted: draw calls, bytes uploaded and texture bytes uploaded.
 #include <benchmark/benchmark.h>
 
 #include <GLES3/gl3.h>
@@ -64,7 +64,8 @@ struct Game {
   // risen), all at once.
   void ShowVisitors() {
     engine::Scene& scene = *world.scenes().Active();
-    for (const char* name : {"Dominik@0", "John@0", "FatBrutan@0", "ThinBrutan@0", "ImportantBrutan@0", "Quorrin@0"})
+    for (const char* name :
+         {"Dominik@0", "John@0", "FatBrutan@0", "ThinBrutan@0", "ImportantBrutan@0", "Quorrin@0"})
       scene.Find(name)->SetActive(true);
     scene.Find("John@0")->transform().SetLocalScale({0.16f, 1, 1});
     engine::Transform& dominik = scene.Find("Dominik@0")->transform();

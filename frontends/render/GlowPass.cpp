@@ -3,8 +3,6 @@
 // drawn.
 #include "frontends/render/GlowPass.h"
 
-#include <glm/gtc/type_ptr.hpp>
-
 #include "frontends/render/Glsl.h"
 #include "frontends/render/OfficeGlsl.h"
 
@@ -49,10 +47,7 @@ void main() {
 GlowPass::GlowPass()
     : program_({glsl::kPrecision, "#define LIFTED\n", glsl::kPlacement, glsl::kOfficeVertex},
                {glsl::kPrecision, glsl::kOfficeFragment, kFragment}),
-      viewProjection_(program_.Uniform("uViewProjection")),
-      eye_(program_.Uniform("uEye")),
-      fogColor_(program_.Uniform("uFogColor")),
-      fog_(program_.Uniform("uFog")),
+      view_(program_),
       shape_(program_.Uniform("uShape")),
       breath_(program_.Uniform("uBreath")) {}
 
@@ -66,12 +61,8 @@ void GlowPass::Prepare(Gpu& gpu, const present::Frame& frame) {
 }
 
 void GlowPass::Use(const present::Frame& frame, const glm::mat4& viewProjection, GLint shape) const {
-  const present::View& view = frame.view;
   program_.Use();
-  glUniformMatrix4fv(viewProjection_, 1, GL_FALSE, glm::value_ptr(viewProjection));
-  glUniform3f(eye_, view.eye.x, view.eye.y, view.eye.z);
-  glUniform3f(fogColor_, view.fogColor.r, view.fogColor.g, view.fogColor.b);
-  glUniform2f(fog_, view.fogStart, view.fogEnd);
+  view_.Set(frame.view, viewProjection);
   glUniform1f(breath_, OfficeGlows::Breath(frame.animationSeconds, frame.effects.reduceFlashing));
   glUniform1i(shape_, shape);
 }

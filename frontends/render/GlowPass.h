@@ -10,6 +10,7 @@
 #include "frontends/render/ShaderProgram.h"
 #include "frontends/render/StreamBuffer.h"
 #include "frontends/render/UnitMesh.h"
+#include "frontends/render/ViewUniforms.h"
 #include "scenes/present/Frame.h"
 
 namespace render {
@@ -32,7 +33,8 @@ class GlowPass {
   void Use(const present::Frame& frame, const glm::mat4& viewProjection, GLint shape) const;
 
   ShaderProgram program_;
-  GLint viewProjection_, eye_, fogColor_, fog_, shape_, breath_;
+  ViewUniforms view_;
+  GLint shape_, breath_;
   UnitMesh rims_ = UnitMesh::Cube();
   UnitMesh eyes_ = UnitMesh::Quad();
   UnitMesh rings_ = UnitMesh::Quad();

@@ -15,6 +15,7 @@ using engine::Vec3;
 // A figure's rim: the cold light of the monitor on its edges, this many canvas pixels wide.
 constexpr engine::Color kRimColor{0.15f, 0.2f, 0.23f, 1};
 constexpr float kRimPixels = 2.5f;
+constexpr float kNoScale = 1e-3f;  // a part scaled flatter than this gets no wider rim for it
 // Distances from the eye are taken to this step, so a shaking view leaves the rims as they were (and
 // nothing new goes to the GPU).
 constexpr float kDistanceStep = 0.1f;
@@ -39,10 +40,15 @@ Vec3 Apart(Vec3 v) {
   return {std::fabs(v.x), std::fabs(v.y), std::fabs(v.z)};
 }
 
+// An instance's emission as the glow program reads it: x, how many metres nearer the eye it is drawn.
+engine::Color Lift(float metres) {
+  return {metres, 0, 0, 0};
+}
+
 // A quad at `center` facing the eye, `width` x `height` across the view, drawn `lift` metres nearer.
 Instance Facing(const present::View& view, Vec3 center, float width, float height, engine::Color color,
                 float lift = 0) {
-  return {center, view.rotation.Normalized(), Vec3::One(), Vec3::Zero(), {width, height, 0}, color, {lift, 0, 0, 0}};
+  return {center, view.rotation.Normalized(), Vec3::One(), Vec3::Zero(), {width, height, 0}, color, Lift(lift)};
 }
 
 }  // namespace
@@ -71,13 +77,12 @@ void OfficeGlows::AddFigure(const present::Figure& figure, const present::View& 
     }
     // A picture hangs flat on its wall: nothing behind it for a rim to stand out against.
     if (look.frame) continue;
-    // Grown by the rim's width on every side, whatever the figure's own scale.
+    // Grown by the rim's width on every side, in the part's own (scaled) units.
+    const float rim = 2.0f * kRimPixels * pixel;
     const Vec3 scale = Apart(placed.scale);
-    const float rim = kRimPixels * pixel;
-    const Vec3 grown = part.size + Vec3{rim / std::max(scale.x, 1e-3f), rim / std::max(scale.y, 1e-3f),
-                                        rim / std::max(scale.z, 1e-3f)} *
-                                       2.0f;
-    all_.push_back({placed.position, placed.rotation, placed.scale, part.center, grown, kRimColor, {0, 0, 0, 0}});
+    const Vec3 grown = part.size + Vec3{rim / std::max(scale.x, kNoScale), rim / std::max(scale.y, kNoScale),
+                                        rim / std::max(scale.z, kNoScale)};
+    all_.push_back({placed.position, placed.rotation, placed.scale, part.center, grown, kRimColor, Lift(0)});
   }
 }
 

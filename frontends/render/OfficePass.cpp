@@ -8,7 +8,6 @@
 #include <glm/glm.hpp>
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/quaternion.hpp>
-#include <glm/gtc/type_ptr.hpp>
 #include <string>
 
 #include "frontends/render/Glsl.h"
@@ -152,11 +151,8 @@ Lights PackLights(const std::vector<present::Light>& all, const present::Light* 
 }  // namespace
 
 OfficePass::Uniforms::Uniforms(const ShaderProgram& p)
-    : viewProjection(p.Uniform("uViewProjection")),
-      eye(p.Uniform("uEye")),
+    : view(p),
       ambient(p.Uniform("uAmbient")),
-      fogColor(p.Uniform("uFogColor")),
-      fog(p.Uniform("uFog")),
       lightPosition(p.Uniform("uLightPosition")),
       lightColor(p.Uniform("uLightColor")),
       shadowLight(p.Uniform("uShadowLight")),
@@ -164,7 +160,8 @@ OfficePass::Uniforms::Uniforms(const ShaderProgram& p)
       feedOn(p.Uniform("uFeedOn")) {}
 
 OfficePass::OfficePass()
-    : screen_({glsl::kPrecision, glsl::kPlacement, glsl::kOfficeVertex}, {glsl::kPrecision, glsl::kOfficeFragment, kScreen}),
+    : screen_({glsl::kPrecision, glsl::kPlacement, glsl::kOfficeVertex},
+              {glsl::kPrecision, glsl::kOfficeFragment, kScreen}),
       screenUniforms_(screen_) {
   screen_.BindSampler("uFeed", 3);
 }
@@ -202,16 +199,6 @@ void OfficePass::Prepare(Gpu& gpu, const present::Frame& frame, const RenderQual
   glows_.Prepare(gpu, frame);
 }
 
-void OfficePass::SetView(const ShaderProgram& program, const Uniforms& u, const present::Frame& frame,
-                         const glm::mat4& viewProjection) const {
-  const present::View& view = frame.view;
-  program.Use();
-  glUniformMatrix4fv(u.viewProjection, 1, GL_FALSE, glm::value_ptr(viewProjection));
-  glUniform3f(u.eye, view.eye.x, view.eye.y, view.eye.z);
-  glUniform3f(u.fogColor, view.fogColor.r, view.fogColor.g, view.fogColor.b);
-  glUniform2f(u.fog, view.fogStart, view.fogEnd);
-}
-
 void OfficePass::Draw(Gpu& gpu, const present::Frame& frame, int width, int height, GLuint feed) {
   glEnable(GL_DEPTH_TEST);
   glDepthMask(GL_TRUE);
@@ -223,7 +210,8 @@ void OfficePass::Draw(Gpu& gpu, const present::Frame& frame, int width, int heig
   const Lit& lit = LitFor(lights.count, taps);
   const Uniforms& u = lit.uniforms;
   const glm::mat4 viewProjection = ViewProjection(frame.view, width, height);
-  SetView(lit.program, u, frame, viewProjection);
+  lit.program.Use();
+  u.view.Set(frame.view, viewProjection);
   glUniform3f(u.ambient, frame.view.ambient.r, frame.view.ambient.g, frame.view.ambient.b);
   if (lights.count > 0) {
     glUniform4fv(u.lightPosition, lights.count, lights.positions.data());
@@ -242,7 +230,8 @@ void OfficePass::Draw(Gpu& gpu, const present::Frame& frame, int width, int heig
   glDisable(GL_CULL_FACE);
   quads_.Draw(gpu, office_.Quads());
   if (office_.Screens() > 0) {
-    SetView(screen_, screenUniforms_, frame, viewProjection);
+    screen_.Use();
+    screenUniforms_.view.Set(frame.view, viewProjection);
     glUniform1i(screenUniforms_.feedOn, feed != 0);
     glActiveTexture(GL_TEXTURE3);
     glBindTexture(GL_TEXTURE_2D, feed);

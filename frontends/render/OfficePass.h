@@ -6,8 +6,6 @@
 #include <array>
 #include <memory>
 
-#include <glm/mat4x4.hpp>
-
 #include "frontends/render/GlowPass.h"
 #include "frontends/render/Gpu.h"
 #include "frontends/render/OfficeInstances.h"
@@ -16,6 +14,7 @@
 #include "frontends/render/ShadowPass.h"
 #include "frontends/render/StreamBuffer.h"
 #include "frontends/render/UnitMesh.h"
+#include "frontends/render/ViewUniforms.h"
 #include "scenes/present/Frame.h"
 
 namespace render {
@@ -39,8 +38,8 @@ class OfficePass {
  private:
   struct Uniforms {
     explicit Uniforms(const ShaderProgram& program);
-    GLint viewProjection, eye, ambient, fogColor, fog, lightPosition, lightColor, shadowLight, shadowClip,
-        feedOn;
+    ViewUniforms view;
+    GLint ambient, lightPosition, lightColor, shadowLight, shadowClip, feedOn;
   };
   // The lit program for a number of lights and of shadow samples, built the first time a frame needs it.
   struct Lit {
@@ -49,8 +48,6 @@ class OfficePass {
     Uniforms uniforms;
   };
   Lit& LitFor(int lights, int taps);
-  void SetView(const ShaderProgram& program, const Uniforms& u, const present::Frame& frame,
-               const glm::mat4& viewProjection) const;
 
   std::array<std::array<std::unique_ptr<Lit>, kShadowVariants>, kMaxLights + 1> lit_;
   ShaderProgram screen_;

@@ -12,7 +12,8 @@ TextRef Frame::AddText(std::string_view text) {
 }
 
 bool Frame::OfficeCovered() const {
-  for (Screen screen : {Screen::Kill, Screen::Win, Screen::Scream, Screen::Pause, Screen::HowTo, Screen::Refused})
+  for (Screen screen :
+       {Screen::Kill, Screen::Win, Screen::Scream, Screen::Pause, Screen::HowTo, Screen::Refused})
     if (Shows(screen)) return true;
   return false;
 }
@@ -54,7 +55,8 @@ bool Animated(const Frame& f) {
     return true;
   if (f.monitor.state != MonitorState::None) return true;
   // A tap hint breathes, unless the player asked for fewer flashes.
-  if (!e.reduceFlashing && std::any_of(f.taps.begin(), f.taps.end(), [](const TapBox& t) { return t.hinted; }))
+  if (!e.reduceFlashing &&
+      std::any_of(f.taps.begin(), f.taps.end(), [](const TapBox& t) { return t.hinted; }))
     return true;
   for (const Widget& w : f.widgets)
     if (w.hasImage && w.art.kind == ArtKind::Static) return true;

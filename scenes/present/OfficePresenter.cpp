@@ -54,7 +54,8 @@ void OfficePresenter::Bind(engine::Scene& scene) {
       if (figure->place == 0) figures_.push_back({&object, figure});
     if (auto* collider = object.GetComponent<engine::BoxCollider>())
       taps_.push_back({engine::Handle<engine::GameObject>(&object), collider,
-                       object.GetComponent<engine::MeshShape>(), object.GetComponent<TapHintMark>() != nullptr});
+                       object.GetComponent<engine::MeshShape>(),
+                       object.GetComponent<TapHintMark>() != nullptr});
     if (auto* camera = object.GetComponent<engine::ViewCamera>(); camera && !camera_) {
       camera_ = camera;
       eye_ = &object;
@@ -120,7 +121,8 @@ void OfficePresenter::Present(Frame& frame, bool officeInSight) {
       size = entry.shape ? entry.shape->size : engine::Vec3::One();
       center = entry.shape ? entry.shape->center : engine::Vec3::Zero();
     }
-    frame.taps.push_back({PlacementOf(object->transform()), center, size, entry.hinted && hints, entry.target});
+    frame.taps.push_back(
+        {PlacementOf(object->transform()), center, size, entry.hinted && hints, entry.target});
   }
 }
 

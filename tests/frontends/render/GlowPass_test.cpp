@@ -38,7 +38,8 @@ struct Span {
 Span OnCanvasAround(const present::View& view, Vec3 center, Vec3 half) {
   Span s;
   for (int i = 0; i < 8; ++i) {
-    const Vec3 corner = center + Vec3{i & 1 ? half.x : -half.x, i & 2 ? half.y : -half.y, i & 4 ? half.z : -half.z};
+    const Vec3 corner =
+        center + Vec3{i & 1 ? half.x : -half.x, i & 2 ? half.y : -half.y, i & 4 ? half.z : -half.z};
     const Vec2 at = *OnCanvas(view, corner);
     s.x0 = std::min(s.x0, at.x);
     s.y0 = std::min(s.y0, at.y);
@@ -79,7 +80,9 @@ TEST_F(GlowPassTest, AVisitorInTheDarkOfficeIsRimmedRoundItsHeadAndItsEyesShine)
     const Picture seen = Draw(f);
     std::vector<render::FigurePart> parts;
     render::AddFigureParts(render::LookOf(kind), figure.height, parts);
-    const auto world = [&](Vec3 local) { return figure.placement.position + figure.placement.rotation * local; };
+    const auto world = [&](Vec3 local) {
+      return figure.placement.position + figure.placement.rotation * local;
+    };
     // Every eye shines against the dark room, whatever its colour: black ones catch a glint.
     const render::FigurePart* head = nullptr;
     for (const render::FigurePart& part : parts) {

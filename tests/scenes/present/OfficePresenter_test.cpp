@@ -53,7 +53,8 @@ const Moment kMoments[] = {
        s.Object("KillQuorrin").SetActive(true);
        s.night.Advance(1.0);
      },
-     kAll, {}},
+     kAll,
+     {}},
     {"TheScream", [](StillNightScene& s) { s.Object("Scrimak").SetActive(true); }, kAll, {}},
 };
 

@@ -1,0 +1,22 @@
+// The uniforms every office program reads the player's eye from: its view and projection, where it
+// stands, and the fog.
+#pragma once
+
+#include <GLES3/gl3.h>
+
+#include <glm/mat4x4.hpp>
+
+#include "frontends/render/ShaderProgram.h"
+#include "scenes/present/Frame.h"
+
+namespace render {
+
+struct ViewUniforms {
+  explicit ViewUniforms(const ShaderProgram& program);
+  // Sets them on the program in use.
+  void Set(const present::View& view, const glm::mat4& viewProjection) const;
+
+  GLint viewProjection, eye, fogColor, fog;
+};
+
+}  // namespace render
