@@ -48,7 +48,8 @@ engine::Color Lift(float metres) {
 // A quad at `center` facing the eye, `width` x `height` across the view, drawn `lift` metres nearer.
 Instance Facing(const present::View& view, Vec3 center, float width, float height, engine::Color color,
                 float lift = 0) {
-  return {center, view.rotation.Normalized(), Vec3::One(), Vec3::Zero(), {width, height, 0}, color, Lift(lift)};
+  const Vec3 size{width, height, 0};
+  return {center, view.rotation.Normalized(), Vec3::One(), Vec3::Zero(), size, color, Lift(lift)};
 }
 
 }  // namespace
