@@ -12,8 +12,8 @@ namespace {
 // A ring is drawn twice: its light, then its line's depth alone.
 enum Shape : GLint { kRim = 0, kEye = 1, kRing = 2, kRingLine = 3 };
 
-// Premultiplied: eyes leave alpha at 0 and only add; a ring's alpha shades what is under its glow, so
-// its line reads on the lamp's bright desk as well as in the dark.
+// uShape is a Shape. Premultiplied: eyes leave alpha at 0 and only add; a ring's alpha shades what is
+// under its glow, so its line reads on the lamp's bright desk as well as in the dark.
 constexpr std::string_view kFragment = R"(
 uniform int uShape;
 uniform float uBreath;
