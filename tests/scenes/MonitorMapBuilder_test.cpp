@@ -56,7 +56,7 @@ struct AtTheMonitor {
 present::TapBox ScreenBox(const Frame& frame) {
   for (const present::Shape& shape : frame.shapes)
     if (shape.role == present::ShapeRole::MonitorScreen)
-      return {shape.placement, shape.center, {shape.size.x, shape.size.y, 0.01f}};
+      return {shape.placement, shape.center, {shape.size.x, shape.size.y, 0.01f}, false, {}};
   ADD_FAILURE() << "no monitor screen in view";
   return {};
 }

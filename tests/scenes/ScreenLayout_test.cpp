@@ -65,21 +65,25 @@ TEST(ScreenLayout, EveryControlIsATouchTargetWithRoomAroundItAndNothingCoversIt)
                                    std::to_string(c.rect.x) + "," + std::to_string(c.rect.y);
           EXPECT_GE(c.rect.w, present::kTouchTarget) << what;
           EXPECT_GE(c.rect.h, present::kTouchTarget) << what;
-          for (std::size_t j : reached)
-            if (j != i)
+          for (std::size_t j : reached) {
+            if (j != i) {
               EXPECT_GE(Gap(c.rect, frame.widgets[j].rect), present::kControlGap)
                   << what << " and " << frame.Text(frame.widgets[j].text);
+            }
+          }
           for (std::size_t j = i + 1; j < frame.widgets.size(); ++j) {
             const Widget& d = frame.widgets[j];
             if (Visible(d) && d.rect.Overlaps(c.rect) && !Within(d.target.Get(), c.target.Get()))
               ADD_FAILURE() << what << " lies under " << frame.Text(d.text) << " at " << d.rect.x << ","
                             << d.rect.y;
           }
-          for (const present::Caption& caption : frame.captions)
-            EXPECT_FALSE(caption.rect.Overlaps(c.rect))
-                << what << " under the caption " << frame.Text(caption.text);
+          for (const present::Caption& caption : frame.captions) {
+            EXPECT_FALSE(caption.rect.Overlaps(c.rect)) << what << " under the caption " << frame.Text(caption.text);
+          }
         }
-        if (frame.list.open) EXPECT_GE(frame.list.rowHeight, present::kTouchTarget) << seen.Name();
+        if (frame.list.open) {
+          EXPECT_GE(frame.list.rowHeight, present::kTouchTarget) << seen.Name();
+        }
       });
 }
 

@@ -14,7 +14,7 @@ using K = PlayerAction::Kind;
 struct Binding {
   SDL_Keycode key;
   std::vector<K> kinds;
-  std::optional<K> wayIn;
+  std::optional<K> wayIn = std::nullopt;
 };
 
 bool PerformFirst(const std::vector<K>& kinds, PlayerActions& actions) {

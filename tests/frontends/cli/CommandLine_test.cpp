@@ -308,7 +308,9 @@ TEST_P(CommandLineTest, GivesItsCodeAndOneLineWhyAndWritesOnlyWhereItWasTold) {
     EXPECT_EQ(std::count(error.begin(), error.end(), '\n'), 1) << error;
     EXPECT_THAT(error, ::testing::StartsWith(Replaced(line.error, dir.path(), data.path())));
   }
-  if (!line.output.empty()) EXPECT_THAT(output, ::testing::HasSubstr(line.output));
+  if (!line.output.empty()) {
+    EXPECT_THAT(output, ::testing::HasSubstr(line.output));
+  }
   EXPECT_TRUE(fs::is_empty(home.path())) << "the player's own save folder was written";
   if (line.after) line.after(dir.path());
 }

@@ -48,9 +48,10 @@ class ScreenTexts : public ::testing::Test {
     const GlyphAtlas::Glyph& unknown = font_->Find(U'\uFFFF');
     for (std::size_t at = 0; at < text.size();) {
       const char32_t c = render::NextCodepoint(text, at);
-      if (c != U'?')
+      if (c != U'?') {
         EXPECT_NE(&font_->Find(c), &unknown)
             << where << ": no letter U+" << std::hex << static_cast<std::uint32_t>(c) << " in \"" << text << "\"";
+      }
     }
   }
 
