@@ -10,8 +10,8 @@ packages=(
   nlohmann-json3-dev libssl-dev libboost-dev libfmt-dev libcli11-dev
   libsdl2-dev libsdl2-mixer-dev fonts-dejavu-core
   libgles-dev libegl-dev libegl-mesa0 libgl1-mesa-dri libglm-dev libstb-dev libpng-dev
-  libncurses-dev libcairo2-dev
-  emscripten binaryen
+  libcairo2-dev
+  emscripten binaryen nodejs
 )
 browser_tests=false
 if [ "${1:-}" = --browser-tests ]; then
