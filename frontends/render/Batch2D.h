@@ -57,7 +57,6 @@ class Batch2D {
   void Vignette(const present::Rect& r, float strength, engine::Color tint);
   void Text(std::string_view text, const present::Rect& box, engine::Color color, float size,
             present::TextAlign align, bool wrap = true);
-  TextLayout& Layout() { return layout_; }
 
   // Draws everything into the bound framebuffer over its whole viewport; `time` moves the noise.
   void Flush(Gpu& gpu, float time);

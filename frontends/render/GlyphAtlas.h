@@ -32,9 +32,6 @@ class GlyphAtlas {
   float Descent() const { return descent_; }  // below the baseline, positive
   float LineGap() const { return lineGap_; }
 
-  int Width() const { return width_; }
-  int Height() const { return height_; }
-  const std::vector<unsigned char>& Pixels() const { return pixels_; }  // one byte each, top row first
   // The atlas as a single-channel texture; made by whoever holds the GL context.
   GlTexture Upload(Gpu& gpu) const;
 

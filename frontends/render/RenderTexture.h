@@ -17,8 +17,6 @@ class RenderTexture {
   bool Ready() const { return static_cast<bool>(framebuffer_); }
   GLuint Texture() const { return color_.Name(); }
   GLuint Framebuffer() const { return framebuffer_.Name(); }
-  int Width() const { return width_; }
-  int Height() const { return height_; }
 
  private:
   GlFramebuffer framebuffer_;

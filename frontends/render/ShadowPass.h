@@ -21,8 +21,6 @@ class ShadowPass {
               const RenderQuality& quality, bool officeChanged);
 
   GLuint Texture() const { return cube_.Name(); }
-  engine::Vec3 Light() const { return light_; }
-  float Near() const { return kNear; }
   float Far() const { return far_; }
 
   static constexpr float kNear = 0.04f;

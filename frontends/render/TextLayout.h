@@ -31,7 +31,6 @@ class TextLayout {
   float Width(std::string_view text, float size) const;
   float LineHeight(float size) const { return (font_.Ascent() + font_.Descent()) * size; }
   float LineSkip(float size) const { return (font_.Ascent() + font_.Descent() + font_.LineGap()) * size; }
-  const GlyphAtlas& Font() const { return font_; }
 
  private:
   const GlyphAtlas& font_;
