@@ -118,8 +118,6 @@ FeedPass::Look FeedPass::DrawContent(const present::Frame& frame, const RenderQu
       DrawIdle(frame, seconds);
       return {Grade::NightVision, 0.0f, quality.scanLines ? 0.7f : 1.0f};
     case MonitorState::NoSignal:
-      DrawLostSignal(frame);
-      return {Grade::Plain, 0.1f, 1.0f};
     case MonitorState::CamerasDown:
       DrawLostSignal(frame);
       return {Grade::Plain, 0.1f, 1.0f};
