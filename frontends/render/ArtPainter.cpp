@@ -50,10 +50,7 @@ void DrawTeeth(Batch2D& b, float x0, float x1, float y, float h, int count) {
 // little grain; the frame is drawn last, so it trims whatever of the inside reaches past it.
 void FrameAround(Batch2D& b, Color frame, float border) {
   b.SetOrigin(0, 0);
-  b.Rect({0, 0, 256, border}, frame);
-  b.Rect({0, 320 - border, 256, border}, frame);
-  b.Rect({0, border, border, 320 - 2 * border}, frame);
-  b.Rect({256 - border, border, border, 320 - 2 * border}, frame);
+  b.Outline({0, 0, 256, 320}, frame, border);
 }
 
 }  // namespace
@@ -196,10 +193,9 @@ ArtSheet ArtPainter::Dawn(Batch2D& b) {
   }
   // The window: a dark frame with a cross of bars.
   const Color wood{0.08f, 0.06f, 0.05f, 1};
-  for (const present::Rect& bar :
-       {present::Rect{0, 0, 640, 24}, present::Rect{0, 336, 640, 24}, present::Rect{0, 0, 24, 360},
-        present::Rect{616, 0, 24, 360}, present::Rect{312, 0, 16, 360}, present::Rect{0, 172, 640, 14}})
-    b.Rect(bar, wood);
+  b.Outline({0, 0, 640, 360}, wood, 24);
+  b.Rect({312, 0, 16, 360}, wood);
+  b.Rect({0, 172, 640, 14}, wood);
   return {640, 360, Seed(h), 0.04f};
 }
 
