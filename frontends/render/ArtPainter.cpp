@@ -82,12 +82,9 @@ void ArtPainter::DrawFace(Batch2D& b, float cx, float cy, float size, const Enem
   const int n = std::max(0, look.eyeCount);
   const float eyeR = size * look.eyeSize * (1.0f + 0.3f * fury);
   for (int i = 0; i < n; ++i) {
-    const int row = n > 3 ? i / 2 : 0;
-    const int perRow = n > 3 ? 2 : n;
-    const int col = n > 3 ? i % 2 : i;
-    const float ex =
-        cx + (perRow == 1 ? 0.0f : (static_cast<float>(col) / (perRow - 1.0f) - 0.5f) * hw * 0.95f);
-    const float ey = cy - hh * 0.15f + static_cast<float>(row) * eyeR * 2.4f - (n > 3 ? eyeR : 0.0f);
+    const EyeSpot spot = EyeSpotOf(look, i);
+    const float ex = cx + spot.across * hw * 0.95f;
+    const float ey = cy - hh * 0.15f + static_cast<float>(spot.row) * eyeR * 2.4f - (n > 3 ? eyeR : 0.0f);
     if (look.hollowEyes) {
       b.Ellipse(ex, ey, eyeR * 0.75f, eyeR * 1.05f, {0, 0, 0, 1}, 3.0f);
       b.Ellipse(ex, ey + eyeR * 0.15f, eyeR * 0.12f, eyeR * 0.12f, look.eyes, 1.0f);

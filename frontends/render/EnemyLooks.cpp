@@ -142,4 +142,11 @@ const EnemyLook& LookOf(EnemyKind kind) {
   return kLooks[i < kLooks.size() ? i : 0];
 }
 
+EyeSpot EyeSpotOf(const EnemyLook& look, int eye) {
+  const bool rows = look.eyeCount > 3;
+  const int perRow = rows ? 2 : look.eyeCount;
+  const int col = rows ? eye % 2 : eye;
+  return {rows ? eye / 2 : 0, perRow == 1 ? 0.0f : static_cast<float>(col) / (perRow - 1.0f) - 0.5f};
+}
+
 }  // namespace render

@@ -26,4 +26,11 @@ struct EnemyLook {
 // None draws a grey stranger; Picture a plain framed picture with no one in it.
 const EnemyLook& LookOf(present::EnemyKind kind);
 
+// Where eye `eye` of a look sits: up to three in a row, four and more in rows of two.
+struct EyeSpot {
+  int row = 0;
+  float across = 0;  // its place along the row, from -0.5 to 0.5; 0 for an eye alone in its row
+};
+EyeSpot EyeSpotOf(const EnemyLook& look, int eye);
+
 }  // namespace render

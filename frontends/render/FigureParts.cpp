@@ -54,11 +54,9 @@ void AddFigureParts(const EnemyLook& look, float height, std::vector<FigurePart>
                      Shade(look.skin, 0.5f)});
   const float eyeSize = std::max(0.025f, headW * look.eyeSize * 1.2f);
   for (int i = 0; i < look.eyeCount; ++i) {
-    const int row = look.eyeCount > 3 ? i / 2 : 0;
-    const int perRow = look.eyeCount > 3 ? 2 : look.eyeCount;
-    const int col = look.eyeCount > 3 ? i % 2 : i;
-    const float x = perRow == 1 ? 0.0f : (col / (perRow - 1.0f) - 0.5f) * headW * 0.55f;
-    const float y = headY + headH * 0.12f - row * eyeSize * 1.8f;
+    const EyeSpot spot = EyeSpotOf(look, i);
+    const float x = spot.across * headW * 0.55f;
+    const float y = headY + headH * 0.12f - spot.row * eyeSize * 1.8f;
     out.push_back({{x, y, depth * 0.56f}, {eyeSize, eyeSize * 0.8f, 0.01f}, look.eyes, true});
   }
 }
