@@ -1,7 +1,6 @@
 // Synthesizes each sound once and hands SDL_mixer a chunk that plays from the kept samples.
 #include "frontends/desktop/SoundBank.h"
 
-#include <algorithm>
 #include <chrono>
 #include <cmath>
 
@@ -29,10 +28,7 @@ Mix_Chunk* SoundBank::Get(const sound::VoiceSound& sound) {
   if (it == sounds_.end()) {
     auto made = std::make_unique<Made>();
     const double seconds = static_cast<double>(millis) / 1000.0;
-    const double length = sound.loop ? std::min(seconds > 0 ? seconds : sound::SoundSynth::kLoopSeconds,
-                                                sound::SoundSynth::kLoopSeconds)
-                                     : seconds;
-    if (length <= kInstantSeconds) {
+    if (sound::SoundSynth::PlayedSeconds(sound.kind, seconds, sound.loop) <= kInstantSeconds) {
       made->samples = synth_.Samples(sound.kind, sound.variant, seconds, sound.loop);
     } else {
       made->making = std::async(std::launch::async, [synth = synth_, sound, seconds] {

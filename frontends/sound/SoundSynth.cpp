@@ -149,17 +149,21 @@ std::vector<std::int16_t> SoundSynth::Making::Take() {
   return std::move(state_->samples);
 }
 
+double SoundSynth::PlayedSeconds(CueKind kind, double seconds, bool loop) {
+  if (loop) return std::min(seconds > 0 ? seconds : kLoopSeconds, kLoopSeconds);
+  // A runaway length must not eat the memory.
+  return std::min(seconds > 0 ? seconds : NaturalLength(kind), 600.0);
+}
+
 SoundSynth::Making SoundSynth::Begin(CueKind kind, int variant, double seconds, bool loop) const {
   // A loop is a little more than a segment, whose tail is faded into its head.
   constexpr double kFade = 0.5;
   auto state = std::make_unique<Making::State>();
+  seconds = PlayedSeconds(kind, seconds, loop);
   if (loop) {
-    seconds = std::min(seconds > 0 ? seconds : kLoopSeconds, kLoopSeconds) + kFade;
+    seconds += kFade;
     state->loopFade = kFade;
-  } else if (seconds <= 0) {
-    seconds = NaturalLength(kind);
   }
-  seconds = std::min(seconds, 600.0);  // a runaway length must not eat the memory
   // The seed, like the recipe, comes from what the sound is: the same cue sounds the same every run.
   state->noise = Noise((static_cast<std::uint64_t>(kind) + 1) * 0x9E3779B97F4A7C15ull ^
                        static_cast<std::uint64_t>(variant) * 0xBF58476D1CE4E5B9ull);

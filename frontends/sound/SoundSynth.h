@@ -33,6 +33,9 @@ class SoundSynth {
   // The same sound as Samples gives, made a piece at a time (see Making).
   Making Begin(present::CueKind kind, int variant, double seconds, bool loop) const;
   static double NaturalLength(present::CueKind kind);
+  // How long the sound that Samples makes for a cue plays through once: its own length or the kind's
+  // natural one, a loop's segment without the fade that joins its end to its start.
+  static double PlayedSeconds(present::CueKind kind, double seconds, bool loop);
   int SampleRate() const { return sampleRate_; }
 
  private:

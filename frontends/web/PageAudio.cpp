@@ -20,12 +20,6 @@ int nightdesk_audio_state();
 int nightdesk_audio_voices_started();
 }
 
-// How long a sound made for this voice lasts: a loop is one segment.
-double MadeSeconds(const sound::VoiceSound& sound) {
-  const double seconds = sound.length > 0 ? sound.length : sound::SoundSynth::NaturalLength(sound.kind);
-  return sound.loop ? std::min(seconds, sound::SoundSynth::kLoopSeconds) : seconds;
-}
-
 }  // namespace
 
 PageAudio::PageAudio() : open_(nightdesk_audio_open() != 0) {}
@@ -68,7 +62,7 @@ std::optional<int> PageAudio::Buffer(const sound::VoiceSound& sound) {
   if (making_.contains(key)) return std::nullopt;
   const double seconds = static_cast<double>(std::get<2>(key)) / 1000.0;
   sound::SoundSynth::Making making = synth_.Begin(sound.kind, sound.variant, seconds, sound.loop);
-  if (MadeSeconds(sound) > kInstantSeconds) {
+  if (sound::SoundSynth::PlayedSeconds(sound.kind, seconds, sound.loop) > kInstantSeconds) {
     making_.emplace(key, std::move(making));
     return std::nullopt;
   }

@@ -68,6 +68,24 @@ TEST(SoundSynthTest, AShortLoopKeepsItsOwnLength) {
   EXPECT_EQ(synth.Samples(CueKind::DogBark, 0, 1.5, true).size(), 12000u);
 }
 
+// What a backend reads to know whether a sound is quick to make: a cue of no length plays for the kind's
+// natural length, a loop of no length for a whole segment.
+TEST(SoundSynthTest, ASoundPlaysForItsCuesLengthElseItsNaturalLengthAndALoopForAtMostOneSegment) {
+  struct Case {
+    CueKind kind;
+    double seconds;
+    bool loop;
+    double played;
+  };
+  for (const Case& c : {Case{CueKind::DogBark, 1.5, false, 1.5},
+                        Case{CueKind::MenuTrack, 0.0, false, SoundSynth::NaturalLength(CueKind::MenuTrack)},
+                        Case{CueKind::Ambience, 1e9, false, 600.0}, Case{CueKind::DogBark, 1.5, true, 1.5},
+                        Case{CueKind::Ambience, 64.0, true, SoundSynth::kLoopSeconds},
+                        Case{CueKind::Click, 0.0, true, SoundSynth::kLoopSeconds}})
+    EXPECT_DOUBLE_EQ(SoundSynth::PlayedSeconds(c.kind, c.seconds, c.loop), c.played)
+        << static_cast<int>(c.kind) << " " << c.seconds << (c.loop ? " loop" : "");
+}
+
 constexpr int kRate = 22050;
 
 std::vector<std::int16_t> Sound(CueKind kind) {
