@@ -2,7 +2,6 @@
 #include "frontends/desktop/SoundBank.h"
 
 #include <chrono>
-#include <cmath>
 
 namespace desktop {
 
@@ -22,12 +21,11 @@ Mix_Chunk* SoundBank::Finish(Made& made) {
 }
 
 Mix_Chunk* SoundBank::Get(const sound::VoiceSound& sound) {
-  const long long millis = std::llround(static_cast<double>(sound.length) * 1000.0);
-  auto key = std::make_tuple(sound.kind, sound.variant, millis, sound.loop);
+  const sound::SoundKey key = sound::SoundKey::Of(sound);
   auto it = sounds_.find(key);
   if (it == sounds_.end()) {
     auto made = std::make_unique<Made>();
-    const double seconds = static_cast<double>(millis) / 1000.0;
+    const double seconds = key.Seconds();
     if (sound::SoundSynth::PlayedSeconds(sound.kind, seconds, sound.loop) <= kInstantSeconds) {
       made->samples = synth_.Samples(sound.kind, sound.variant, seconds, sound.loop);
     } else {
@@ -35,7 +33,7 @@ Mix_Chunk* SoundBank::Get(const sound::VoiceSound& sound) {
         return synth.Samples(sound.kind, sound.variant, seconds, sound.loop);
       });
     }
-    it = sounds_.emplace(std::move(key), std::move(made)).first;
+    it = sounds_.emplace(key, std::move(made)).first;
   }
   Made& made = *it->second;
   if (made.making.valid()) {

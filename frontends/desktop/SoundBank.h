@@ -7,7 +7,6 @@
 #include <future>
 #include <map>
 #include <memory>
-#include <tuple>
 #include <vector>
 
 #include "frontends/sound/SoundSynth.h"
@@ -37,8 +36,7 @@ class SoundBank {
   Mix_Chunk* Finish(Made& made);
 
   sound::SoundSynth synth_;
-  // By kind, variant, length in milliseconds and looping.
-  std::map<std::tuple<present::CueKind, int, long long, bool>, std::unique_ptr<Made>> sounds_;
+  std::map<sound::SoundKey, std::unique_ptr<Made>> sounds_;
 };
 
 }  // namespace desktop

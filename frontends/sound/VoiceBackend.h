@@ -2,6 +2,8 @@
 // start, stop and turn up or down one voice, pause them all.
 #pragma once
 
+#include <cmath>
+#include <compare>
 #include <cstdint>
 
 #include "scenes/present/CueKind.h"
@@ -14,6 +16,21 @@ struct VoiceSound {
   int variant = 0;
   float length = 0.0f;  // seconds
   bool loop = false;
+};
+
+// What a backend keeps a made sound under: voices of one kind, variant, length to the millisecond and
+// looping play the same sound.
+struct SoundKey {
+  present::CueKind kind = present::CueKind::None;
+  int variant = 0;
+  long long millis = 0;
+  bool loop = false;
+
+  static SoundKey Of(const VoiceSound& sound) {
+    return {sound.kind, sound.variant, std::llround(static_cast<double>(sound.length) * 1000.0), sound.loop};
+  }
+  double Seconds() const { return static_cast<double>(millis) / 1000.0; }
+  auto operator<=>(const SoundKey&) const = default;
 };
 
 class VoiceBackend {

@@ -4,7 +4,6 @@
 #include <emscripten/emscripten.h>
 
 #include <algorithm>
-#include <cmath>
 
 namespace web {
 namespace {
@@ -57,10 +56,10 @@ void PageAudio::MakePieces() {
 }
 
 std::optional<int> PageAudio::Buffer(const sound::VoiceSound& sound) {
-  const Key key{sound.kind, sound.variant, std::llround(static_cast<double>(sound.length) * 1000.0), sound.loop};
+  const sound::SoundKey key = sound::SoundKey::Of(sound);
   if (const auto made = buffers_.find(key); made != buffers_.end()) return made->second;
   if (making_.contains(key)) return std::nullopt;
-  const double seconds = static_cast<double>(std::get<2>(key)) / 1000.0;
+  const double seconds = key.Seconds();
   sound::SoundSynth::Making making = synth_.Begin(sound.kind, sound.variant, seconds, sound.loop);
   if (sound::SoundSynth::PlayedSeconds(sound.kind, seconds, sound.loop) > kInstantSeconds) {
     making_.emplace(key, std::move(making));

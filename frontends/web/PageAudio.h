@@ -8,7 +8,6 @@
 #include <map>
 #include <memory>
 #include <optional>
-#include <tuple>
 
 #include "frontends/sound/CueTracker.h"
 #include "frontends/sound/SoundSynth.h"
@@ -38,8 +37,6 @@ class PageAudio : private sound::VoiceBackend {
   std::size_t Making() const { return making_.size(); }
 
  private:
-  using Key = std::tuple<present::CueKind, int, long long, bool>;  // kind, variant, milliseconds, loop
-
   bool Start(std::uint32_t voice, const sound::VoiceSound& sound, float gain) override;
   void Stop(std::uint32_t voice) override;
   void SetGain(std::uint32_t voice, float gain) override;
@@ -52,8 +49,8 @@ class PageAudio : private sound::VoiceBackend {
   bool open_ = false;
   sound::SoundSynth synth_{kSampleRate};
   sound::CueTracker tracker_;
-  std::map<Key, int> buffers_;
-  std::map<Key, sound::SoundSynth::Making> making_;
+  std::map<sound::SoundKey, int> buffers_;
+  std::map<sound::SoundKey, sound::SoundSynth::Making> making_;
 };
 
 }  // namespace web
