@@ -117,8 +117,9 @@ void PageGame::Frame(double nowMs) {
   // 4. The picture, unless nothing on screen changed (a paused game, a still menu).
   const double drawing = emscripten_get_now();
   Draw();
-  const double spent = emscripten_get_now() - began;
-  drawMs_ += emscripten_get_now() - drawing;
+  const double ended = emscripten_get_now();
+  const double spent = ended - began;
+  drawMs_ += ended - drawing;
   ++workFrames_;
   workMs_ += spent;
   if (spent > kBudgetMs) ++overBudget_;
