@@ -4,8 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -20,6 +18,7 @@
 #include "game/night/KillerManager.h"
 #include "scenes/GameBoot.h"
 #include "scenes/present/FramePresenter.h"
+#include "tests/scenes/GameWorld.h"
 
 namespace {
 
@@ -29,12 +28,8 @@ using present::Rect;
 class HelpOverlayTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    const char* base = std::getenv("NIGHTDESK_TEST_TMP");
-    const auto dir = std::filesystem::path(base ? base : std::filesystem::temp_directory_path().string()) /
-                     "desktop" / "help";
-    std::filesystem::create_directories(dir);
     world.log().SetKeepLines(false);
-    world.platform().SetPersistentDataPath(dir.string());
+    world.platform().SetPersistentDataPath(GameWorld::FreshDataDir().string());
     GameBoot::Register(world.scenes());
   }
   void Start(const std::string& scene) {

@@ -3,9 +3,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
-
 #include "engine/core/World.h"
 #include "engine/object/Handle.h"
 #include "engine/object/Scene.h"
@@ -16,18 +13,15 @@
 #include "game/night/KillerManager.h"
 #include "scenes/GameBoot.h"
 #include "scenes/present/FramePresenter.h"
+#include "tests/scenes/GameWorld.h"
 
 namespace {
 
 class KeyBindingsTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    const char* base = std::getenv("NIGHTDESK_TEST_TMP");
-    const auto dir = std::filesystem::path(base ? base : std::filesystem::temp_directory_path().string()) /
-                     "desktop" / "keys";
-    std::filesystem::create_directories(dir);
     world.log().SetKeepLines(false);
-    world.platform().SetPersistentDataPath(dir.string());
+    world.platform().SetPersistentDataPath(GameWorld::FreshDataDir().string());
     GameBoot::Register(world.scenes());
     world.scenes().LoadNow("Night1");
     Wait(1.2);  // the opening fade
