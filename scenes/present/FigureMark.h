@@ -1,10 +1,13 @@
 // Marks an enemy's figure or a prop at a place: in the office (place 0) or in camera feed i.
 #pragma once
 
+#include <optional>
+
 #include "engine/math/Vec2.h"
 #include "engine/object/Component.h"
 #include "scenes/present/EnemyKind.h"
 #include "scenes/present/Frame.h"
+#include "scenes/present/Placed.h"
 
 namespace present {
 
@@ -23,6 +26,15 @@ class FigureMark : public engine::Component {
   static bool InSight(const Placement& placed) {
     return placed.scale.x > 0.001f && placed.position.y > -1.5f;
   }
+  // Where the figure stands now, while its object is in play and it is in sight; none otherwise.
+  std::optional<Placement> Sighted() const {
+    if (!isActiveAndEnabled()) return std::nullopt;
+    const Placement placed = PlacementOf(gameObject().transform());
+    if (!InSight(placed)) return std::nullopt;
+    return placed;
+  }
+  // The frame's record of the figure standing at `placed`.
+  Figure SeenAt(const Placement& placed) const { return {kind, place, placed, height, spot}; }
 };
 
 }  // namespace present

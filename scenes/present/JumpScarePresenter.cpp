@@ -8,7 +8,6 @@
 #include "engine/math/Quaternion.h"
 #include "engine/object/Scene.h"
 #include "scenes/present/FigureMark.h"
-#include "scenes/present/Placed.h"
 #include "scenes/present/ScreenMark.h"
 
 namespace present {
@@ -86,28 +85,24 @@ void JumpScarePresenter::Bind(engine::Scene& scene) {
   stands_ = {};
   killUp_ = false;
   std::array<bool, kEnemyKindCount> killers{};
-  std::vector<Entry> all;
+  std::vector<const FigureMark*> all;
   scene.ForEachObject([&](engine::GameObject& object) {
     for (const ScreenMark* mark : object.GetComponents<ScreenMark>())
       if (mark->screen == Screen::Kill) {
         kills_.push_back(mark);
         killers[static_cast<std::size_t>(mark->enemy)] = true;
       }
-    for (const FigureMark* mark : object.GetComponents<FigureMark>()) all.push_back({&object, mark});
+    for (const FigureMark* mark : object.GetComponents<FigureMark>()) all.push_back(mark);
   });
-  for (const Entry& entry : all)
-    if (killers[static_cast<std::size_t>(entry.mark->kind)]) figures_.push_back(entry);
+  for (const FigureMark* mark : all)
+    if (killers[static_cast<std::size_t>(mark->kind)]) figures_.push_back(mark);
 }
 
 void JumpScarePresenter::Track() {
-  for (const Entry& entry : figures_) {
-    if (!entry.object->activeInHierarchy() || !entry.mark->enabled()) continue;
-    const Placement placed = PlacementOf(entry.object->transform());
-    if (!FigureMark::InSight(placed)) continue;
-    const FigureMark& mark = *entry.mark;
-    stands_[static_cast<std::size_t>(mark.kind)] = {mark.kind, true,        mark.place,
-                                                    placed,    mark.height, mark.spot};
-  }
+  for (const FigureMark* mark : figures_)
+    if (const auto placed = mark->Sighted())
+      stands_[static_cast<std::size_t>(mark->kind)] = {mark->kind, true,         mark->place,
+                                                       *placed,    mark->height, mark->spot};
 }
 
 const JumpScarePresenter::Lunge* JumpScarePresenter::Follow(const Frame& frame) {

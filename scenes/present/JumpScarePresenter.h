@@ -11,9 +11,8 @@
 #include "scenes/present/Frame.h"
 
 namespace engine {
-class GameObject;
 class Scene;
-}  // namespace engine
+}
 
 namespace present {
 
@@ -47,15 +46,10 @@ class JumpScarePresenter {
   static void Present(Frame& frame, const Lunge& lunge, bool reduceFlashing);
 
  private:
-  struct Entry {
-    const engine::GameObject* object;
-    const FigureMark* mark;
-  };
-
   void Track();
 
   std::vector<const ScreenMark*> kills_;
-  std::vector<Entry> figures_;
+  std::vector<const FigureMark*> figures_;
   std::array<Lunge, kEnemyKindCount> stands_{};  // by kind: where it was seen last
   bool killUp_ = false;
   Lunge lunge_;

@@ -11,7 +11,6 @@
 #include "scenes/present/FeedMark.h"
 #include "scenes/present/FigureMark.h"
 #include "scenes/present/MonitorMark.h"
-#include "scenes/present/Placed.h"
 
 namespace present {
 namespace {
@@ -42,7 +41,7 @@ void MonitorPresenter::Bind(engine::Scene& scene) {
       if (feed->place > 0) ++cameras_;
     }
     for (const FigureMark* figure : object.GetComponents<FigureMark>())
-      if (figure->place > 0) figures_.push_back({&object, figure});
+      if (figure->place > 0) figures_.push_back(figure);
     if (auto* generator = object.GetComponent<GeneratorTrigger>(); generator && !generator_)
       generator_ = generator;
   });
@@ -101,12 +100,9 @@ void MonitorPresenter::PresentFeed(Frame& frame, const FeedEntry& feed) const {
 }
 
 void MonitorPresenter::PresentFigures(Frame& frame, int place) const {
-  for (const FigureEntry& entry : figures_) {
-    if (entry.mark->place != place || !entry.object->activeInHierarchy() || !entry.mark->enabled()) continue;
-    const Placement placed = PlacementOf(entry.object->transform());
-    if (!FigureMark::InSight(placed)) continue;
-    frame.figures.push_back({entry.mark->kind, place, placed, entry.mark->height, entry.mark->spot});
-  }
+  for (const FigureMark* figure : figures_)
+    if (figure->place == place)
+      if (const auto placed = figure->Sighted()) frame.figures.push_back(figure->SeenAt(*placed));
 }
 
 void MonitorPresenter::PresentPlace(Frame& frame, int place) const {

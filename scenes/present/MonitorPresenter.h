@@ -38,10 +38,6 @@ class MonitorPresenter {
     const engine::Image* picture;
     std::string label;  // in the corner of the picture: "CAM 3" in the player's words
   };
-  struct FigureEntry {
-    const engine::GameObject* object;
-    const FigureMark* mark;
-  };
 
   // What the screen says where it shows no picture, in the player's language.
   struct Words {
@@ -56,7 +52,7 @@ class MonitorPresenter {
   const MonitorMark* monitor_ = nullptr;
   const GeneratorTrigger* generator_ = nullptr;
   std::vector<FeedEntry> feeds_;
-  std::vector<FigureEntry> figures_;
+  std::vector<const FigureMark*> figures_;
   int cameras_ = 0;
   Words words_;
 };

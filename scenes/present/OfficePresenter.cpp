@@ -51,7 +51,7 @@ void OfficePresenter::Bind(engine::Scene& scene) {
       lights_.push_back({&object, light, mark ? mark->kind : LightKind::Lamp, {material}});
     }
     for (const FigureMark* figure : object.GetComponents<FigureMark>())
-      if (figure->place == 0) figures_.push_back({&object, figure});
+      if (figure->place == 0) figures_.push_back(figure);
     if (auto* collider = object.GetComponent<engine::BoxCollider>())
       taps_.push_back({engine::Handle<engine::GameObject>(&object), collider,
                        object.GetComponent<engine::MeshShape>(),
@@ -106,12 +106,8 @@ void OfficePresenter::Present(Frame& frame, bool officeInSight) {
         {entry.kind, PlacementOf(entry.object->transform()).position, color * l.intensity, l.range});
   }
   if (!officeInSight) return;
-  for (const FigureEntry& entry : figures_) {
-    if (!Shown(*entry.object, *entry.mark)) continue;
-    const Placement placed = PlacementOf(entry.object->transform());
-    if (!FigureMark::InSight(placed)) continue;
-    frame.figures.push_back({entry.mark->kind, 0, placed, entry.mark->height, entry.mark->spot});
-  }
+  for (const FigureMark* figure : figures_)
+    if (const auto placed = figure->Sighted()) frame.figures.push_back(figure->SeenAt(*placed));
   const bool hints = !frame.OfficeCovered();
   for (const TapEntry& entry : taps_) {
     const engine::GameObject* object = entry.target.Get();

@@ -53,10 +53,6 @@ class OfficePresenter {
     LightKind kind;
     Glow glow;
   };
-  struct FigureEntry {
-    const engine::GameObject* object;
-    const FigureMark* mark;
-  };
   struct TapEntry {
     engine::Handle<engine::GameObject> target;
     const engine::BoxCollider* collider;
@@ -71,7 +67,7 @@ class OfficePresenter {
   std::vector<const engine::Jitter*> shakes_;  // on the eye and its parents
   std::vector<ShapeEntry> shapes_;
   std::vector<LightEntry> lights_;
-  std::vector<FigureEntry> figures_;
+  std::vector<const FigureMark*> figures_;
   std::vector<TapEntry> taps_;
 };
 
