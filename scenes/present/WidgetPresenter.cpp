@@ -45,6 +45,7 @@ bool On(const engine::Component* c) {
 void WidgetPresenter::Bind(engine::Scene& scene) {
   nodes_.clear();
   order_.clear();
+  strip_.reset();
   std::unordered_map<const engine::GameObject*, int> index;
   scene.ForEachObject([&](engine::GameObject& object) {
     const auto* rect = object.GetComponent<engine::UiRect>();
@@ -176,16 +177,14 @@ void WidgetPresenter::Present(Frame& frame, const TapInput& input) {
   const engine::GameObject* focused = input.Focused();
   // The camera whose feed the player at the monitor has chosen; none from the armchair.
   const int chosen = MonitorTurn::MonitorActive() ? CameraSwitch::lastCamera() : 0;
-  for (std::uint32_t i : order_)
-    if (Node& node = nodes_[i]; node.laid) Emit(frame, node, focused, chosen);
+  strip_.reset();
+  for (std::uint32_t i : order_) {
+    Node& node = nodes_[i];
+    if (!node.laid) continue;
+    Emit(frame, node, focused, chosen);
+    if (node.strip) strip_ = node.box;
+  }
   PresentList(frame, input);
-}
-
-std::optional<Rect> WidgetPresenter::CaptionStripBox() const {
-  std::optional<Rect> box;
-  for (std::uint32_t i : order_)
-    if (const Node& node = nodes_[i]; node.laid && node.strip) box = node.box;
-  return box;
 }
 
 }  // namespace present

@@ -39,7 +39,7 @@ class WidgetPresenter {
   // `input` says which widget has the keyboard's focus and which dropdown is open.
   void Present(Frame& frame, const TapInput& input);
   // Where this frame's captions go: the caption strip on the highest layer, if one is shown.
-  std::optional<Rect> CaptionStripBox() const;
+  std::optional<Rect> CaptionStripBox() const { return strip_; }
 
  private:
   struct Node {
@@ -71,6 +71,7 @@ class WidgetPresenter {
 
   std::vector<Node> nodes_;           // in creation order: a parent before its children
   std::vector<std::uint32_t> order_;  // bottom first
+  std::optional<Rect> strip_;         // the top caption strip laid out by the last Present
 };
 
 }  // namespace present
