@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/core/World.h"
+#include "engine/math/MathUtil.h"
 #include "engine/object/GameObject.h"
 #include "engine/ui/LocalizedText.h"
 #include "engine/ui/UiRect.h"
@@ -43,7 +44,7 @@ engine::Routine CoinToss::Turn() {
   while (spinning_) {
     // Seen edge on twice a turn, the coin shows its sides in turn.
     const double turn = (engine::ToSeconds(world().GameTime()) - start) * kTurnsPerSecond;
-    if (face) face->size.x = width_ * static_cast<float>(std::fabs(std::cos(turn * 3.14159265358979)));
+    if (face) face->size.x = width_ * static_cast<float>(std::fabs(std::cos(turn * engine::kPi)));
     if (side) side->SetTerm(std::fmod(turn, 1.0) < 0.5 ? "Kill/Coin/Heads" : "Kill/Coin/Tails");
     co_await engine::NextFrame{};
   }
