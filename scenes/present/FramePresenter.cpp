@@ -43,9 +43,8 @@ void FramePresenter::Bind(engine::Scene* scene) {
 void FramePresenter::Feedback(Frame& frame) {
   const PlayerOptions& options = world_.Local<PlayerOptions>();
   // Under the kill and win screens only their own sounds are captioned; the pause screen has none.
-  const bool hushed = frame.WorldHushed() || frame.Shows(Screen::Pause);
-  if (hushed && !hushed_) captions_.Clear();
-  hushed_ = hushed;
+  if (frame.WorldHushed() && !hushed_) captions_.Clear();
+  hushed_ = frame.WorldHushed();
   if (options.captions && !frame.Shows(Screen::Pause)) {
     captions_.Present(frame, frame.realSeconds, widgets_.CaptionStripBox().value_or(kCaptionStrip));
   } else {
