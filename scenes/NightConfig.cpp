@@ -75,7 +75,9 @@ class ObjectReader {
     return static_cast<int>(v->get<std::int64_t>());
   }
 
-  // The range holds for the value as the night keeps it, a float: 1e-300 would become 0.
+  // The range is checked on the number as written, before it is narrowed to the float the night keeps:
+  // a number past a float's reach has no float, and rounding keeps the order, so what passes stays in
+  // range (1e-300, which would become 0, is below every lower bound above 0).
   std::optional<float> Float(const char* field, double min, double max) {
     const std::string range = fmt::format("from {} to {}", min, max);
     const json* v = Find(field, "a number " + range);
@@ -84,12 +86,12 @@ class ObjectReader {
       Fail(field, fmt::format("must be a number, not {}", Describe(*v)));
       return std::nullopt;
     }
-    const float value = static_cast<float>(v->get<double>());
+    const double value = v->get<double>();
     if (!(value >= min && value <= max)) {
       Fail(field, fmt::format("is {}, must be {}", v->dump(), range));
       return std::nullopt;
     }
-    return value;
+    return static_cast<float>(value);
   }
 
   std::optional<bool> Bool(const char* field) {

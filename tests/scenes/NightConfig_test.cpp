@@ -75,6 +75,17 @@ TEST(NightConfig, FieldsAreReadIntoTheirScriptsValues) {
   EXPECT_EQ(&result.config->Enemy("Varnok"), &result.config->Varnok);
 }
 
+// The bounds are given in decimal, the night keeps a float: 0.01 has no float of its own, yet it is in range.
+TEST(NightConfig, AClockPeriodOnEitherBoundOfItsRangeIsAccepted) {
+  for (double period : {0.01, 60.0}) {
+    json nights = ShippedNights();
+    nights["Night2"]["NightTime"]["TimeToSecond"] = period;
+    const NightConfigResult result = ReadNightConfig(nights, "Night2");
+    ASSERT_TRUE(result.config) << period << ": " << result.errors.front();
+    EXPECT_FLOAT_EQ(result.config->TimeToSecond, static_cast<float>(period));
+  }
+}
+
 struct BadValueCase {
   const char* description;
   std::function<void(json& night)> edit;
