@@ -7,7 +7,6 @@
 #include "engine/object/GameObject.h"
 #include "engine/object/Scene.h"
 #include "engine/render/ViewCamera.h"
-#include "engine/ui/Button.h"
 #include "engine/ui/UiRect.h"
 #include "game/menu/ActionsForStart.h"
 #include "game/menu/ActivateHumanEffect.h"
@@ -76,25 +75,21 @@ void NightFlowBuilder::Comfort(NightParts& parts) {
 // the hidden button), before the allowance decides whether the buttons are worth showing; the kill
 // screens count what it leaves.
 void NightFlowBuilder::Spare(NightParts& parts) {
-  auto* offer = parts.scene.FindComponent<ContinueOffer>();
-  if (!offer) return;
+  ContinueOffer& offer = *parts.continueOffer;
+  ContinueOffer& luck = *parts.luckyOffer;
   engine::GameObject& continues = parts.Group("Continues");
   auto& spare = continues.AddComponent<SpareContinue>();
-  spare.offer = offer;
-  offer->Activate.AddListener(&spare, &SpareContinue::Granted);
+  spare.offer = &offer;
+  offer.Activate.AddListener(&spare, &SpareContinue::Granted);
+  // Each offer stands on its button.
   auto& allowance = continues.AddComponent<ContinueAllowance>();
-  allowance.offer = offer;
-  for (const char* name : {"ContinueButton", "LuckyButton"})
-    if (engine::GameObject* button = parts.scene.Find(name)) allowance.buttons.push_back(button);
-  offer->Activate.AddListener(&allowance, &ContinueAllowance::Granted);
-  if (engine::GameObject* controls = parts.scene.Find("KillControls"))
-    KillScreenBuilder::ContinuesLeft(*controls, allowance);
+  allowance.offer = &offer;
+  allowance.buttons = {&offer.gameObject(), &luck.gameObject()};
+  offer.Activate.AddListener(&allowance, &ContinueAllowance::Granted);
+  KillScreenBuilder::ContinuesLeft(*parts.killControls, allowance);
   // A lucky toss has an allowance of its own; once it is spent the button goes as well.
-  engine::GameObject* lucky = parts.scene.Find("LuckyButton");
-  if (auto* luck = lucky ? lucky->GetComponent<ContinueOffer>() : nullptr) {
-    auto& luckAllowance = continues.AddComponent<ContinueAllowance>();
-    luckAllowance.offer = luck;
-    luckAllowance.buttons.push_back(lucky);
-    luck->Activate.AddListener(&luckAllowance, &ContinueAllowance::Granted);
-  }
+  auto& luckAllowance = continues.AddComponent<ContinueAllowance>();
+  luckAllowance.offer = &luck;
+  luckAllowance.buttons.push_back(&luck.gameObject());
+  luck.Activate.AddListener(&luckAllowance, &ContinueAllowance::Granted);
 }

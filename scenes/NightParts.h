@@ -25,6 +25,7 @@ class UiRect;
 class ActivationEvents;
 class CameraSwitch;
 class CheckTriggersEnemys;
+class ContinueOffer;
 class DominikTrigger;
 class EnemyPlace;
 class GeneratorTrigger;
@@ -93,6 +94,10 @@ struct NightParts {
   engine::GameObject* darkVisitor = nullptr;  // the office figure of the one who comes only in the dark
   engine::GameObject* pausePanel = nullptr;
   engine::Button* howToButton = nullptr;  // on the pause screen: opens the page of how to survive
+  // The kill screens' buttons and the offers on them: the continue, and the lucky toss's own.
+  engine::GameObject* killControls = nullptr;
+  ContinueOffer* continueOffer = nullptr;
+  ContinueOffer* luckyOffer = nullptr;
   // What a left-handed player gets mirrored left to right (see MirroredLayout).
   std::vector<engine::UiRect*> mirrored;
 

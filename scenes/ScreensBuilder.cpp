@@ -176,6 +176,7 @@ void ScreensBuilder::KillScreens(NightParts& parts) {
   GameObject& canvas = *parts.canvas;
   SceneControls& controls = *parts.controls;
   GameObject& endControls = UiKit::Group(canvas, "KillControls", false);
+  parts.killControls = &endControls;
   endControls.GetComponent<engine::UiRect>()->layer = kEndLayer + 1;
   auto& sting = NightSounds::Make(canvas, "Night/KillSting");
   for (EnemyKind kind : kKillScreens) {
@@ -208,6 +209,7 @@ void ScreensBuilder::KillScreens(NightParts& parts) {
   offer.CountContinueMax = parts.config.CountContinueMax;
   offer.Activate.AddListener(parts.killer, &KillerManager::UnKill);
   cont.onClick.AddListener(&offer, &ContinueOffer::OfferContinue);
+  parts.continueOffer = &offer;
   controls.AddOverlayButton("continue", cont);
 
   engine::Button& lucky = UiKit::MakeButton(endControls, "LuckyButton", "Kill/Lucky", column(1, 54), 0);
@@ -219,6 +221,7 @@ void ScreensBuilder::KillScreens(NightParts& parts) {
   luck.CountContinueMax = parts.config.LuckyContinueMax;
   luck.Activate.AddListener(parts.killer, &KillerManager::UnKill);
   random.continueOffer = &luck;
+  parts.luckyOffer = &luck;
   // A losing draw costs the try: the button goes, the continue offer stays.
   GameObject* luckyObject = &lucky.gameObject();
   random.Default.AddListener(*luckyObject, [luckyObject] { luckyObject->SetActive(false); });
