@@ -3,8 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdlib>
-#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -19,17 +17,9 @@
 #include "scenes/GameBoot.h"
 #include "scenes/PlayerActions.h"
 #include "scenes/present/FramePresenter.h"
+#include "tests/game/TestFolder.h"
 
 namespace {
-
-std::filesystem::path TestDir(const std::string& name) {
-  const char* base = std::getenv("NIGHTDESK_TEST_TMP");
-  const auto dir =
-      std::filesystem::path(base ? base : std::filesystem::temp_directory_path().string()) / "screens" / name;
-  std::filesystem::remove_all(dir);
-  std::filesystem::create_directories(dir);
-  return dir;
-}
 
 bool Under(const engine::GameObject* object, const std::string& ancestor) {
   for (const engine::GameObject* o = object; o; o = o->parent())
@@ -41,8 +31,7 @@ class NightScreensTest : public ::testing::Test {
  protected:
   void SetUp() override {
     world.log().SetKeepLines(false);
-    world.platform().SetPersistentDataPath(
-        TestDir(::testing::UnitTest::GetInstance()->current_test_info()->name()).string());
+    world.platform().SetPersistentDataPath(save.path());
     GameBoot::Register(world.scenes());
     world.scenes().LoadNow("Night3");
     Wait(0.2);
@@ -56,6 +45,7 @@ class NightScreensTest : public ::testing::Test {
     return frame.widgets;
   }
 
+  gametest::TestFolder save{"screens"};
   engine::World world{3};
   PlayerActions actions{world};
   present::FramePresenter presenter{world};
