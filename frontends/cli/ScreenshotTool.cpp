@@ -2,11 +2,8 @@
 // script's end, then the frame model of that moment drawn into an offscreen target and read back.
 #include "frontends/cli/ScreenshotTool.h"
 
-#include <algorithm>
-#include <cctype>
 #include <iostream>
 #include <memory>
-#include <sstream>
 #include <stdexcept>
 
 #include "engine/core/World.h"
@@ -51,25 +48,10 @@ bool DrawAndSave(const present::Frame& frame, const std::string& path) {
 
 }  // namespace
 
-double ScreenshotTool::ScriptLength(const std::string& actions) {
-  double total = 0;
-  std::stringstream items(actions);
-  std::string item;
-  while (std::getline(items, item, ',')) {
-    std::stringstream words(item);
-    std::string word;
-    double seconds = 0;
-    if (words >> word) {
-      for (char& c : word) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-      if (word == "wait" && words >> seconds && seconds > 0) total += seconds;
-    }
-  }
-  return total;
-}
-
 int ScreenshotTool::Take(const ScreenshotOptions& options) {
   std::string error;
-  const auto actions = ParseActionScript(options.actions, error);
+  double end = 0;
+  const auto actions = ParseActionScript(options.actions, error, &end);
   if (!actions) {
     std::cerr << "nightdesk screenshot: " << error << "\n";
     return 2;
@@ -103,8 +85,6 @@ int ScreenshotTool::Take(const ScreenshotOptions& options) {
     std::cerr << "nightdesk screenshot: there is no scene called " << options.scene << "\n";
     return 2;
   }
-  double end = ScriptLength(options.actions);
-  for (const TimedAction& timed : *actions) end = std::max(end, timed.at);
   // Every frame is described as a window would, since some of what the last one shows is made of the ones
   // before it (the captions of sounds started earlier, a coin's turning); two frames past the end, so
   // what the last action started is on screen.

@@ -2,14 +2,10 @@
 // headless GL context (no display, no window) and saves it as PNG.
 #pragma once
 
-#include <string>
-
 #include "frontends/cli/WindowOptions.h"
 
 class ScreenshotTool {
  public:
   // 0 on success; otherwise a line on stderr says what went wrong.
   static int Take(const ScreenshotOptions& options);
-  // Seconds a script lasts, trailing waits included ("monitor, wait 2" lasts 2 s).
-  static double ScriptLength(const std::string& actions);
 };

@@ -28,7 +28,8 @@ std::optional<double> WaitSeconds(std::string_view item, bool& isWait) {
 
 }  // namespace
 
-std::optional<std::vector<TimedAction>> ParseActionScript(std::string_view text, std::string& error) {
+std::optional<std::vector<TimedAction>> ParseActionScript(std::string_view text, std::string& error,
+                                                          double* length) {
   std::vector<TimedAction> actions;
   double at = 0;
   while (!Trim(text).empty()) {
@@ -62,5 +63,6 @@ std::optional<std::vector<TimedAction>> ParseActionScript(std::string_view text,
     }
     actions.push_back({at, *action});
   }
+  if (length) *length = at;
   return actions;
 }

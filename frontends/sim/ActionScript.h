@@ -15,5 +15,7 @@ struct TimedAction {
 
 // Items are separated by commas or new lines; "wait S" moves the time of the next items on by S seconds (S >=
 // 0); items without a wait between them happen at the same moment, in order. Null, with `error` naming the
-// item, for anything that is neither an action nor a wait.
-std::optional<std::vector<TimedAction>> ParseActionScript(std::string_view text, std::string& error);
+// item, for anything that is neither an action nor a wait. `length`, if given, gets the seconds the script
+// lasts, its trailing waits included ("monitor, wait 2" lasts 2 s).
+std::optional<std::vector<TimedAction>> ParseActionScript(std::string_view text, std::string& error,
+                                                          double* length = nullptr);

@@ -108,10 +108,4 @@ TEST_F(ScreenshotToolTest, APictureShowsWhatTheFramesBeforeItLeftOnScreen) {
   EXPECT_NE(pictures[0], pictures[1]);
 }
 
-TEST(ScreenshotScriptTest, AScriptLastsAsLongAsItsWaitsTrailingOnesIncluded) {
-  EXPECT_DOUBLE_EQ(ScreenshotTool::ScriptLength("wait 3,monitor,wait 1,camera 3,wait 1"), 5.0);
-  EXPECT_DOUBLE_EQ(ScreenshotTool::ScriptLength("monitor"), 0.0);
-  EXPECT_DOUBLE_EQ(ScreenshotTool::ScriptLength(" WAIT 2.5 , lamp"), 2.5);
-}
-
 }  // namespace

@@ -216,6 +216,20 @@ INSTANTIATE_TEST_SUITE_P(
                     ScriptCase{"wait nan", {}, "a wait is a number from 0 to 86400 (seconds)"},
                     ScriptCase{"wait 1e300", {}, "a wait is a number from 0 to 86400 (seconds)"}));
 
+TEST(ActionScript, LastsAsLongAsItsWaitsTrailingOnesIncluded) {
+  const auto length = [](std::string_view text) {
+    std::string error;
+    double seconds = -1;
+    EXPECT_TRUE(ParseActionScript(text, error, &seconds)) << error;
+    return seconds;
+  };
+  EXPECT_DOUBLE_EQ(length("wait 3,monitor,wait 1,camera 3,wait 1"), 5.0);
+  EXPECT_DOUBLE_EQ(length("monitor"), 0.0);
+  EXPECT_DOUBLE_EQ(length(" WAIT 2.5 , lamp"), 2.5);
+  // As an actions file gives it, one item a line.
+  EXPECT_DOUBLE_EQ(length("monitor\nwait 2\ncamera 3\nwait 1.5\n"), 3.5);
+}
+
 TEST(PlayerAction, EveryNameReadsBackAsItself) {
   for (std::string name : PlayerActionText::Names()) {
     if (name == "camera N") name = "camera 4";
