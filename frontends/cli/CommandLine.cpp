@@ -112,6 +112,16 @@ CLI::Validator SkillCheck() {
       "is not a skill level nor a reaction time (0 to 10 s)");
 }
 
+// The careful bot at a skill the command line has checked (SkillCheck).
+BotChoice CarefulBot(const std::string& skill, double glance, bool continues) {
+  BotChoice choice;
+  choice.skill = *BotSkill::Named(skill);
+  choice.skill.glance = glance;
+  choice.skillName = skill;
+  choice.continues = continues;
+  return choice;
+}
+
 // The bot options that `run` and `sim` share, as given.
 struct BotOptions {
   bool play = false;
@@ -125,12 +135,8 @@ struct BotOptions {
   // The bot asked for: by --bot, or by naming its skill, its strategy or its continues.
   std::optional<BotChoice> Choice() const {
     if (!play && skillOption->count() == 0 && strategy.empty() && !continues) return std::nullopt;
-    BotChoice choice;
-    choice.skill = *BotSkill::Named(skill);
-    choice.skill.glance = glance;
-    choice.skillName = skill;
+    BotChoice choice = CarefulBot(skill, glance, continues);
     choice.strategy = strategy.empty() ? nullptr : Strategy::Named(strategy);
-    choice.continues = continues;
     choice.trace = trace;
     return choice;
   }
@@ -361,14 +367,8 @@ void AddSim(CLI::App& app, Chosen& chosen) {
       std::tie(options.sim.firstSeed, options.sim.lastSeed) = *Seeds(given->seeds);
       std::vector<std::string> skills = given->skills;
       if (bot->count() == 0 && given->strategies.empty()) skills.push_back("quick");
-      for (const std::string& skill : skills) {
-        BotChoice choice;
-        choice.skill = *BotSkill::Named(skill);
-        choice.skill.glance = given->glance;
-        choice.skillName = skill;
-        choice.continues = given->continues;
-        options.sim.bots.push_back(choice);
-      }
+      for (const std::string& skill : skills)
+        options.sim.bots.push_back(CarefulBot(skill, given->glance, given->continues));
       for (const std::string& name : given->strategies) {
         BotChoice choice;
         choice.strategy = Strategy::Named(name);
