@@ -4,6 +4,7 @@
 #include <cctype>
 
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 
 #include "frontends/sim/NumberRange.h"
 #include "frontends/sim/PlayerActionText.h"
@@ -54,11 +55,8 @@ std::optional<std::vector<TimedAction>> ParseActionScript(std::string_view text,
       return std::nullopt;
     }
     if (!action) {
-      error = fmt::format("\"{}\" is not an action (one of: {}, or wait S)", item, [] {
-        std::string names;
-        for (const std::string& n : PlayerActionText::Names()) names += (names.empty() ? "" : ", ") + n;
-        return names;
-      }());
+      error = fmt::format("\"{}\" is not an action (one of: {}, or wait S)", item,
+                          fmt::join(PlayerActionText::Names(), ", "));
       return std::nullopt;
     }
     actions.push_back({at, *action});
