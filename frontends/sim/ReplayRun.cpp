@@ -10,10 +10,14 @@
 
 RunOptions ReplayRun::Options(const Replay& replay, const std::string& saveFolder) {
   if (replay.spareContinue) {
-    // A world of its own writes the save, through the same code the menu's supply drop uses.
+    // A world of its own writes the save, through the same code the menu's supply drop uses. A folder
+    // given by the caller may hold a save already: it is loaded first, so the spare joins what is there
+    // (and a save that cannot be read is left alone, which the write says).
     engine::World world;
+    const std::string path = saveFolder + "/data.json";
+    Core::SaveFileStore::Load(path);
     PlayerPrefsSafe::SetInt(SupplyDrop::kSpare, 1);
-    const Core::SaveFileStore::WriteResult written = Core::SaveFileStore::Write(saveFolder + "/data.json");
+    const Core::SaveFileStore::WriteResult written = Core::SaveFileStore::Write(path);
     if (!written.ok()) throw std::runtime_error("cannot prepare the replay's save: " + written.error);
   }
   RunOptions options;
