@@ -1,7 +1,6 @@
 // Makes the bot a choice names and attaches it to a world.
 #include "frontends/sim/BotChoice.h"
 
-#include "frontends/sim/CarefulPolicy.h"
 #include "frontends/sim/StrategyPolicy.h"
 
 std::shared_ptr<BotPlayer> BotChoice::Attach(engine::World& world) const {
@@ -13,7 +12,7 @@ std::shared_ptr<BotPlayer> BotChoice::Attach(engine::World& world) const {
     return BotPlayer::Attach(world, std::make_unique<StrategyPolicy>(*strategy), settings);
   }
   settings.continues = continues ? BotPlayer::Continues::Continue : BotPlayer::Continues::Never;
-  return BotPlayer::Attach(world, std::make_unique<CarefulPolicy>(skill), settings);
+  return BotPlayer::Attach(world, settings);  // the careful player at settings.skill
 }
 
 std::string BotChoice::Label() const {
