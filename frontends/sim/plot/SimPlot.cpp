@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <map>
+#include <optional>
 #include <set>
 #include <string_view>
 #include <vector>
@@ -51,26 +52,55 @@ void Text(cairo_t* cr, double x, double y, const std::string& text, double size,
   cairo_show_text(cr, text.c_str());
 }
 
+// One bot's night as the panels draw it.
+struct Entry {
+  double played = 1;
+  double winRate = 0;
+  double winLow = 0, winHigh = 0;
+  std::map<std::string, double> deaths;  // lost nights by killer
+};
+
 struct Data {
   std::vector<int> nights;
   std::vector<std::string> bots;
   std::set<std::string> killers;
   // By bot and night.
-  std::map<std::pair<std::string, int>, nlohmann::json> entries;
+  std::map<std::pair<std::string, int>, Entry> entries;
 };
 
-Data Read(const nlohmann::json& report) {
+Entry EntryOf(const nlohmann::json& entry) {
+  Entry e;
+  e.played = std::max(1, entry.value("played", 1));
+  e.winRate = entry.value("winRate", 0.0);
+  const nlohmann::json interval = entry.value("winInterval95", nlohmann::json::array({0.0, 0.0}));
+  if (interval.size() == 2) {
+    e.winLow = interval[0].get<double>();
+    e.winHigh = interval[1].get<double>();
+  }
+  if (entry.contains("deaths") && entry["deaths"].is_object()) {
+    for (const auto& [killer, count] : entry["deaths"].items()) e.deaths[killer] = count.get<double>();
+  }
+  return e;
+}
+
+// The report read into what the panels draw, before anything is drawn; null, with `problem` saying why,
+// for JSON of another shape (a report written by hand, say).
+std::optional<Data> Read(const nlohmann::json& report, std::string& problem) {
   Data data;
-  for (const nlohmann::json& entry : report) {
-    const int night = entry.value("night", 0);
-    const std::string bot = entry.value("bot", std::string("?"));
-    if (std::find(data.nights.begin(), data.nights.end(), night) == data.nights.end())
-      data.nights.push_back(night);
-    if (std::find(data.bots.begin(), data.bots.end(), bot) == data.bots.end()) data.bots.push_back(bot);
-    if (entry.contains("deaths") && entry["deaths"].is_object()) {
-      for (const auto& [killer, count] : entry["deaths"].items()) data.killers.insert(killer);
+  try {
+    for (const nlohmann::json& entry : report) {
+      const int night = entry.value("night", 0);
+      const std::string bot = entry.value("bot", std::string("?"));
+      if (std::find(data.nights.begin(), data.nights.end(), night) == data.nights.end())
+        data.nights.push_back(night);
+      if (std::find(data.bots.begin(), data.bots.end(), bot) == data.bots.end()) data.bots.push_back(bot);
+      Entry e = EntryOf(entry);
+      for (const auto& [killer, count] : e.deaths) data.killers.insert(killer);
+      data.entries[{bot, night}] = std::move(e);
     }
-    data.entries[{bot, night}] = entry;
+  } catch (const nlohmann::json::exception& error) {
+    problem = error.what();
+    return std::nullopt;
   }
   std::sort(data.nights.begin(), data.nights.end());
   return data;
@@ -118,7 +148,7 @@ void WinRates(cairo_t* cr, const Data& data) {
     for (std::size_t i = 0; i < data.nights.size(); ++i) {
       const auto found = data.entries.find({data.bots[b], data.nights[i]});
       if (found == data.entries.end()) continue;
-      const double y = Y(found->second.value("winRate", 0.0));
+      const double y = Y(found->second.winRate);
       if (first)
         cairo_move_to(cr, xs[i], y);
       else
@@ -130,10 +160,8 @@ void WinRates(cairo_t* cr, const Data& data) {
     for (std::size_t i = 0; i < data.nights.size(); ++i) {
       const auto found = data.entries.find({data.bots[b], data.nights[i]});
       if (found == data.entries.end()) continue;
-      const nlohmann::json& e = found->second;
-      const nlohmann::json interval = e.value("winInterval95", nlohmann::json::array({0.0, 0.0}));
-      const double low = interval.size() == 2 ? interval[0].get<double>() : 0;
-      const double high = interval.size() == 2 ? interval[1].get<double>() : 0;
+      const Entry& e = found->second;
+      const double low = e.winLow, high = e.winHigh;
       cairo_move_to(cr, xs[i], Y(low));
       cairo_line_to(cr, xs[i], Y(high));
       cairo_move_to(cr, xs[i] - 5, Y(low));
@@ -141,7 +169,7 @@ void WinRates(cairo_t* cr, const Data& data) {
       cairo_move_to(cr, xs[i] - 5, Y(high));
       cairo_line_to(cr, xs[i] + 5, Y(high));
       cairo_stroke(cr);
-      cairo_arc(cr, xs[i], Y(e.value("winRate", 0.0)), 3.5, 0, 2 * 3.14159265358979);
+      cairo_arc(cr, xs[i], Y(e.winRate), 3.5, 0, 2 * 3.14159265358979);
       cairo_fill(cr);
     }
     // The bots' legend under the panel.
@@ -164,12 +192,12 @@ void Deaths(cairo_t* cr, const Data& data) {
     for (std::size_t b = 0; b < data.bots.size(); ++b) {
       const auto found = data.entries.find({data.bots[b], data.nights[i]});
       if (found == data.entries.end()) continue;
-      const nlohmann::json& e = found->second;
-      const double played = std::max(1, e.value("played", 1));
+      const Entry& e = found->second;
       const double x = xs[i] - bar * static_cast<double>(data.bots.size()) / 2 + bar * static_cast<double>(b);
       double share = 0;
       for (const std::string& killer : data.killers) {
-        const double part = e.contains("deaths") ? e["deaths"].value(killer, 0) / played : 0;
+        const auto count = e.deaths.find(killer);
+        const double part = count == e.deaths.end() ? 0 : count->second / e.played;
         if (part <= 0) continue;
         SetColour(cr, KillerColour(killer));
         cairo_rectangle(cr, x + 1, Y(share + part), bar - 2, Y(share) - Y(share + part));
@@ -202,7 +230,10 @@ bool EndsWith(const std::string& text, std::string_view end) {
 std::string SimPlot::Draw(const nlohmann::json& report, const std::string& path) {
   const bool svg = EndsWith(path, ".svg");
   if (!svg && !EndsWith(path, ".png")) return "the plot's file must end in .svg or .png: " + path;
-  const Data data = Read(report);
+  std::string problem;
+  const std::optional<Data> read = Read(report, problem);
+  if (!read) return "the report is not a simulation's: " + problem;
+  const Data& data = *read;
   cairo_surface_t* surface = svg ? cairo_svg_surface_create(path.c_str(), kWidth, kHeight)
                                  : cairo_image_surface_create(CAIRO_FORMAT_RGB24, static_cast<int>(kWidth),
                                                               static_cast<int>(kHeight));

@@ -51,4 +51,15 @@ TEST(SimPlot, RefusesAFileThatIsNeitherSvgNorPngAndWritesNothing) {
   EXPECT_FALSE(std::filesystem::exists(path));
 }
 
+TEST(SimPlot, RefusesAReportOfAnotherShapeAndWritesNothing) {
+  for (const char* text : {R"([1])", R"([{"night": 1, "winRate": "high"}])",
+                           R"([{"night": 1, "winInterval95": ["low", "high"]}])",
+                           R"([{"night": 1, "deaths": {"Varnok": "many"}}])"}) {
+    const auto path = Folder() / "odd.svg";
+    std::filesystem::remove(path);
+    EXPECT_NE(SimPlot::Draw(nlohmann::json::parse(text), path.string()), "") << text;
+    EXPECT_FALSE(std::filesystem::exists(path)) << text;
+  }
+}
+
 }  // namespace
