@@ -20,7 +20,6 @@ namespace {
 
 constexpr float kSafeModeSeconds = 5;
 constexpr float kWinFadeSeconds = 1;
-constexpr int kLastNight = 5;
 
 struct KillerManagerState {
   engine::Handle<KillerManager> singleton;
@@ -102,7 +101,7 @@ void KillerManager::Win() {
   FadeVolume(BackGroundSound, 0);
   FadeVolume(WinSound, 1);
   const int night = PlayNight::_SceneNumber();
-  if (night < kLastNight) {
+  if (night < PlayNight::kLastNight) {
     PlayerPrefsSafe::SetInt("currentNight", night + 1);
   } else {
     PlayerPrefsSafeX::SetBool("GameWin", true);
