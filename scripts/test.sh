@@ -6,7 +6,8 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 ./scripts/install-deps.sh --browser-tests
 
-jobs=$(nproc)
+# NIGHTDESK_JOBS caps the parallel jobs on a machine that others share.
+jobs=${NIGHTDESK_JOBS:-$(nproc)}
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=0:halt_on_error=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 
