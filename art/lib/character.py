@@ -172,7 +172,7 @@ class Figure:
         low["budget"] = target_triangles
         if detail:
             displace(high, **detail)
-        self.body_weights(low)
+        low["heat"] = True
         set_material(high, SKIN)
         self.parts.append(Part(low, high, share))
         return low, high
@@ -437,6 +437,10 @@ class Figure:
         for p in self.parts:
             if "budget" in p.low:
                 decimate(p.low, p.low["budget"])
+        self.make_armature()
+        for p in self.parts:
+            if p.low.get("heat"):
+                self.heat_weights(p.low)
         for p in self.parts:
             p.high.data.materials.clear()
             for index in range(10):
@@ -450,10 +454,35 @@ class Figure:
         for p in self.parts:
             bpy.data.objects.remove(p.high)
         self.mesh = mesh
-        self.rig()
+        self.bind()
         return mesh
 
-    def rig(self):
+    def heat_weights(self, obj):
+        """Weights of the body by Blender's bone heat, which follows the surface, so a fat arm does not
+        stay behind with the gut beside it; the distance weights are the fallback where heat fails.
+        Only the bones that shape the body take part."""
+        arm = self.armature
+        for b in arm.data.bones:
+            b.use_deform = self.bones[b.name].skin
+        bpy.ops.object.select_all(action="DESELECT")
+        obj.select_set(True)
+        arm.select_set(True)
+        bpy.context.view_layer.objects.active = arm
+        bpy.ops.object.parent_set(type="ARMATURE_AUTO")
+        obj.parent = None
+        obj.matrix_world = Matrix.Identity(4)
+        for m in list(obj.modifiers):
+            obj.modifiers.remove(m)
+        for b in arm.data.bones:
+            b.use_deform = True
+        weighted = [v for v in obj.data.vertices if any(g.weight > 0.01 for g in v.groups)]
+        if len(weighted) < len(obj.data.vertices):
+            print("bone heat left %d vertices unweighted: weights by distance instead"
+                  % (len(obj.data.vertices) - len(weighted)))
+            obj.vertex_groups.clear()
+            self.body_weights(obj)
+
+    def make_armature(self):
         arm = bpy.data.armatures.new(self.name + "Rig")
         obj = _link(bpy.data.objects.new(self.name + "Rig", arm))
         bpy.context.view_layer.objects.active = obj
@@ -471,10 +500,13 @@ class Figure:
         bpy.ops.object.mode_set(mode="OBJECT")
         for pb in obj.pose.bones:
             pb.rotation_mode = "QUATERNION"
-        self.mesh.parent = obj
-        mod = self.mesh.modifiers.new("Rig", "ARMATURE")
-        mod.object = obj
         self.armature = obj
+
+    def bind(self):
+        """The joined mesh on the armature, at most four weights a vertex."""
+        self.mesh.parent = self.armature
+        mod = self.mesh.modifiers.new("Rig", "ARMATURE")
+        mod.object = self.armature
         limit_weights(self.mesh)
 
     # ---- animation -----------------------------------------------------------------------------------
