@@ -3,7 +3,9 @@
 // monitor and the menu at the highest and lowest quality. Time is one frame from the first GL call to the
 // finished picture (glFinish: what a swap waits for); the CPU column is the submitting thread's share. On
 // llvmpipe the driver's rasterizing threads do most of the work, not our code. Counters, per frame once the
-// pictures are painted: draw calls, bytes uploaded and texture bytes uploaded.
+// pictures are painted: draw calls, bytes uploaded and texture bytes uploaded; and the megabytes the
+// renderer's textures and render targets hold after the last frame. The Phone cases draw on a phone's
+// canvas of 2560 x 1440 device pixels.
 #include <benchmark/benchmark.h>
 
 #include <GLES3/gl3.h>
@@ -77,7 +79,7 @@ struct Game {
   present::Frame frame;
 };
 
-void GlFrame(benchmark::State& state, View view, int quality) {
+void GlFrame(benchmark::State& state, View view, int quality, int width = 1280, int height = 720) {
   if (!Context()) {
     state.SkipWithError("no headless GL context");
     return;
@@ -88,7 +90,7 @@ void GlFrame(benchmark::State& state, View view, int quality) {
     state.SkipWithError(error.c_str());
     return;
   }
-  render::OffscreenTarget target;
+  render::OffscreenTarget target(width, height);
   Game game(view);
   const auto present = [&] {
     game.world.AdvanceSeconds(1.0 / 60.0);
@@ -117,6 +119,7 @@ void GlFrame(benchmark::State& state, View view, int quality) {
   state.counters["draw_calls"] = benchmark::Counter(draws, benchmark::Counter::kAvgIterations);
   state.counters["bytes_uploaded"] = benchmark::Counter(bytes, benchmark::Counter::kAvgIterations);
   state.counters["texture_bytes"] = benchmark::Counter(textureBytes, benchmark::Counter::kAvgIterations);
+  state.counters["texture_MB"] = static_cast<double>(renderer->TextureMemory()) / 1e6;
 }
 
 constexpr int kLow = 0, kHigh = 2;
@@ -131,3 +134,7 @@ BENCHMARK_CAPTURE(GlFrame, MonitorHigh, View::Monitor, kHigh)->Unit(benchmark::k
 BENCHMARK_CAPTURE(GlFrame, MonitorLow, View::Monitor, kLow)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(GlFrame, MenuHigh, View::Menu, kHigh)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(GlFrame, MenuLow, View::Menu, kLow)->Unit(benchmark::kMillisecond);
+// A phone of 740 x 360 CSS pixels at four device pixels to one: a 2560 x 1440 canvas.
+BENCHMARK_CAPTURE(GlFrame, LitOfficePhoneHigh, View::LitOffice, kHigh, 2560, 1440)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(GlFrame, LitOfficePhoneLow, View::LitOffice, kLow, 2560, 1440)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(GlFrame, MonitorPhoneHigh, View::Monitor, kHigh, 2560, 1440)->Unit(benchmark::kMillisecond);

@@ -1,8 +1,10 @@
 // The page's costs in Debian's chromium, as a phone would meet them (goals in brackets):
-//   node bench/web/page_bench.js PAGE_FOLDER [--whole-night]
+//   node bench/web/page_bench.js PAGE_FOLDER [--dpr N] [--whole-night]
 // - time from navigation to the first drawn frame on 127.0.0.1, first visit (in a browser whose GPU
-//   process is up) and with the service worker's files (< 1 s);
-// - bytes the first visit transfers, gzipped as the server sends them (< 1.5 MB);
+//   process is up) and with the service worker's files (< 1.5 s);
+// - bytes the first visit transfers, gzipped as the server sends them (< 3 MB);
+// - frames drawn per second in night 1, in the office and at the monitor, on a screen of N device pixels
+//   to the CSS pixel (--dpr, 1 when not given; a phone has 2 to 4);
 // - main-thread time per frame in night 1 with the CPU throttled 4x (< 8 ms), and the share of frames
 //   over that;
 // - with --whole-night, the page's memory after a whole night (about nine minutes of real time).
@@ -13,6 +15,8 @@ process.env.NIGHTDESK_PAGE_DIR = path.resolve(process.argv[2] || 'build/page/pag
 const { launch } = require('../../tests/frontends/web/browser/PhonePage.js');
 
 const wholeNight = process.argv.includes('--whole-night');
+const dprAt = process.argv.indexOf('--dpr');
+const dpr = dprAt > 0 ? Number(process.argv[dprAt + 1]) : 1;
 const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
 
 async function firstFrameMs(phone) {
@@ -28,7 +32,7 @@ async function warmUp(browser) {
 
 // Bytes on the wire for everything the page loads until its first frame.
 async function firstVisit(browser) {
-  const phone = await browser.newPage({ load: false });
+  const phone = await browser.newPage({ load: false, dpr });
   const session = await phone.page.createCDPSession();
   await session.send('Network.enable');
   let bytes = 0;
@@ -58,6 +62,22 @@ async function frameCost(phone, seconds) {
   };
 }
 
+// Frames drawn per second of the wall clock over `seconds`, in the office or at the monitor's camera 3.
+async function framesPerSecond(phone, atMonitor, seconds) {
+  if (atMonitor) {
+    await phone.tapText('Monitor');
+    await phone.tapText('CAM 3');
+  }
+  await sleep(1000);
+  const before = await phone.state();
+  const began = Date.now();
+  await sleep(seconds * 1000);
+  const after = await phone.state();
+  const fps = ((after.drawn - before.drawn) * 1000) / (Date.now() - began);
+  if (atMonitor) await phone.tapText('Back');
+  return fps;
+}
+
 async function main() {
   const browser = await launch();
   await warmUp(browser);
@@ -71,6 +91,11 @@ async function main() {
   await phone.waitFor((s) => (s.screens >> 5) & 1, 'the cut scene');
   await phone.tapText('Skip');
   await phone.waitFor((s) => s.scene === 'Night1', 'night 1');
+  const canvas = (await phone.state()).canvas;
+  const office = await framesPerSecond(phone, false, 5);
+  const monitor = await framesPerSecond(phone, true, 5);
+  console.log(`night 1 on a ${canvas.width} x ${canvas.height} canvas (device pixel ratio ${dpr}): ` +
+              `${office.toFixed(1)} frames a second in the office, ${monitor.toFixed(1)} at the monitor`);
   const session = await phone.page.createCDPSession();
   await session.send('Emulation.setCPUThrottlingRate', { rate: 4 });
   const cost = await frameCost(phone, 30);

@@ -4,6 +4,7 @@
 #include <GLES3/gl3.h>
 
 #include <cstddef>
+#include <vector>
 
 #include "frontends/render/FrameStats.h"
 
@@ -27,9 +28,25 @@ class Gpu {
   // Defines level 0 of the bound 2D texture (or cube face); `data` may be null for a render target.
   void TexImage2D(GLenum target, GLint internalFormat, GLsizei width, GLsizei height, GLenum format,
                   GLenum type, const void* data, std::size_t bytes);
+  // Makes the rest of the bound 2D texture's levels from level 0.
+  void GenerateMipmap();
+  // Defines the bound renderbuffer's store.
+  void RenderbufferStorage(GLenum internalFormat, GLsizei width, GLsizei height);
+
+  // The bytes held by the textures and renderbuffers defined through here that still exist.
+  std::size_t TextureMemory();
 
  private:
+  // One texture level 0 (or cube face), or one renderbuffer, as it was last defined.
+  struct Store {
+    GLuint name;
+    GLenum target;  // GL_RENDERBUFFER for a renderbuffer
+    std::size_t bytes;
+  };
+  void Define(GLenum target, GLenum binding, std::size_t bytes);
+
   FrameStats stats_;
+  std::vector<Store> stores_;
 };
 
 }  // namespace render

@@ -1,5 +1,6 @@
-// The graphics quality levels the settings offer, and what each one costs the GPU: the picture's
-// resolution, the lamp's shadows, the feed's size and grain, the glitch's bands.
+// The graphics quality levels the settings offer, and what each one costs the GPU: the 3D picture's
+// resolution, the lamp's shadows, the feed's size and grain, the glitch's bands. The interface is never
+// among them: it is always drawn at the target's own resolution, so its letters stay whole at every level.
 #pragma once
 
 #include <string>
@@ -8,13 +9,23 @@
 namespace render {
 
 struct RenderQuality {
-  float resolutionScale = 1.0f;  // of the target, for the office and the widgets
-  int shadowSize = 0;            // pixels of each face of the lamp's shadow cube; 0: no shadows
-  int shadowTaps = 1;            // samples per shadowed pixel: more is softer
+  // The 3D picture's lines: this share of the target's, and never more than `sceneLines` (a phone's
+  // screen has far more pixels than its GPU can fill at a steady frame rate).
+  float sceneScale = 1.0f;
+  int sceneLines = 1080;
+  int shadowSize = 0;  // pixels of each face of the lamp's shadow cube; 0: no shadows
+  int shadowTaps = 1;  // samples per shadowed pixel: more is softer
   int feedWidth = 640, feedHeight = 360;
   bool scanLines = true;
   float grain = 0.18f;  // of the moving grain over the feed
   int glitchBands = 64;
+
+  struct Size {
+    int width = 0, height = 0;
+    constexpr bool operator==(const Size&) const = default;
+  };
+  // The size the 3D picture is drawn at for a target of `width` x `height`: its shape, at most its size.
+  Size SceneSize(int width, int height) const;
 
   // Low (0), Medium (1), High (2); other levels clamp to the nearest.
   static RenderQuality For(int level);

@@ -22,7 +22,7 @@ void RenderTexture::Resize(Gpu& gpu, int width, int height, bool depth) {
   if (depth) {
     depth_ = GlRenderbuffer::Make();
     glBindRenderbuffer(GL_RENDERBUFFER, depth_.Name());
-    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, width, height);
+    gpu.RenderbufferStorage(GL_DEPTH_COMPONENT24, width, height);
     glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, depth_.Name());
   }
 }

@@ -1,11 +1,9 @@
 // A frame, pass by pass: the monitor's feed into its texture, the lamp's shadows, the pictures shown for
-// the first time, then the office and the widgets into the scene (straight into the target when no
-// effect and no resolution scale needs a texture between), then the effects into the target, or only a
-// scaled copy when the picture was drawn smaller and nothing else is asked of it.
+// the first time, the room into a smaller texture where the quality asks for fewer lines, then the room
+// (or its stretched copy) and the widgets into the target, or into a texture of the target's size that
+// the effects then read into the target.
 #include "frontends/render/Renderer.h"
 
-#include <algorithm>
-#include <cmath>
 #include <stdexcept>
 
 #include "frontends/render/ArtLibrary.h"
@@ -33,6 +31,12 @@ void BindTarget(const Target& target) {
   glEnable(GL_SCISSOR_TEST);
 }
 
+void Clear(engine::Color background) {
+  glClearColor(background.r, background.g, background.b, 1);
+  glDepthMask(GL_TRUE);
+  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+}
+
 }  // namespace
 
 struct Renderer::Passes {
@@ -52,7 +56,8 @@ struct Renderer::Passes {
   OfficePass office;
   UiPass ui;
   PostPass post;
-  RenderTexture scene;
+  RenderTexture scene;    // the room, where it is drawn smaller than the target
+  RenderTexture picture;  // the whole frame at the target's size, where the effects read it
   present::Frame last;
   bool drawn = false;
 };
@@ -85,6 +90,10 @@ const FrameStats& Renderer::Stats() const {
   return passes_->gpu.Stats();
 }
 
+std::size_t Renderer::TextureMemory() const {
+  return passes_->gpu.TextureMemory();
+}
+
 bool Renderer::LooksLikeLast(const present::Frame& frame) const {
   return passes_->drawn && frame.LooksLike(passes_->last);
 }
@@ -100,31 +109,40 @@ void Renderer::Draw(const present::Frame& frame, const Target& target) {
   }
   p.ui.Build(p.gpu, frame);
 
-  const int width = std::max(1, static_cast<int>(std::lround(target.width * quality.resolutionScale)));
-  const int height = std::max(1, static_cast<int>(std::lround(target.height * quality.resolutionScale)));
-  const bool effects = PostPass::Needed(frame.effects);
-  const bool post = effects || width != target.width || height != target.height;
-  if (post) {
-    p.scene.Resize(p.gpu, width, height, true);
+  // The room at the quality's own resolution, the widgets always at the target's: a smaller room is
+  // drawn apart and stretched over the target before the widgets go on top of it.
+  const RenderQuality::Size room = quality.SceneSize(target.width, target.height);
+  const bool scaled = frame.view.present && room != RenderQuality::Size{target.width, target.height};
+  const engine::Color background = frame.view.present ? frame.view.background : kNoView;
+  if (scaled) {
+    p.scene.Resize(p.gpu, room.width, room.height, true);
     p.scene.Bind();
+    Clear(background);
+    p.office.Draw(p.gpu, frame, room.width, room.height, feed);
+  }
+  // The whole picture goes straight into the target, unless the effects have to read it back.
+  const bool effects = PostPass::Needed(frame.effects);
+  if (effects) {
+    p.picture.Resize(p.gpu, target.width, target.height, frame.view.present && !scaled);
+    p.picture.Bind();
   } else {
     BindTarget(target);
   }
-  const engine::Color background = frame.view.present ? frame.view.background : kNoView;
-  glClearColor(background.r, background.g, background.b, 1);
-  glDepthMask(GL_TRUE);
-  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-  if (frame.view.present) p.office.Draw(p.gpu, frame, width, height, feed);
+  if (scaled) {
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, p.scene.Framebuffer());
+    if (effects)
+      p.gpu.BlitColor(room.width, room.height, 0, 0, target.width, target.height);
+    else
+      p.gpu.BlitColor(room.width, room.height, target.x, target.y, target.width, target.height);
+    glBindFramebuffer(GL_FRAMEBUFFER, effects ? p.picture.Framebuffer() : target.framebuffer);
+  } else {
+    Clear(background);
+    if (frame.view.present) p.office.Draw(p.gpu, frame, target.width, target.height, feed);
+  }
   p.ui.Draw(p.gpu, frame);
   if (effects) {
     BindTarget(target);
-    p.post.Draw(p.gpu, p.scene.Texture(), frame, quality);
-  } else if (post) {
-    // Only scaled up: a plain filtered copy, no effect pass.
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, p.scene.Framebuffer());
-    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, target.framebuffer);
-    p.gpu.BlitColor(width, height, target.x, target.y, target.width, target.height);
-    glBindFramebuffer(GL_FRAMEBUFFER, target.framebuffer);
+    p.post.Draw(p.gpu, p.picture.Texture(), frame, quality);
   }
   glDisable(GL_SCISSOR_TEST);
   p.last = frame;

@@ -36,6 +36,8 @@ class Renderer {
   bool LooksLikeLast(const present::Frame& frame) const;
   // What the last Draw cost.
   const FrameStats& Stats() const;
+  // The bytes the renderer's textures and render targets hold on the GPU now.
+  std::size_t TextureMemory() const;
 
  private:
   struct Passes;

@@ -162,6 +162,27 @@ TEST_F(RendererTest, EveryQualityLevelDrawsTheSameRoom) {
   }
 }
 
+TEST_F(RendererTest, TheWidgetsAreDrawnAtTheTargetsOwnResolutionAtEveryLevel) {
+  // The room has fewer lines at the lower levels; the widgets over it never do, or small letters fall
+  // apart. A label on its own panel is the same picture at every level, glitching or not.
+  for (const bool glitch : {false, true}) {
+    Frame high = Office();
+    PictureWidget(high, {present::ArtKind::Plain}, {400, 300, 480, 120}).fill = {0.1f, 0.1f, 0.12f, 1};
+    present::Widget& label = high.widgets.emplace_back();
+    label.kind = present::WidgetKind::Label;
+    label.rect = {400, 300, 480, 120};
+    label.text = high.AddText("Order supplies");
+    label.fontSize = 18;
+    high.effects.fade = glitch ? 0.2f : 0.0f;
+    const Picture best = Draw(high);
+    for (const int level : {0, 1}) {
+      Frame lower = high;
+      lower.quality = level;
+      EXPECT_EQ(best.Difference(Draw(lower), 400, 300, 480, 120), 0.0) << "level " << level << ", glitch " << glitch;
+    }
+  }
+}
+
 TEST_F(RendererTest, WidgetStatesShowOnScreen) {
   struct Case {
     const char* name;

@@ -62,10 +62,10 @@ async function plantSave(browser, address, bytes) {
 }
 
 class PhonePage {
-  // Loaded and drawn, unless `load` is false.
-  static async open(browser, address, { load = true } = {}) {
+  // Loaded and drawn, unless `load` is false; `dpr` device pixels to a CSS pixel, as a phone's screen has.
+  static async open(browser, address, { load = true, dpr = 1 } = {}) {
     const page = await browser.newPage();
-    await page.setViewport({ width: 1280, height: 720, isMobile: true, hasTouch: true });
+    await page.setViewport({ width: 1280, height: 720, deviceScaleFactor: dpr, isMobile: true, hasTouch: true });
     const phone = new PhonePage(page, address);
     if (load) await phone.load();
     return phone;
