@@ -20,6 +20,7 @@
 #include "scenes/NightSounds.h"
 #include "scenes/present/LightMark.h"
 #include "scenes/present/MonitorMark.h"
+#include "scenes/present/PropMark.h"
 #include "scenes/present/ShapeMark.h"
 #include "scenes/present/TapHintMark.h"
 
@@ -29,6 +30,7 @@ using engine::Color;
 using engine::GameObject;
 using engine::Vec3;
 using present::LightKind;
+using present::OfficeProp;
 using present::ShapeRole;
 
 // The doors turn about their local Z: the imported door stands on its side (X -90), as the enemies'
@@ -47,11 +49,12 @@ GameObject& Box(GameObject& parent, const std::string& name, Vec3 position, Vec3
 }
 
 // A door: the hinge the enemies turn and, under it, a panel that hangs along the wall while closed.
-GameObject& Door(GameObject& room, const std::string& name, Vec3 hinge, float closedYaw, NightParts& parts,
-                 engine::AudioSource*& sound, const char* clip) {
+GameObject& Door(GameObject& room, const std::string& name, OfficeProp prop, Vec3 hinge, float closedYaw,
+                 NightParts& parts, engine::AudioSource*& sound, const char* clip) {
   GameObject& door = room.CreateChild(name);
   door.transform().SetLocalPosition(hinge);
   door.transform().SetLocalEulerAngles(kDoorClosed);
+  door.AddComponent<present::PropMark>(prop);
   GameObject& panel = door.CreateChild(name + "Panel");
   const engine::Quaternion closed = engine::Quaternion::FromEuler(kDoorClosed);
   panel.transform().SetLocalRotation(closed.Inverse() * engine::Quaternion::FromEuler({0, closedYaw, 0}));
@@ -119,6 +122,7 @@ void OfficeBuilder::BuildRoom(NightParts& parts) {
   screen.color = {0.05f, 0.07f, 0.06f, 1};
   screen.unlit = true;
   monitor.AddComponent<present::ShapeMark>(ShapeRole::MonitorScreen);
+  monitor.AddComponent<present::PropMark>(OfficeProp::MonitorScreen);
   monitor.AddComponent<present::MonitorMark>();
   parts.monitor = &monitor;
   // The lit screen throws a faint cold light on the desk in front of it.
@@ -130,7 +134,8 @@ void OfficeBuilder::BuildRoom(NightParts& parts) {
   light.range = 2.2f;
   glow.AddComponent<present::LightMark>(LightKind::MonitorGlow);
   const Color plastic{0.16f, 0.16f, 0.17f, 1};
-  Box(room, "MonitorCase", {0, 1.15f, 1.335f}, {0.72f, 0.47f, 0.06f}, plastic);
+  Box(room, "MonitorCase", {0, 1.15f, 1.335f}, {0.72f, 0.47f, 0.06f}, plastic)
+      .AddComponent<present::PropMark>(OfficeProp::MonitorCase);
   Box(room, "MonitorNeck", {0, 0.87f, 1.38f}, {0.07f, 0.16f, 0.04f}, plastic);
   Box(room, "MonitorFoot", {0, 0.79f, 1.38f}, {0.28f, 0.02f, 0.18f}, plastic);
 }
@@ -171,10 +176,12 @@ void OfficeBuilder::BuildDoors(NightParts& parts) {
   // open, so an open door never stands between the player and who comes through it: the left one hangs
   // from the doorway's far side.
   parts.leftDoor =
-      &Door(room, "LeftDoor", {-kHalfWidth, 0, 3.3f}, 90, parts, parts.leftDoorSound, "Night/DoorLeft")
+      &Door(room, "LeftDoor", OfficeProp::LeftDoor, {-kHalfWidth, 0, 3.3f}, 90, parts, parts.leftDoorSound,
+             "Night/DoorLeft")
            .transform();
   parts.rightDoor =
-      &Door(room, "RightDoor", {kHalfWidth, 0, 2.3f}, -90, parts, parts.rightDoorSound, "Night/DoorRight")
+      &Door(room, "RightDoor", OfficeProp::RightDoor, {kHalfWidth, 0, 2.3f}, -90, parts, parts.rightDoorSound,
+             "Night/DoorRight")
            .transform();
 }
 
@@ -184,15 +191,18 @@ void OfficeBuilder::BuildGenerator(NightParts& parts) {
   GameObject& body = Box(parts.Group("Office"), "Generator", {-1.45f, 0.24f, 1.45f}, {0.7f, 0.48f, 0.5f},
                          {0.62f, 0.5f, 0.16f, 1});
   body.AddComponent<present::ShapeMark>(ShapeRole::Generator);
+  body.AddComponent<present::PropMark>(OfficeProp::GeneratorBody);
   // The indicator's dark bezel stands out of the front, so it is drawn over the face behind it.
   Box(body, "IndicatorBezel", {0.2f, 0.04f, -0.26f}, {0.2f, 0.2f, 0.02f}, {0.1f, 0.1f, 0.1f, 1});
   Box(body, "GeneratorHub", {0, 0.255f, 0}, {0.1f, 0.03f, 0.1f}, {0.12f, 0.12f, 0.12f, 1});
   GameObject& rotor = Box(body, "Rotor", {0, 0.29f, 0}, {0.56f, 0.03f, 0.08f}, {0.85f, 0.82f, 0.7f, 1});
+  rotor.AddComponent<present::PropMark>(OfficeProp::GeneratorRotor);
   Box(rotor, "RotorCross", {0, 0, 0}, {0.08f, 0.029f, 0.56f}, {0.85f, 0.82f, 0.7f, 1});
   Box(rotor, "RotorTip", {0.25f, 0.005f, 0}, {0.06f, 0.03f, 0.09f}, {0.9f, 0.25f, 0.1f, 1});
   GameObject& indicator =
       Box(body, "Indicator", {0.2f, 0.04f, -0.28f}, {0.13f, 0.13f, 0.02f}, Color::Black());
   auto& glow = indicator.AddComponent<engine::Material>();
+  indicator.AddComponent<present::PropMark>(OfficeProp::GeneratorIndicator);
   // The indicator throws a little of its green or red on the generator's front and the floor.
   auto& shine = indicator.AddComponent<engine::PointLight>();
   shine.intensity = 0.5f;
@@ -216,10 +226,16 @@ void OfficeBuilder::BuildLamp(NightParts& parts) {
   tap.size = {0.4f, 0.55f, 0.4f};
   tap.center = {0, 0.26f, 0};
   lamp.AddComponent<present::TapHintMark>();
+  lamp.AddComponent<present::PropMark>(OfficeProp::Lamp);
   const Color metal{0.5f, 0.47f, 0.36f, 1};
   Box(lamp, "LampBase", {0, 0.015f, 0}, {0.18f, 0.03f, 0.16f}, metal);
   Box(lamp, "LampStem", {0, 0.19f, 0.02f}, {0.03f, 0.34f, 0.03f}, metal);
-  Box(lamp, "LampShade", {0, 0.38f, 0}, {0.26f, 0.14f, 0.22f}, {0.62f, 0.55f, 0.3f, 1});
+  Box(lamp, "LampShade", {0, 0.38f, 0}, {0.26f, 0.14f, 0.22f}, {0.62f, 0.55f, 0.3f, 1})
+      .AddComponent<present::PropMark>(OfficeProp::LampShade);
+  // The bulb is there lit or not; the light beside it comes and goes with the lamp.
+  GameObject& bulb = lamp.CreateChild("LampBulb");
+  bulb.transform().SetLocalPosition({0, 0.26f, 0});
+  bulb.AddComponent<present::PropMark>(OfficeProp::LampBulb);
   GameObject& light = lamp.CreateChild("LampLight");
   light.transform().SetLocalPosition({0, 0.26f, 0});
   light.AddComponent<engine::PointLight>();
@@ -266,6 +282,10 @@ void OfficeBuilder::BuildDog(NightParts& parts) {
   dog.AddComponent<present::TapHintMark>();
   auto& trigger = dog.AddComponent<JohnTrigger>();
   trigger.Barking = &NightSounds::Make(dog, "Night/DogBark");
+  // The dog's own model faces its +Z, feet on its origin: here, along the boxes' head.
+  GameObject& model = dog.CreateChild("DogModel");
+  model.transform().SetLocalEulerAngles({0, -90, 0});
+  model.AddComponent<present::PropMark>(OfficeProp::Dog, present::PropAction::Bark, *trigger.Barking);
   parts.dog = &trigger;
 }
 
@@ -274,6 +294,7 @@ void OfficeBuilder::BuildPhoneAndShop(NightParts& parts) {
   // even while the buttons that call them are out of view.
   GameObject& phone = Box(parts.Group("Office"), "Phone", {-0.55f, 0.81f, 1.1f}, {0.22f, 0.06f, 0.16f},
                           {0.14f, 0.14f, 0.16f, 1});
+  phone.AddComponent<present::PropMark>(OfficeProp::Phone);
   Box(phone, "Handset", {0, 0.05f, -0.02f}, {0.24f, 0.04f, 0.06f}, {0.08f, 0.08f, 0.09f, 1});
   auto& call = phone.AddComponent<DominikTrigger>();
   call.FemilyAudio = &NightSounds::Make(phone, "Night/FamilyCall");
@@ -284,5 +305,7 @@ void OfficeBuilder::BuildPhoneAndShop(NightParts& parts) {
   GameObject& shopScreen =
       Box(shop, "ShopScreen", {0, 0.012f, 0}, {0.26f, 0.005f, 0.16f}, {0.12f, 0.22f, 0.34f, 1});
   shopScreen.GetComponent<engine::MeshShape>()->unlit = true;
+  shop.AddComponent<present::PropMark>(OfficeProp::Shop);
+  shopScreen.AddComponent<present::PropMark>(OfficeProp::ShopScreen);
   parts.buy = &shop.AddComponent<QuorTrigger>();
 }

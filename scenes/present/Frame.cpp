@@ -21,6 +21,7 @@ bool Frame::OfficeCovered() const {
 void Frame::Clear() {
   view = {};
   shapes.clear();
+  props.clear();
   lights.clear();
   figures.clear();
   monitor = {};
@@ -54,6 +55,8 @@ bool Animated(const Frame& f) {
       e.colorDrift > 0)
     return true;
   if (f.monitor.state != MonitorState::None) return true;
+  // The dog never lies quite still.
+  if (!f.props.empty()) return true;
   // A tap hint breathes, unless the player asked for fewer flashes.
   if (!e.reduceFlashing &&
       std::any_of(f.taps.begin(), f.taps.end(), [](const TapBox& t) { return t.hinted; }))
@@ -73,7 +76,8 @@ bool SameWidget(const Frame& a, const Widget& x, const Frame& b, const Widget& y
 }  // namespace
 
 bool Frame::LooksLike(const Frame& other) const {
-  if (quality != other.quality || !(view == other.view) || shapes != other.shapes || lights != other.lights ||
+  if (quality != other.quality || !(view == other.view) || shapes != other.shapes || props != other.props ||
+      lights != other.lights ||
       figures != other.figures || !(effects == other.effects) || screens != other.screens ||
       killer != other.killer || taps != other.taps)
     return false;

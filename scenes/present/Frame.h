@@ -106,6 +106,43 @@ struct Shape {
   constexpr bool operator==(const Shape&) const = default;
 };
 
+// A part of the office that moves or is lit in real time, for a renderer that draws it from a model: one
+// of the office's own parts (a door, the generator's, the lamp's and the monitor's parts, the phone, the
+// shop), or the dog, which has a model of its own.
+enum class OfficeProp : std::uint8_t {
+  LeftDoor,
+  RightDoor,
+  GeneratorBody,
+  GeneratorRotor,
+  GeneratorIndicator,
+  Lamp,  // its base and stem
+  LampShade,
+  LampBulb,
+  MonitorCase,
+  MonitorScreen,  // shows the monitor's picture (`Frame::monitor`)
+  Phone,
+  Shop,
+  ShopScreen,
+  Dog,
+};
+inline constexpr int kOfficeProps = static_cast<int>(OfficeProp::Dog) + 1;
+
+// What a prop with animations of its own is doing: the dog lies waiting, or barks.
+enum class PropAction : std::uint8_t { Idle, Bark };
+
+// A prop as it stands in this frame. Its model has it where the scene built it (`rest`); a renderer
+// carries the model from there by the prop's move since (`placement` after the inverse of `rest`).
+struct Prop {
+  OfficeProp kind = OfficeProp::Lamp;
+  Placement placement;  // where it stands now
+  Placement rest;       // where it stood when the scene was built
+  PropAction action = PropAction::Idle;
+  float actionSeconds = 0.0f;          // into the action; an idle prop idles on the animation clock
+  engine::Color emission{0, 0, 0, 0};  // light of its own now (the generator's indicator)
+
+  constexpr bool operator==(const Prop&) const = default;
+};
+
 enum class LightKind : std::uint8_t { Lamp, MonitorGlow, GeneratorIndicator };
 
 struct Light {
@@ -289,7 +326,8 @@ struct Frame {
   int quality = 2;  // the graphics quality level chosen in the settings
 
   View view;
-  std::vector<Shape> shapes;
+  std::vector<Shape> shapes;  // the office's boxes: its picture where no model of it is at hand
+  std::vector<Prop> props;    // the office's parts that a model draws, in the order marked
   std::vector<Light> lights;
   std::vector<Figure> figures;  // in sight only: in the office, or at the place the monitor shows
   Monitor monitor;

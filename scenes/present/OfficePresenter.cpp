@@ -1,6 +1,7 @@
 // The office's records, from the components found when the scene was bound.
 #include "scenes/present/OfficePresenter.h"
 
+#include "engine/core/Time.h"
 #include "engine/fx/Jitter.h"
 #include "engine/object/Scene.h"
 #include "engine/render/Material.h"
@@ -9,6 +10,7 @@
 #include "scenes/present/JitterMotion.h"
 #include "scenes/present/LightMark.h"
 #include "scenes/present/Placed.h"
+#include "scenes/present/PropMark.h"
 #include "scenes/present/ShapeMark.h"
 #include "scenes/present/TapHintMark.h"
 
@@ -37,6 +39,7 @@ void OfficePresenter::Bind(engine::Scene& scene) {
   camera_ = nullptr;
   shakes_.clear();
   shapes_.clear();
+  props_.clear();
   lights_.clear();
   figures_.clear();
   taps_.clear();
@@ -46,6 +49,10 @@ void OfficePresenter::Bind(engine::Scene& scene) {
       const auto* mark = object.GetComponent<ShapeMark>();
       shapes_.push_back({&object, shape, mark ? mark->role : ShapeRole::Plain, {material}});
     }
+    // A sound already playing started now, as far as the frames know.
+    for (const PropMark* prop : object.GetComponents<PropMark>())
+      props_.push_back({&object, prop, {material}, prop->actsWhile ? prop->actsWhile->PlayCount() : 0,
+                        engine::ToSeconds(scene.world().GameTime())});
     if (auto* light = object.GetComponent<engine::PointLight>()) {
       const auto* mark = object.GetComponent<LightMark>();
       lights_.push_back({&object, light, mark ? mark->kind : LightKind::Lamp, {material}});
@@ -86,6 +93,20 @@ void OfficePresenter::PresentView(Frame& frame) const {
   view.fogEnd = camera_->fogEnd;
 }
 
+void OfficePresenter::PresentProp(Frame& frame, PropEntry& entry) {
+  const PropMark& mark = *entry.mark;
+  Prop& prop = frame.props.emplace_back(Prop{mark.kind, PlacementOf(entry.object->transform()), mark.rest,
+                                              PropAction::Idle, 0.0f, entry.glow.Read()});
+  const engine::AudioSource* sound = mark.actsWhile;
+  if (!sound || !sound->isPlaying()) return;
+  if (sound->PlayCount() != entry.plays) {
+    entry.plays = sound->PlayCount();
+    entry.began = frame.animationSeconds;
+  }
+  prop.action = mark.action;
+  prop.actionSeconds = static_cast<float>(frame.animationSeconds - entry.began);
+}
+
 void OfficePresenter::Present(Frame& frame, bool officeInSight) {
   PresentView(frame);
   if (!frame.view.present) return;
@@ -96,6 +117,8 @@ void OfficePresenter::Present(Frame& frame, bool officeInSight) {
                             entry.role, s.size, s.center, PlacementOf(entry.object->transform()), s.color,
                             entry.glow.Read(), s.unlit});
   }
+  for (PropEntry& entry : props_)
+    if (Shown(*entry.object, *entry.mark)) PresentProp(frame, entry);
   for (LightEntry& entry : lights_) {
     if (!Shown(*entry.object, *entry.light)) continue;
     const engine::PointLight& l = *entry.light;

@@ -1,4 +1,4 @@
-// Presents the office as the player's eye meets it: the view, the shapes and lights, the figures that
+// Presents the office as the player's eye meets it: the view, the shapes, props and lights, the figures that
 // stand in the office while it is in sight, and the boxes a tap reaches.
 #pragma once
 
@@ -23,6 +23,7 @@ class ViewCamera;
 namespace present {
 
 class FigureMark;
+class PropMark;
 
 class OfficePresenter {
  public:
@@ -47,6 +48,15 @@ class OfficePresenter {
     ShapeRole role;
     Glow glow;
   };
+  struct PropEntry {
+    const engine::GameObject* object;
+    const PropMark* mark;
+    Glow glow;
+    // When its sound last started, on the animation clock: a looping bark has no time of its own.
+    std::uint64_t plays = 0;
+    double began = 0;
+  };
+  static void PresentProp(Frame& frame, PropEntry& entry);
   struct LightEntry {
     const engine::GameObject* object;
     const engine::PointLight* light;
@@ -66,6 +76,7 @@ class OfficePresenter {
   const engine::ViewCamera* camera_ = nullptr;
   std::vector<const engine::Jitter*> shakes_;  // on the eye and its parents
   std::vector<ShapeEntry> shapes_;
+  std::vector<PropEntry> props_;
   std::vector<LightEntry> lights_;
   std::vector<const FigureMark*> figures_;
   std::vector<TapEntry> taps_;

@@ -1,7 +1,9 @@
 // The office's tap boxes in the frame: the devices a new player would not think to tap are shown as
-// tappable while the office is in play, and no other box ever is.
+// tappable while the office is in play, and no other box ever is. The office's props: each once, where
+// the scene built it and where it stands now, acting and glowing as the night has it.
 #include "scenes/present/OfficePresenter.h"
 
+#include <algorithm>
 #include <functional>
 #include <ostream>
 #include <set>
@@ -74,5 +76,79 @@ TEST_P(OfficeTaps, OnlyTheLampAndTheDogAreHintedAndOnlyWhileTheOfficeIsInPlay) {
 
 INSTANTIATE_TEST_SUITE_P(Night, OfficeTaps, testing::ValuesIn(kMoments),
                          [](const testing::TestParamInfo<Moment>& info) { return info.param.name; });
+
+const present::Prop* Find(const Frame& frame, present::OfficeProp kind) {
+  const auto at = std::find_if(frame.props.begin(), frame.props.end(),
+                               [kind](const present::Prop& p) { return p.kind == kind; });
+  return at == frame.props.end() ? nullptr : &*at;
+}
+
+TEST(OfficeProps, EachPropIsInTheFrameOnceFromTheArmchairAndAtTheMonitor) {
+  StillNightScene scene;
+  for (const bool atMonitor : {false, true}) {
+    if (atMonitor) scene.AtMonitor();
+    scene.night.Advance(0.05);
+    const Frame& frame = scene.Present();
+    for (int k = 0; k < present::kOfficeProps; ++k) {
+      const auto kind = static_cast<present::OfficeProp>(k);
+      EXPECT_EQ(std::count_if(frame.props.begin(), frame.props.end(),
+                              [kind](const present::Prop& p) { return p.kind == kind; }),
+                1)
+          << "prop " << k << (atMonitor ? " at the monitor" : " from the armchair");
+    }
+  }
+}
+
+TEST(OfficeProps, AMovedPropKeepsTheRestItWasBuiltAt) {
+  StillNightScene scene;
+  scene.night.Advance(0.05);
+  const present::Prop built = *Find(scene.Present(), present::OfficeProp::LeftDoor);
+  EXPECT_EQ(built.placement, built.rest);
+  // Fat Brutan pushes the door open; the generator's rotor has turned meanwhile.
+  scene.Object("LeftDoor").transform().SetLocalEulerAngles({-90, 0, -38});
+  scene.night.Advance(0.5);
+  const Frame& frame = scene.Present();
+  const present::Prop& door = *Find(frame, present::OfficeProp::LeftDoor);
+  EXPECT_EQ(door.rest, built.rest);
+  EXPECT_NE(door.placement.rotation, door.rest.rotation);
+  EXPECT_EQ(door.placement.position, door.rest.position);  // it turns on its hinge
+  const present::Prop& rotor = *Find(frame, present::OfficeProp::GeneratorRotor);
+  EXPECT_NE(rotor.placement.rotation, rotor.rest.rotation);
+}
+
+TEST(OfficeProps, TheDogBarksWhileItsBarkSoundsAndFacesTheWayItsHeadDoes) {
+  StillNightScene scene;
+  scene.night.Advance(0.05);
+  const present::Prop lying = *Find(scene.Present(), present::OfficeProp::Dog);
+  EXPECT_EQ(lying.action, present::PropAction::Idle);
+  // The model's +Z runs from the body to the head of the boxes that stand for it.
+  const engine::Vec3 head = scene.Object("DogHead").transform().position() -
+                            scene.Object("DogBody").transform().position();
+  const engine::Vec3 facing = lying.placement.rotation * engine::Vec3{0, 0, 1};
+  EXPECT_GT(engine::Vec3::Dot(facing, engine::Vec3{head.x, 0, head.z}.Normalized()), 0.95f);
+
+  // Presented frame by frame, as a frontend does: the frames count the bark from the first that hears it.
+  ASSERT_TRUE(scene.night.actions.Dog());
+  for (int i = 0; i < 60; ++i) {
+    scene.night.Advance(1.0 / 60);
+    scene.Present();
+  }
+  const present::Prop barking = *Find(scene.frame, present::OfficeProp::Dog);
+  EXPECT_EQ(barking.action, present::PropAction::Bark);
+  EXPECT_NEAR(barking.actionSeconds, 1.0f, 0.05f);
+  scene.night.Advance(2.5);
+  EXPECT_EQ(Find(scene.Present(), present::OfficeProp::Dog)->action, present::PropAction::Idle);
+}
+
+TEST(OfficeProps, TheGeneratorsIndicatorGlowsInTheColourOfItsState) {
+  StillNightScene scene;
+  scene.night.Advance(0.05);
+  const engine::Color on = Find(scene.Present(), present::OfficeProp::GeneratorIndicator)->emission;
+  ASSERT_TRUE(scene.night.actions.Generator());
+  scene.night.Advance(0.05);
+  const engine::Color off = Find(scene.Present(), present::OfficeProp::GeneratorIndicator)->emission;
+  EXPECT_GT(on.a, 0.0f);
+  EXPECT_NE(on, off);
+}
 
 }  // namespace
