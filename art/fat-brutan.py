@@ -96,12 +96,14 @@ def animations():
         (45, {**heavy, "Hips": (0, -5, 0), "Chest": (0, 4, 0), "Head": (-10, 4, -6)}),
         (90, {**heavy, "Hips": (0, 5, 0), "Chest": (0, -4, 0), "Head": (-10, -4, 6)}),
     ])
-    # In the doorway: his left hand high on the frame, leaning in, head low, breathing hard.
-    door = {**heavy, "UpperArm.L": (15, -125, 0), "ForeArm.L": (0, -25, 0), "Hand.L": (0, -10, 0),
-            "Chest": (-8, 0, 6), "Head": (-16, 10, 0)}
+    # In the doorway: his left hand out on the frame at shoulder height, leaning in on it, head low,
+    # breathing hard; the gut heaves and the fingers on the frame twitch.
+    door = {**heavy, "UpperArm.L": (10, -78, 0), "ForeArm.L": (0, -28, 0), "Hand.L": (0, 15, 0),
+            "UpperArm.R": (8, 0, 6), "Chest": (-8, 0, 6), "Head": (-16, 10, 0)}
     fig.animate("Door", [
         (1, {**door}),
-        (30, {**door, "Chest": (-10, 0, 6), "Jaw": (-10, 0, 0)}),
+        (30, {**door, "Chest": (-11, 0, 7), "Spine": (-2, 0, 0), "Jaw": (-12, 0, 0)}),
+        (45, {**door, "Head": (-14, 14, 3), **{f: (45, 0, 0) for f in FINGERS[::2]}}),
         (60, {**door}),
     ])
     fig.animate("Arrive", [

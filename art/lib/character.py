@@ -22,7 +22,8 @@ SKIN_SHRINK = 1.45  # how much wider the skin modifier's cage is than the smooth
 UV_ANGLE = 88  # the smart projection's seam angle: higher, fewer islands and fewer split vertices
 
 # Material slots of the dense mesh, by the part of the body they paint.
-SKIN, CLOTH, BONE, EYE, VOID, GUM, HORN, METAL, WOOD, CANVAS = range(10)
+SKIN, CLOTH, BONE, EYE, VOID, GUM, HORN, METAL, WOOD, CANVAS, FACE, EXTRA = range(12)
+SLOTS = 12
 
 
 def _link(obj):
@@ -121,7 +122,7 @@ class Figure:
 
     # ---- the body: skin modifier ----------------------------------------------------------------------
 
-    def skin_body(self, subdivide=1, detail=None, target_triangles=1500, share=1.0):
+    def skin_body(self, subdivide=1, detail=None, target_triangles=1500, share=1.0, material=SKIN):
         """The body: one skin-modifier mesh over every skinned bone, smoothed by subdivision. The game
         mesh is decimated to `target_triangles`; the dense mesh gets `detail` (see `displace`)."""
         points, radii, edges = [], [], []
@@ -173,7 +174,7 @@ class Figure:
         if detail:
             displace(high, **detail)
         low["heat"] = True
-        set_material(high, SKIN)
+        set_material(high, material)
         self.parts.append(Part(low, high, share))
         return low, high
 
@@ -210,7 +211,7 @@ class Figure:
     # ---- the head ------------------------------------------------------------------------------------
 
     def head(self, center, size, features=(), mouth=None, segments=(20, 14), jaw_drop=0.0, chin=0.0,
-             crown=0.0, flat_face=0.0, detail=None, share=2.2, skew=0.0):
+             crown=0.0, flat_face=0.0, detail=None, share=2.2, skew=0.0, square=0.0, material=SKIN):
         """A sculpted head: a sphere of `size` (half width, half depth, half height) at `center`, shaped
         by `features` (bumps and dents: ((azimuth, elevation) in degrees from the front, spread in
         degrees, amount in head radii, + out), a mouth slit that the Jaw bone opens, the jaw dropped
@@ -234,6 +235,10 @@ class Figure:
             for (faz, fel), spread, amount in features:
                 d = _angle(az, el, faz, fel)
                 r += amount * math.exp(-(d / spread) ** 2)
+            if square:
+                # Towards a box with rounded edges: each axis pushed out by the power of its share.
+                k = 1.0 - 0.75 * square
+                n = Vector([math.copysign(abs(x) ** k, x) for x in n])
             p = n * r
             if p.z < 0:
                 p.z *= 1.0 + jaw_drop
@@ -310,7 +315,7 @@ class Figure:
             displace(high, apply=False, **d)
         high2 = evaluated_copy(high, self.name + "HeadDense2")
         bpy.data.objects.remove(high)
-        set_material(high2, SKIN)
+        set_material(high2, material)
         self.parts.append(Part(low, high2, share))
         info["center"], info["size"] = c, Vector(size)
         self.head_info = info
@@ -364,13 +369,25 @@ class Figure:
         self.parts.append(Part(obj, dense, share))
         return obj
 
-    def eyes(self, spots, radius, depth=0.25, material=EYE, segments=(8, 5), share=2.0, stretch=(1, 1, 1)):
-        """Eyes set into the head at `spots` ((azimuth, elevation) in degrees), glowing."""
+    def eyes(self, spots, radius, depth=0.25, material=EYE, segments=(8, 5), share=2.0, stretch=(1, 1, 1),
+             pupil=0.0):
+        """Eyes set into the head at `spots` ((azimuth, elevation) in degrees), glowing; `pupil` puts a
+        black pupil of that radius on the front of each."""
         bm = bmesh.new()
+        dots = bmesh.new()
         for az, el in spots:
             p = self.surface_point(az, el, depth)
             m = Matrix.Translation(p) @ Matrix.Diagonal((radius * stretch[0], radius * stretch[1], radius * stretch[2], 1))
             bmesh.ops.create_uvsphere(bm, u_segments=segments[0], v_segments=segments[1], radius=1.0, matrix=m)
+            if pupil:
+                out = (self.surface_point(az, el, -1.0) - p).normalized()
+                q = p + out * (radius - pupil * 0.4)
+                m = Matrix.Translation(q) @ Matrix.Diagonal((pupil, pupil, pupil, 1))
+                bmesh.ops.create_uvsphere(dots, u_segments=6, v_segments=4, radius=1.0, matrix=m)
+        if pupil:
+            self.add(dots, "Head", VOID, "Pupils", share=0.2, planar=True)
+        else:
+            dots.free()
         return self.add(bm, "Head", material, "Eyes", share=share, planar=True)
 
     def teeth(self, count, length, width, upper=True, lower=True, jitter=0.3, inset=0.012, seed=1,
@@ -443,7 +460,7 @@ class Figure:
                 self.heat_weights(p.low)
         for p in self.parts:
             p.high.data.materials.clear()
-            for index in range(10):
+            for index in range(SLOTS):
                 p.high.data.materials.append(self.materials.get(index) or self.materials[SKIN])
             if "slot" in p.high:
                 for poly in p.high.data.polygons:
@@ -822,6 +839,10 @@ def humanoid(fig, p):
         tip = knuckles + d2 * g("finger") + off * 1.6 + Vector((0, g("finger_curl", 0.0), 0))
         fig.bone("Finger%d.L" % (k + 1), "Hand.L", knuckles + off, tip, g("finger_r"),
                  head_radius=g("finger_r") * 1.3)
+    if not g("legs", True):
+        fig.mirror("Shoulder.L")
+        return dict(neck_top=neck_top, head_center=head_c, shoulder=sh, wrist=wrist, knuckles=knuckles,
+                    chest=chest, hips=hips)
     # Legs.
     hipj = Vector((g("hip_width"), hips.y, hip_z - 0.02))
     knee = Vector((g("knee_width", g("hip_width")), hips.y + g("knee_forward", 0.03), g("knee_z")))
