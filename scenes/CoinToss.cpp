@@ -30,20 +30,21 @@ engine::Routine CoinToss::Spin() {
   if (result) result->gameObject().SetActive(false);
   spinning_ = true;
   StartCoroutine(Turn());
-  // The draw is made at its own time, whatever the frame rate; only the coin's look goes by frames.
-  co_await engine::WaitForSeconds{kSpinSeconds};
+  // The draw is made at its own time, whatever the frame rate; only the coin's look goes by frames. It
+  // spins on the unscaled clock: the night's time stands still under the kill screen it is tossed on.
+  co_await engine::WaitForSecondsRealtime{kSpinSeconds};
   spinning_ = false;
   if (face) face->size.x = width_;
-  if (Land()) co_await engine::WaitForSeconds{kShownSeconds};
+  if (Land()) co_await engine::WaitForSecondsRealtime{kShownSeconds};
   tossing_ = false;
   gameObject().SetActive(false);
 }
 
 engine::Routine CoinToss::Turn() {
-  const double start = engine::ToSeconds(world().GameTime());
+  const double start = engine::ToSeconds(world().RealTime());
   while (spinning_) {
     // Seen edge on twice a turn, the coin shows its sides in turn.
-    const double turn = (engine::ToSeconds(world().GameTime()) - start) * kTurnsPerSecond;
+    const double turn = (engine::ToSeconds(world().RealTime()) - start) * kTurnsPerSecond;
     if (face) face->size.x = width_ * static_cast<float>(std::fabs(std::cos(turn * engine::kPi)));
     if (side) side->SetTerm(std::fmod(turn, 1.0) < 0.5 ? "Kill/Coin/Heads" : "Kill/Coin/Tails");
     co_await engine::NextFrame{};

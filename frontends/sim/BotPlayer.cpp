@@ -9,7 +9,7 @@
 std::shared_ptr<BotPlayer> BotPlayer::Attach(engine::World& world, std::unique_ptr<BotPolicy> policy,
                                              Settings settings) {
   auto bot = std::make_shared<BotPlayer>(world, std::move(policy), settings);
-  bot->nextLook_ = world.GameTime();
+  bot->nextLook_ = world.RealTime();
   world.AddFrameHook([bot] { bot->OnFrame(); });
   return bot;
 }
@@ -22,7 +22,7 @@ BotPlayer::BotPlayer(engine::World& world, std::unique_ptr<BotPolicy> policy, Se
     : world_(world), policy_(std::move(policy)), eyes_(world), settings_(settings), actions_(world) {}
 
 void BotPlayer::OnFrame() {
-  if (world_.GameTime() >= nextLook_) Look();
+  if (world_.RealTime() >= nextLook_) Look();
 }
 
 BotPlan BotPlayer::OnKillScreen() {
@@ -53,11 +53,11 @@ void BotPlayer::Look() {
   for (std::size_t i = 0; i < plan.actions.size(); ++i) {
     const double first = plan.routine ? kPressSeconds : settings_.skill.reaction;
     lastPress = first + kPressSeconds * static_cast<double>(i);
-    world_.AfterGameTimeAsInput(engine::Seconds(lastPress), [self, action = plan.actions[i]] {
+    world_.AtRealTimeAsInput(world_.RealTime() + engine::Seconds(lastPress), [self, action = plan.actions[i]] {
       if (auto bot = self.lock()) bot->Press(action);
     });
   }
-  nextLook_ = world_.GameTime() + engine::Seconds(lastPress + kLookSeconds);
+  nextLook_ = world_.RealTime() + engine::Seconds(lastPress + kLookSeconds);
 }
 
 void BotPlayer::Press(const PlayerAction& action) {

@@ -13,11 +13,12 @@ namespace engine {
 class World;
 }
 
-// It looks every tenth of a second of game time while it has nothing in hand, and what it decides it
-// does one reaction time later, as scheduled events: so its actions land at exact times. It looks
-// again a tenth of a second after its last press. A look needs
-// the world as a frame shows it; the run loop ends a frame at each NextLook (else the look waits for
-// the next frame's end). The same seed then gives the same night at any frame rate or step.
+// It looks every tenth of a second while it has nothing in hand, and what it decides it does one
+// reaction time later, as scheduled events: so its actions land at exact times. It looks again a tenth
+// of a second after its last press. It keeps the unscaled clock, as a player's hand does: the night's
+// time stands still under a kill screen, and the bot still reads it and presses its buttons. A look
+// needs the world as a frame shows it; the run loop ends a frame at each NextLook (else the look waits
+// for the next frame's end). The same seed then gives the same night at any frame rate or step.
 class BotPlayer : public std::enable_shared_from_this<BotPlayer> {
  public:
   // What it does when a kill screen comes up.
@@ -47,7 +48,7 @@ class BotPlayer : public std::enable_shared_from_this<BotPlayer> {
 
   BotPlayer(engine::World& world, std::unique_ptr<BotPolicy> policy, Settings settings);
 
-  // Game time of the next look; it is taken at the end of the first frame that reaches it.
+  // Real time of the next look; it is taken at the end of the first frame that reaches it.
   engine::Duration NextLook() const { return nextLook_; }
   // A kill screen is up and the bot has nothing left to press on it: the night is lost.
   bool GaveUp() const { return gaveUp_; }

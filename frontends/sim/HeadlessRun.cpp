@@ -196,7 +196,7 @@ engine::Duration Runner::NextFrameEnd(engine::Duration now, engine::Duration fra
   engine::Duration end = std::min(now + frame, stop);
   if (const auto event = NextGameEventWhileClosing(now); event && *event < end) end = *event;
   if (bot_) {
-    if (const auto look = WhenGameReaches(bot_->NextLook(), now); look && *look < end) end = *look;
+    if (const engine::Duration look = bot_->NextLook(); look > now && look < end) end = look;
   }
   if (!InNight() && SettledAt() > now && SettledAt() < end) end = SettledAt();
   for (engine::Duration change : sceneChanges_) {

@@ -10,6 +10,7 @@
 #include "engine/tween/Tweens.h"
 #include "game/enemies/Enemy.h"
 #include "game/menu/PlayNight.h"
+#include "game/menu/TimeHold.h"
 #include "game/night/MonitorTurn.h"
 #include "game/night/NightTime.h"
 #include "game/night/StaticReset.h"
@@ -26,6 +27,8 @@ struct KillerManagerState {
   engine::Callback<> clear = engine::Callback<>::Shared([] {
     KillerManager::singleton().Reset();
     Enemy::ActivateSpawn() = true;
+    // Retry night and Menu leave from a kill screen: the next scene's time runs from its start.
+    if (TimeHold::IsHeld(TimeHold::Reason::KillScreen)) TimeHold::Set(TimeHold::Reason::KillScreen, false);
   });
 };
 
@@ -45,13 +48,25 @@ void KillerManager::Start() {
   NightTime::onTimeEnd().Add(engine::Callback<>::Bind(this, &KillerManager::Win));
 }
 
+void KillerManager::OnDestroy() {
+  HoldNight(false);
+}
+
 void KillerManager::Kill(Enemies::Enemy EnemyType) {
   if (gamePanelActive || SafeMod) return;
   gamePanelActive = true;
   killScreenUp = true;
   if (NightTime* clock = NightTime::singleton().Get()) clock->StopTimer();
   SpawnKillScrim(EnemyType);
+  // However long the player reads the kill screen, the night waits: a continue finds it as it was.
+  HoldNight(true);
   log().Info("Game Over");
+}
+
+void KillerManager::HoldNight(bool hold) {
+  if (holdsNight_ == hold) return;
+  holdsNight_ = hold;
+  TimeHold::Set(TimeHold::Reason::KillScreen, hold);
 }
 
 int KillerManager::KillPanelIndex(Enemies::Enemy EnemyType) {
@@ -85,6 +100,7 @@ void KillerManager::UnKill() {
   gamePanelActive = false;
   SafeMod = true;
   SetPanelActive(PanelKill, killpanelnum, false);
+  HoldNight(false);
   if (NightTime* clock = NightTime::singleton().Get()) clock->StartTimer(true);
   log().Info("Game UnOver");
   Invoke("SafeModTurn", kSafeModeSeconds, &KillerManager::SafeModTurn);

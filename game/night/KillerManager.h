@@ -37,8 +37,10 @@ class KillerManager : public engine::Component {
   bool gamePanelActive = false;
 
   void Start() override;
+  void OnDestroy() override;
 
-  // Ignored while a screen is up or during the safe mode after a continue.
+  // Ignored while a screen is up or during the safe mode after a continue. The night stands still
+  // under the kill screen (its game time is held) until the continue.
   void Kill(Enemies::Enemy EnemyType);
   // The continue: acts only while a kill screen is up.
   void UnKill();
@@ -57,8 +59,10 @@ class KillerManager : public engine::Component {
   engine::Routine LagCameraEffect(float time, engine::Callback<> KillVoid);
   static void SetPanelActive(const std::vector<engine::GameObject*>& panels, int index, bool active);
   void FadeVolume(engine::AudioSource* source, float to);
+  void HoldNight(bool hold);
 
   bool SafeMod = false;
   int killpanelnum = 0;
   bool killScreenUp = false;
+  bool holdsNight_ = false;
 };

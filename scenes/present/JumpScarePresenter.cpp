@@ -121,7 +121,7 @@ const JumpScarePresenter::Lunge* JumpScarePresenter::Follow(const Frame& frame) 
     lunge_ = stands_[static_cast<std::size_t>(kill.enemy)];
     lunge_.kind = kill.enemy;
   }
-  const double time = (frame.animationSeconds - engine::ToSeconds(kill.ShownAt())) / kLungeSeconds;
+  const double time = (frame.realSeconds - engine::ToSeconds(kill.ShownAt())) / kLungeSeconds;
   if (lunge_.kind == EnemyKind::None || time >= 1.0) return nullptr;
   lunge_.time = static_cast<float>(std::max(0.0, time));
   return &lunge_;

@@ -1,7 +1,8 @@
-// Presents a kill as a jump scare: for the first half second of its kill screen (timed from when the
-// screen came up) the killer lunges at the player from where it was last seen (in the office, or out of
-// its camera's feed), the view snaps to it (into the monitor's screen for a feed) and the picture
-// shakes; the kill screen, which the scripts put up at once, is shown when the lunge is over.
+// Presents a kill as a jump scare: for the first half second of its kill screen (timed on the unscaled
+// clock from when the screen came up: the night's own time stands still under it) the killer lunges at
+// the player from where it was last seen (in the office, or out of its camera's feed), the view snaps
+// to it (into the monitor's screen for a feed) and the picture shakes; the kill screen, which the
+// scripts put up at once, is shown when the lunge is over.
 #pragma once
 
 #include <array>

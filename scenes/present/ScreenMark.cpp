@@ -6,7 +6,7 @@
 namespace present {
 
 void ScreenMark::OnEnable() {
-  shownAt_ = world().GameTime();
+  shownAt_ = world().RealTime();
 }
 
 std::string ScreenMark::Name() const {

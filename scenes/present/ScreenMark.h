@@ -18,7 +18,8 @@ class ScreenMark : public engine::Component {
 
   // The screen's name for logs and bots: "Kill/Varnok", "Win", "Scream", "GodPanel", "Extras/John", ...
   std::string Name() const;
-  // When the screen last came up, in game time: a kill's lunge is timed from it.
+  // When the screen last came up, on the world's unscaled clock: a kill's lunge is timed from it, and
+  // the night's game time stands still under a kill screen.
   engine::Duration ShownAt() const { return shownAt_; }
   void OnEnable() override;
 

@@ -160,4 +160,30 @@ TEST(NightPlay, AContinueHidesTheKillScreenRestartsTheClockWhereItStoodAndGivesF
   EXPECT_EQ(night.Look().KilledBy(), "John");
 }
 
+// Everything the night logs from the continue on, with its time since the continue.
+std::vector<std::string> NightAfterAContinue(double readingSeconds) {
+  NightWorld night(5);
+  night.Load("Night2");
+  EXPECT_TRUE(night.AdvanceUntil([&] { return Killed(night); }, 300));
+  night.Advance(readingSeconds);
+  const double continuedAt = night.Now();
+  EXPECT_TRUE(night.actions.Continue());
+  night.Advance(60);
+  std::vector<std::string> lines;
+  for (const engine::LogLine& line : night.world.log().Lines()) {
+    const double since = engine::ToSeconds(line.realTime) - continuedAt;
+    if (since >= 0) lines.push_back(fmt::format("{:.3f} {}", since, line.text));
+  }
+  lines.push_back(night.Look().clock);
+  return lines;
+}
+
+// However long the kill screen is read, the night waits under it: the clock, the enemies' countdowns,
+// spawns and moves, the random event. The continue finds it as it was at the kill.
+TEST(NightPlay, AKillScreenHoldsTheNightSoAContinueAfterFiveSecondsOrFiveMinutesLeadsToTheSameNight) {
+  const std::vector<std::string> soon = NightAfterAContinue(5);
+  EXPECT_GT(soon.size(), 5u) << "the night went on after the continue";
+  EXPECT_EQ(NightAfterAContinue(300), soon);
+}
+
 }  // namespace

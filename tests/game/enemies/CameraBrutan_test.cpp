@@ -217,6 +217,8 @@ TEST_P(NoMoves, DriveOffAtTheFinalStandPlaysItsLeavingAndClearsItsFlag) {
   if (c.spawnSound) c.spawnSound->Play();
   Run(3.2);  // after the threat check that follows an arrival in the office
   const int place = Places(c.spawnLine).at(0);
+  // Varnok struck as he arrived: his night goes on after the continue.
+  if (c.kind == Kind::Varnok) office.killer->UnKill();
   c.enemy->StartLook();
   Run(4.0 + 2.1);
   EXPECT_TRUE(Logged("Kill"));

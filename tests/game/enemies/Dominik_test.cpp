@@ -82,6 +82,9 @@ TEST_F(DominikTest, HisStrikeInTheOfficeKillsAndHeStaysThereUntilHisNextSpawn) {
   EXPECT_EQ(LogCount("Game Over"), 1u);
   EXPECT_TRUE(figures[0]->activeSelf());
   EXPECT_TRUE(office.places[0]->Active_Dominik);
+  Run(30.0);  // the kill screen holds the night: his next spawn waits
+  EXPECT_EQ(Places("Spawn Dominik on ").back(), 0);
+  office.killer->UnKill();
   Run(2.0);  // the new visit starts again from the cameras
   const int next = Places("Spawn Dominik on ").back();
   EXPECT_GE(next, 1);

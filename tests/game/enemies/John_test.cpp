@@ -51,7 +51,10 @@ TEST_F(JohnTest, WithTheGeneratorOffHeGoesStraightToTheOfficeAndKillsOnTheNextRu
   EXPECT_EQ(LogCount("Game Over"), 1u);
   EXPECT_EQ(LogCount("Move John"), 0u);
   EXPECT_EQ(MutedPictures(), 0);
-  Run(1.85);  // shrinking since 5; the next visit comes at 7
+  Run(30.0);  // the kill screen holds the night, his shrinking too
+  EXPECT_NEAR(figures[0]->transform().localScale.x, 0.16f, 1e-4);
+  office.killer->UnKill();
+  Run(1.85);  // shrinking since the continue; the next visit comes 2 s after it
   EXPECT_NEAR(figures[0]->transform().localScale.x, 0.0f, 1e-3);
 }
 

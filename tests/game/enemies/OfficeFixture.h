@@ -114,11 +114,12 @@ class OfficeFixture : public ::testing::Test {
     return &source;
   }
 
-  // Advances game time by `seconds` in frames of at most `frame` seconds.
+  // Advances the world by `seconds` in frames of at most `frame` seconds: game time goes with it, except
+  // while a kill screen (or a pause) holds the night still.
   void Run(double seconds, double frame = 0.05) {
-    const engine::Duration end = world.GameTime() + engine::Seconds(seconds);
-    while (world.GameTime() < end) {
-      const engine::Duration left = end - world.GameTime();
+    const engine::Duration end = world.RealTime() + engine::Seconds(seconds);
+    while (world.RealTime() < end) {
+      const engine::Duration left = end - world.RealTime();
       const engine::Duration step = engine::Seconds(frame);
       world.Advance(left < step ? left : step);
     }
@@ -126,9 +127,9 @@ class OfficeFixture : public ::testing::Test {
 
   // Runs frame by frame until `done` holds, at most `limit` seconds; whether it came to hold.
   bool RunUntil(const std::function<bool()>& done, double limit, double frame = 0.05) {
-    const engine::Duration end = world.GameTime() + engine::Seconds(limit);
+    const engine::Duration end = world.RealTime() + engine::Seconds(limit);
     while (!done()) {
-      if (world.GameTime() >= end) return false;
+      if (world.RealTime() >= end) return false;
       world.Advance(engine::Seconds(frame));
     }
     return true;

@@ -71,16 +71,20 @@ TEST_F(QuorrinTest, DrivenOffHisSoundFadesOutOverASecondAndTheNextVisitPlaysItAt
   EXPECT_FLOAT_EQ(sound->volume, 1.0f);
 }
 
+// The refusal comes from the five safe seconds after a continue: under a kill screen his countdown waits.
 TEST_F(QuorrinTest, HisStrikeKillsWithHisScreenAndHeLeavesEvenWhenTheKillIsRefused) {
-  for (bool screenAlreadyUp : {false, true}) {
-    SCOPED_TRACE(screenAlreadyUp);
+  for (bool safe : {false, true}) {
+    SCOPED_TRACE(safe);
     world.log().ClearLines();
     LoadQuorrin();
     Run(2.05);
-    if (screenAlreadyUp) office.killer->Kill(Enemies::Enemy::John);
+    if (safe) {
+      office.killer->Kill(Enemies::Enemy::John);
+      office.killer->UnKill();
+    }
     Run(3.0);
     EXPECT_TRUE(Logged("UnLook Complete"));
-    EXPECT_EQ(KillScreen(2), !screenAlreadyUp);
+    EXPECT_EQ(KillScreen(2), !safe);
     EXPECT_EQ(LogCount("Game Over"), 1u);
     EXPECT_TRUE(Logged("Kill"));
     EXPECT_FALSE(figure->activeSelf());

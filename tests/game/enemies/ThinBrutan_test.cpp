@@ -60,15 +60,34 @@ TEST_F(ThinBrutanTest, HisStrikeShowsTheScreamForTwoSecondsAndHeLeavesWithHisSou
   EXPECT_EQ(LogCount("Spawn ThinBrutan"), 2u);  // back after a new delay, at 7
 }
 
-TEST_F(ThinBrutanTest, HisStrikeWhileAKillScreenIsUpShowsNoScreamButHeStillLeaves) {
+// A kill screen holds the night: his countdown waits under it and runs out after the continue.
+TEST_F(ThinBrutanTest, HisStrikeWaitsUnderAKillScreenAndComesAfterTheContinue) {
   LoadThin();
   Run(2.05);
   office.killer->Kill(Enemies::Enemy::Quorrin);
+  Run(30.0);
+  EXPECT_FALSE(Logged("UnLook Complete"));
+  EXPECT_TRUE(figure->activeSelf());
+  office.killer->UnKill();
+  Run(2.9);
+  EXPECT_FALSE(Logged("UnLook Complete"));
+  Run(0.1);  // 2.95 s of his 3 were left at the kill
+  EXPECT_TRUE(Logged("UnLook Complete"));
+  EXPECT_TRUE(scream->activeSelf());
+  EXPECT_FALSE(figure->activeSelf());
+  EXPECT_EQ(killSound->PlayCount(), 1u);
+}
+
+// The win screen is up: no scream, and the night's end leaves him where he stands.
+TEST_F(ThinBrutanTest, HisStrikeAfterTheWinShowsNoScreamAndHeStays) {
+  LoadThin();
+  Run(2.05);
+  office.killer->Win();
   Run(3.0);
   EXPECT_TRUE(Logged("UnLook Complete"));
   EXPECT_FALSE(scream->activeSelf());
-  EXPECT_FALSE(figure->activeSelf());
-  EXPECT_EQ(killSound->PlayCount(), 1u);
+  EXPECT_TRUE(figure->activeSelf());
+  EXPECT_EQ(killSound->PlayCount(), 0u);
 }
 
 }  // namespace

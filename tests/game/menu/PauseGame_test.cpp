@@ -6,6 +6,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/services/Platform.h"
 #include "engine/tween/Tweens.h"
+#include "game/menu/TimeHold.h"
 #include "tests/game/menu/MenuWorld.h"
 
 namespace {
@@ -48,6 +49,31 @@ TEST_F(PauseGameTest, TheSystemsPauseRunsOnPauseAndFreezesAndItsResumeLeavesTheG
   EXPECT_EQ(pauseEvents, 2);
   EXPECT_TRUE(Frozen());
   pause->Enable(false);
+  EXPECT_TRUE(Running());
+}
+
+TEST_F(PauseGameTest, LosingTheFocusRunsOnPauseAndFreezesAndGettingItBackLeavesTheGameFrozen) {
+  world.SendApplicationFocus(false);
+  EXPECT_EQ(pauseEvents, 1);
+  EXPECT_TRUE(Frozen());
+  world.SendApplicationFocus(true);
+  EXPECT_EQ(pauseEvents, 1);
+  EXPECT_TRUE(Frozen());
+  pause->Enable(false);
+  EXPECT_TRUE(Running());
+}
+
+// A kill screen holds the game's time but not the sound; a pause over it and its resume leave it held.
+TEST_F(PauseGameTest, APauseOverAKillScreensHoldEndsWithTheTimeStillHeld) {
+  TimeHold::Set(TimeHold::Reason::KillScreen, true);
+  EXPECT_EQ(world.TimeScale(), 0);
+  EXPECT_FALSE(world.platform().AudioPaused());
+  pause->Enable(true);
+  EXPECT_TRUE(Frozen());
+  pause->Enable(false);
+  EXPECT_EQ(world.TimeScale(), 0);
+  EXPECT_FALSE(world.platform().AudioPaused());
+  TimeHold::Set(TimeHold::Reason::KillScreen, false);
   EXPECT_TRUE(Running());
 }
 

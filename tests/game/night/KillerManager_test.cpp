@@ -110,6 +110,29 @@ TEST_F(KillerManagerTest, UnKillHidesTheScreenAndRestartsTheClockWithTheTimeKept
   EXPECT_TRUE(Logged("Game UnOver"));
 }
 
+// The night's game time stands still under a kill screen; the continue, or leaving the night from the
+// kill screen (the hub's reset), lets it run again.
+TEST_F(KillerManagerTest, AKillHoldsTheGameTimeUntilTheContinueOrTheReset) {
+  for (bool viaReset : {false, true}) {
+    SCOPED_TRACE(viaReset);
+    LoadNight(5);
+    Run(1);
+    const double killedAt = Now();
+    manager->Kill(Kind::John);
+    Run(10);
+    EXPECT_EQ(Now(), killedAt);
+    EXPECT_EQ(world.TimeScale(), 0);
+    if (viaReset) {
+      StaticReset::Reset();
+    } else {
+      manager->UnKill();
+    }
+    EXPECT_EQ(world.TimeScale(), 1);
+    Run(1);
+    EXPECT_NEAR(Now(), killedAt + 1, 1e-9);
+  }
+}
+
 TEST_F(KillerManagerTest, AKillWithinFiveSecondsOfAContinueIsIgnored) {
   manager->Kill(Kind::Varnok);
   manager->UnKill();

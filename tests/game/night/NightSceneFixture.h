@@ -33,11 +33,12 @@ class NightSceneFixture : public ::testing::Test {
     return *scene;
   }
 
-  // Advances game time by `seconds` in frames of at most `frame` seconds.
+  // Advances the world by `seconds` in frames of at most `frame` seconds: game time goes with it, except
+  // while a kill screen (or a pause) holds the night still.
   void Run(double seconds, double frame = 1.0 / 60.0) {
-    const engine::Duration end = world.GameTime() + engine::Seconds(seconds);
-    while (world.GameTime() < end) {
-      const engine::Duration left = end - world.GameTime();
+    const engine::Duration end = world.RealTime() + engine::Seconds(seconds);
+    while (world.RealTime() < end) {
+      const engine::Duration left = end - world.RealTime();
       const engine::Duration step = engine::Seconds(frame);
       world.Advance(left < step ? left : step);
     }
