@@ -15,6 +15,7 @@ constexpr auto kSounds = AudioGroup::Sounds;
 constexpr ClipInfo kClips[] = {
     {"Night/Ambience", 64.0, true, kMusic, CueKind::Ambience},
     {"Night/WinMusic", 14.0, false, kMusic, CueKind::WinMusic},
+    {"Night/ClockStrikes", 6.5, false, kSounds, CueKind::ClockStrikes},
     {"Night/History", 30.0, false, kMusic, CueKind::History},
     {"Night/CameraLag", 0.5, false, kSounds, CueKind::CameraLag},
     {"Night/CameraClick", 0.15, false, kSounds, CueKind::CameraClick},

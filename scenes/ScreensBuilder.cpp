@@ -245,6 +245,9 @@ void ScreensBuilder::WinScreen(NightParts& parts) {
       "06 : 00 AM";
   UiKit::Label(panel, "WinLine", "Win/Line", {{0.5f, 0.5f}, {0.5f, 0.5f}, {0, 30}, {800, 60}}, 32);
   auto& shown = panel.AddComponent<ActivationEvents>();
+  // The clock strikes six as the screen comes up.
+  auto& strikes = NightSounds::Make(panel, "Night/ClockStrikes");
+  shown.onEnable.AddListener(&strikes, &engine::AudioSource::Play);
   // The win music starts silent with the screen; the win fades it up.
   if (engine::AudioSource* music = parts.killer->WinSound)
     shown.onEnable.AddListener(music, &engine::AudioSource::Play);

@@ -76,6 +76,7 @@ Sound SoundOf(CueKind kind) {
       return {EntityScreamSample, 1.6};
     case CueKind::None:
     case CueKind::Tone:
+    case CueKind::ClockStrikes:  // a plain tone until the clock has a sound of its own
       break;
   }
   return {ToneSample, 0.5};

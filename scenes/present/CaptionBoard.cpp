@@ -44,6 +44,8 @@ std::string_view CaptionBoard::TermOf(CueKind kind) {
       return "Caption/Static";
     case CueKind::WinMusic:
       return "Caption/WinMusic";
+    case CueKind::ClockStrikes:
+      return "Caption/ClockStrikes";
     case CueKind::Voice:
       return "Caption/Voice";
     case CueKind::VarnokScream:

@@ -33,6 +33,8 @@ enum class CueKind : std::uint8_t {
   EventAnnounce,
   // Music and the menu.
   WinMusic,
+  // The clock striking six as a night is won.
+  ClockStrikes,
   History,
   MenuTrack,
   Voice,
@@ -54,6 +56,7 @@ constexpr bool IsScreenSound(CueKind kind) {
   switch (kind) {
     case CueKind::KillSting:
     case CueKind::WinMusic:
+    case CueKind::ClockStrikes:
     case CueKind::VarnokScream:
     case CueKind::JohnScream:
     case CueKind::QuorrinScream:

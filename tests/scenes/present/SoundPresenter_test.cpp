@@ -152,12 +152,12 @@ TEST(SoundPresenter, UnderAKillScreenOnlyItsOwnSoundsPlayAndTheNightsLoopsComeBa
       << "the steps, cut halfway, stay cut";
 }
 
-TEST(SoundPresenter, UnderTheWinScreenTheNightFallsSilentAndTheWinMusicPlays) {
+TEST(SoundPresenter, UnderTheWinScreenTheNightFallsSilentTheClockStrikesSixAndTheWinMusicPlays) {
   StillNightScene scene;
   scene.Present();
   KillerManager::singleton()->Win();
   const Heard won = HeardIn(scene.Present());
-  EXPECT_EQ(won.started, Kinds{CueKind::WinMusic});
+  EXPECT_EQ(won.started, (Kinds{CueKind::WinMusic, CueKind::ClockStrikes}));
   EXPECT_EQ(won.stopped, (Kinds{CueKind::Ambience, CueKind::GeneratorHum}));
 }
 
