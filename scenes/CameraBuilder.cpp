@@ -13,6 +13,26 @@
 #include "scenes/NightParts.h"
 #include "scenes/NightSounds.h"
 #include "scenes/present/FeedMark.h"
+#include "scenes/present/SoundMark.h"
+
+namespace {
+
+// Where camera `place`'s room lies from the office, as the camera map draws the building: rows of three
+// rooms (1-2-3 above 4-5-6), the office below the last, so the lower row is the nearer one. The rooms are
+// big and beyond walls: a walker there is heard well away from the doors.
+engine::Vec3 RoomLies(int place, int cameras) {
+  if (place <= 0) return {};
+  constexpr int kColumns = 3;
+  constexpr float kRoomWidth = 5.0f, kRoomDepth = 5.0f, kNearestRow = 6.0f;
+  const int index = place - 1;
+  const int column = index % kColumns, row = index / kColumns;
+  const int rows = (cameras + kColumns - 1) / kColumns;
+  // Row 0 is the top of the map, the farthest from the office.
+  const float ahead = kNearestRow + static_cast<float>(rows - 1 - row) * kRoomDepth;
+  return {(static_cast<float>(column) - 1.0f) * kRoomWidth, 1.4f, ahead};
+}
+
+}  // namespace
 
 void CameraBuilder::Build(NightParts& parts) {
   const int feeds = parts.config.cameras + 1;
@@ -30,6 +50,7 @@ void CameraBuilder::Build(NightParts& parts) {
     engine::GameObject& feed = parts.monitor->CreateChild("Feed" + std::to_string(i));
     auto& view = feed.AddComponent<present::FeedMark>();
     view.place = i;
+    view.heardFrom = RoomLies(i, parts.config.cameras);
     feed.AddComponent<engine::Image>("Feed/" + std::to_string(i));
     feed.AddComponent<ActivationEvents>();  // bound to the camera's mirror once the figures exist
     feed.SetActive(i == 0);
@@ -37,7 +58,10 @@ void CameraBuilder::Build(NightParts& parts) {
     parts.cameraChosen.emplace_back();
   }
 
-  auto& cameraSwitch = parts.Group("CameraSystem").AddComponent<CameraSwitch>();
+  engine::GameObject& system = parts.Group("CameraSystem");
+  // The switch clicks in the monitor's speaker.
+  system.AddComponent<present::SoundMark>(present::SoundPlace::Monitor);
+  auto& cameraSwitch = system.AddComponent<CameraSwitch>();
   cameraSwitch.SoundSwitchCamera = &NightSounds::Make(cameraSwitch.gameObject(), "Night/CameraClick");
   cameraSwitch.ScreenCameras = parts.feeds;
   cameraSwitch.enemyPlace = parts.places;

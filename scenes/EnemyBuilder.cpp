@@ -25,6 +25,7 @@
 #include "scenes/NightParts.h"
 #include "scenes/NightSounds.h"
 #include "scenes/present/FigureMark.h"
+#include "scenes/present/SoundMark.h"
 
 namespace {
 
@@ -63,8 +64,9 @@ GameObject& EnemyObject(NightParts& parts, const std::string& name) {
   return parts.Group("Enemies").CreateChild(name);
 }
 
-// A sound on `figure` that plays each time the figure is shown.
+// A sound on `figure` that plays each time the figure is shown, heard from where it stands.
 void SoundWhenShown(GameObject& figure, const char* clip) {
+  figure.AddComponent<present::SoundMark>(present::SoundPlace::Office);
   auto& sound = NightSounds::Make(figure, clip);
   figure.AddComponent<ActivationEvents>().onEnable.AddListener(&sound, &engine::AudioSource::Play);
 }
@@ -129,10 +131,13 @@ void EnemyBuilder::Varnok(NightParts& parts) {
   enemy.DoorSound = parts.rightDoorSound;
   enemy.VarnokSpawnSound = &NightSounds::Make(object, "Night/VarnokSteps");
   Figures(parts, enemy, EnemyKind::Varnok, c.Places);
-  // His steps are heard each time he turns up at a camera: the player knows to go looking for him.
+  // His steps are heard each time he turns up at a camera, from that camera's room: the player knows to
+  // go looking for him.
+  auto& steps = object.AddComponent<present::SoundMark>(present::SoundPlace::Room);
+  steps.figures.assign(enemy.BrutOnCameras.begin(), enemy.BrutOnCameras.end());
   for (std::size_t i = 1; i < enemy.BrutOnCameras.size(); ++i) {
-    auto& steps = enemy.BrutOnCameras[i]->AddComponent<ActivationEvents>();
-    steps.onEnable.AddListener(enemy.VarnokSpawnSound, &engine::AudioSource::Play);
+    auto& shown = enemy.BrutOnCameras[i]->AddComponent<ActivationEvents>();
+    shown.onEnable.AddListener(enemy.VarnokSpawnSound, &engine::AudioSource::Play);
   }
 }
 
@@ -211,10 +216,12 @@ void EnemyBuilder::ThinBrutan(NightParts& parts) {
   auto& enemy = object.AddComponent<::ThinBrutan>();
   Times(enemy, c);
   enemy.SpawnSound = &NightSounds::Make(object, "Night/ThinBreath");
-  enemy.KillSound = &NightSounds::Make(object, "Night/ThinLeave");
+  // He goes the way he came: up into the vent.
+  enemy.KillSound = &NightSounds::Make(*parts.vent, "Night/ThinLeave");
   enemy.Scrimak = parts.scene.Find("Scrimak");
-  // In the far left corner.
+  // In the far left corner, breathing there.
   GameObject& figure = parts.MakeFigure(EnemyKind::ThinBrutan, 0, {}, {-1.75f, 0, 3.35f});
+  object.AddComponent<present::SoundMark>(present::SoundPlace::Office).figures = {&figure};
   enemy.ThinBrutanFigure = &figure;
   parts.darkVisitor = &figure;
   // He only comes in the dark; switching the lamp on while he is there drives him off.
@@ -242,6 +249,7 @@ void EnemyBuilder::Quorrin(NightParts& parts) {
   enemy.SpawnSound = &NightSounds::Make(object, "Night/QuorrinHum");
   // Right beside the armchair.
   enemy.Quorring = &parts.MakeFigure(EnemyKind::Quorrin, 0, {}, {1.5f, 0, 1.0f});
+  object.AddComponent<present::SoundMark>(present::SoundPlace::Office).figures = {enemy.Quorring};
 }
 
 void EnemyBuilder::GodBrutan(NightParts& parts) {

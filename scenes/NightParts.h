@@ -106,6 +106,10 @@ struct NightParts {
   engine::AudioSource* leftDoorSound = nullptr;
   engine::Transform* rightDoor = nullptr;
   engine::AudioSource* rightDoorSound = nullptr;
+  // Points of the office that sounds come from where nothing is seen (SoundMark): the vent high in the
+  // back wall, and the dark behind the armchair.
+  engine::GameObject* vent = nullptr;
+  engine::GameObject* behindArmchair = nullptr;
 
   // The night's states as mirrors, filled while the scene is built and bound at the end.
   Mirror atMonitor;                  // on: facing the monitor

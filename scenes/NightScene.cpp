@@ -31,6 +31,7 @@
 #include "scenes/NightFlowBuilder.h"
 #include "scenes/NightParts.h"
 #include "scenes/NightSounds.h"
+#include "scenes/present/SoundMark.h"
 #include "scenes/OfficeBuilder.h"
 #include "scenes/SaveNoticeBuilder.h"
 #include "scenes/SceneControls.h"
@@ -68,15 +69,19 @@ void MakeManagers(NightParts& parts) {
   parts.controls = &scene.CreateObject("PlayerControls").AddComponent<SceneControls>();
 }
 
-// The night's music and ambience: sources on the kill manager, the ambience and the hum running from the
-// start.
+// The night's music and ambience: sources of the kill manager, the ambience and the hum running from the
+// start. The ambience is the room's air all round the player; the lag's static comes out of the monitor.
 void MakeMusic(NightParts& parts) {
   engine::GameObject& managerObject = parts.killer->gameObject();
   KillerManager& killer = *parts.killer;
-  killer.BackGroundSound = &NightSounds::Make(managerObject, "Night/Ambience");
+  engine::GameObject& air = managerObject.CreateChild("Air");
+  air.AddComponent<present::SoundMark>(present::SoundPlace::Around);
+  killer.BackGroundSound = &NightSounds::Make(air, "Night/Ambience");
   killer.WinSound = &NightSounds::Make(managerObject, "Night/WinMusic", 0.0f);
   killer.HistorySound = &NightSounds::Make(managerObject, "Night/History");
-  killer.LagCameraSound = &NightSounds::Make(managerObject, "Night/CameraLag");
+  engine::GameObject& speaker = managerObject.CreateChild("MonitorSpeaker");
+  speaker.AddComponent<present::SoundMark>(present::SoundPlace::Monitor);
+  killer.LagCameraSound = &NightSounds::Make(speaker, "Night/CameraLag");
   auto& start = parts.scene.CreateObject("StartSounds").AddComponent<ActionsForStart>();
   start.OnStart.AddListener(killer.BackGroundSound, &engine::AudioSource::Play);
   start.OnStart.AddListener(parts.generator->Shum, &engine::AudioSource::Play);

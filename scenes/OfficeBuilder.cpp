@@ -22,6 +22,7 @@
 #include "scenes/present/MonitorMark.h"
 #include "scenes/present/PropMark.h"
 #include "scenes/present/ShapeMark.h"
+#include "scenes/present/SoundMark.h"
 #include "scenes/present/TapHintMark.h"
 
 namespace {
@@ -32,6 +33,8 @@ using engine::Vec3;
 using present::LightKind;
 using present::OfficeProp;
 using present::ShapeRole;
+using present::SoundMark;
+using present::SoundPlace;
 
 // The doors turn about their local Z: the imported door stands on its side (X -90), as the enemies'
 // door angles expect. Closed is (-90, 0, -133); FatBrutan pushes his open to -38.
@@ -50,7 +53,7 @@ GameObject& Box(GameObject& parent, const std::string& name, Vec3 position, Vec3
 
 // A door: the hinge the enemies turn and, under it, a panel that hangs along the wall while closed.
 GameObject& Door(GameObject& room, const std::string& name, OfficeProp prop, Vec3 hinge, float closedYaw,
-                 NightParts& parts, engine::AudioSource*& sound, const char* clip) {
+                 NightParts& parts, engine::AudioSource*& sound, const char* clip, SoundPlace place) {
   GameObject& door = room.CreateChild(name);
   door.transform().SetLocalPosition(hinge);
   door.transform().SetLocalEulerAngles(kDoorClosed);
@@ -65,7 +68,11 @@ GameObject& Door(GameObject& room, const std::string& name, OfficeProp prop, Vec
   panel.AddComponent<present::ShapeMark>(ShapeRole::Door);
   // The knob on its free edge, through both faces: it shows which way the door will swing.
   Box(panel, name + "Knob", {0.88f, 1.0f, 0}, {0.06f, 0.06f, 0.14f}, {0.75f, 0.62f, 0.3f, 1});
-  sound = &NightSounds::Make(door, clip);
+  // Its creak comes from the middle of the doorway, not from the hinge turning with it.
+  GameObject& doorway = room.CreateChild(name + "Sound");
+  doorway.transform().SetLocalPosition({hinge.x, 1.2f, 2.8f});
+  doorway.AddComponent<SoundMark>(place);
+  sound = &NightSounds::Make(doorway, clip);
   (void)parts;
   return door;
 }
@@ -74,6 +81,7 @@ GameObject& Door(GameObject& room, const std::string& name, OfficeProp prop, Vec
 
 void OfficeBuilder::Build(NightParts& parts) {
   BuildRoom(parts);
+  BuildHearing(parts);
   BuildView(parts);
   BuildDoors(parts);
   BuildGenerator(parts);
@@ -140,6 +148,16 @@ void OfficeBuilder::BuildRoom(NightParts& parts) {
   Box(room, "MonitorFoot", {0, 0.79f, 1.38f}, {0.28f, 0.02f, 0.18f}, plastic);
 }
 
+void OfficeBuilder::BuildHearing(NightParts& parts) {
+  GameObject& room = parts.Group("Office");
+  parts.vent = &room.CreateChild("Vent");
+  parts.vent->transform().SetLocalPosition({-1.3f, 2.6f, 3.45f});
+  parts.vent->AddComponent<SoundMark>(SoundPlace::Vent);
+  parts.behindArmchair = &room.CreateChild("BehindArmchair");
+  parts.behindArmchair->transform().SetLocalPosition({0.3f, 1.5f, -1.4f});
+  parts.behindArmchair->AddComponent<SoundMark>(SoundPlace::Behind);
+}
+
 void OfficeBuilder::BuildView(NightParts& parts) {
   GameObject& view = parts.Group("PlayerView");
   // From the armchair, set back from the desk and looking a little down, the whole office is in view:
@@ -177,11 +195,11 @@ void OfficeBuilder::BuildDoors(NightParts& parts) {
   // from the doorway's far side.
   parts.leftDoor =
       &Door(room, "LeftDoor", OfficeProp::LeftDoor, {-kHalfWidth, 0, 3.3f}, 90, parts, parts.leftDoorSound,
-             "Night/DoorLeft")
+             "Night/DoorLeft", SoundPlace::LeftDoor)
            .transform();
   parts.rightDoor =
       &Door(room, "RightDoor", OfficeProp::RightDoor, {kHalfWidth, 0, 2.3f}, -90, parts, parts.rightDoorSound,
-             "Night/DoorRight")
+             "Night/DoorRight", SoundPlace::RightDoor)
            .transform();
 }
 
@@ -213,6 +231,7 @@ void OfficeBuilder::BuildGenerator(NightParts& parts) {
   generator.speed = parts.config.generatorSpeed;
   generator.VertTransform = &rotor.transform();
   generator.ActiveGenerator = &glow;
+  body.AddComponent<SoundMark>(SoundPlace::Office);
   generator.Shum = &NightSounds::Make(body, "Night/GeneratorHum", generator.active ? 1.0f : 0.0f);
   parts.generator = &generator;
 }
@@ -247,6 +266,7 @@ void OfficeBuilder::BuildLamp(NightParts& parts) {
   light.SetActive(parts.config.lampActive);
   auto& toggle = lamp.AddComponent<TriggerAction>();
   toggle.active = parts.config.lampActive;
+  lamp.AddComponent<SoundMark>(SoundPlace::Desk);
   auto& click = NightSounds::Make(lamp, "Night/LampClick");
   toggle.onActivate.AddListener(&click, &engine::AudioSource::Play);
   toggle.onDeactivate.AddListener(&click, &engine::AudioSource::Play);
@@ -281,6 +301,7 @@ void OfficeBuilder::BuildDog(NightParts& parts) {
   collider.center = {0, 0.22f, 0};
   dog.AddComponent<present::TapHintMark>();
   auto& trigger = dog.AddComponent<JohnTrigger>();
+  dog.AddComponent<SoundMark>(SoundPlace::Office);
   trigger.Barking = &NightSounds::Make(dog, "Night/DogBark");
   // The dog's own model faces its +Z, feet on its origin: here, along the boxes' head.
   GameObject& model = dog.CreateChild("DogModel");
@@ -297,6 +318,7 @@ void OfficeBuilder::BuildPhoneAndShop(NightParts& parts) {
   phone.AddComponent<present::PropMark>(OfficeProp::Phone);
   Box(phone, "Handset", {0, 0.05f, -0.02f}, {0.24f, 0.04f, 0.06f}, {0.08f, 0.08f, 0.09f, 1});
   auto& call = phone.AddComponent<DominikTrigger>();
+  phone.AddComponent<SoundMark>(SoundPlace::Desk);
   call.FemilyAudio = &NightSounds::Make(phone, "Night/FamilyCall");
   parts.call = &call;
   // The shop is a tablet whose screen stays faintly lit.

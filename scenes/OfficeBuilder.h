@@ -17,6 +17,8 @@ class OfficeBuilder {
 
  private:
   static void BuildRoom(NightParts& parts);
+  // The points sounds come from where nothing is seen: the vent, behind the armchair.
+  static void BuildHearing(NightParts& parts);
   static void BuildView(NightParts& parts);
   static void BuildDoors(NightParts& parts);
   static void BuildGenerator(NightParts& parts);

@@ -95,7 +95,8 @@ void ScreensBuilder::BuildCanvas(NightParts& parts) {
   GameObject& god = UiKit::Backdrop(canvas, "GodPanel", {{0.5f, 0.5f}, {0.5f, 0.5f}, {0, -120}, {640, 150}},
                                     "", {0.15f, 0.02f, 0.02f, 0.9f}, kEventLayer);
   god.AddComponent<ScreenMark>(Screen::RandomEvent);
-  auto& announce = NightSounds::Make(god, "Night/GodAnnounce");
+  // The voice booms out of the dark behind the armchair.
+  auto& announce = NightSounds::Make(*parts.behindArmchair, "Night/GodAnnounce");
   auto& shown = god.AddComponent<ActivationEvents>();
   shown.onEnable.AddListener(&announce, &engine::AudioSource::Play);
   // Heard, captioned (its cue), and written down: the announcement is never missed by a log either.

@@ -9,7 +9,7 @@ packages=(
   build-essential cmake ninja-build pkg-config clang clang-format libclang-rt-14-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   nlohmann-json3-dev libssl-dev libboost-dev libfmt-dev libcli11-dev
-  libsdl2-dev libsdl2-mixer-dev fonts-dejavu-core
+  libsdl2-dev libopenal-dev libopenal-data fonts-dejavu-core
   libgles-dev libegl-dev libegl-mesa0 libgl1-mesa-dri libglm-dev libstb-dev libpng-dev
   libcairo2-dev
   emscripten binaryen nodejs

@@ -226,6 +226,10 @@ void AddRun(CLI::App& app, Chosen& chosen) {
   run->add_option("--data-dir", options.dataDir,
                   "Folder of the save file (default: a fresh temporary folder, removed at the end, so a "
                   "run never touches your own save)");
+  run->add_option("--audio-out", args->audioOut,
+                  "Write the run's sound as the player would hear it into this WAV file (stereo, 48 kHz, "
+                  "mixed without a sound device; a run that ends at a kill or a win goes on 4 s more, so "
+                  "its screams are heard out)");
   run->callback([run, args, until, untilOption, actionsFile, bot, &chosen] {
     Choose(chosen, run, [args, until, untilOption, actionsFile, bot] {
       RunToolOptions given = *args;

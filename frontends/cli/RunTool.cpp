@@ -10,8 +10,12 @@
 #include "frontends/sim/ReplayRecorder.h"
 #include "frontends/sim/ReplayRun.h"
 #include "frontends/sim/TemporaryDataDir.h"
+#include "frontends/sound/NightMix.h"
 
 namespace {
+
+// What a run that writes its sound goes on for past its win or kill: the killer's scream and the sting.
+constexpr double kAudioTailSeconds = 4.0;
 
 // The replay's night, in place of the options' scene, seed and actions; frames and --until stay.
 RunOptions Replayed(const RunOptions& given, const Replay& replay, const std::string& folder) {
@@ -40,6 +44,7 @@ int RunTool::Run(const RunToolOptions& options) {
   RunOptions run = options.run;
   RunResult result;
   std::unique_ptr<TemporaryDataDir> replayFolder;
+  std::unique_ptr<sound::NightMix> mix;
   try {
     if (!options.replay.empty()) {
       const auto replay = Replay::Load(options.replay, error);
@@ -60,12 +65,29 @@ int RunTool::Run(const RunToolOptions& options) {
     if (options.bot) run.player = [bot = *options.bot](engine::World& world) { return bot.Attach(world); };
     if (!options.record.empty())
       run.beforeStart = [path = options.record](engine::World& world) { Record(world, path); };
+    if (!options.audioOut.empty()) {
+      run.tailSeconds = kAudioTailSeconds;
+      run.afterFrame = [&mix](engine::World& world) {
+        if (!mix) mix = std::make_unique<sound::NightMix>(world);
+        mix->Frame();
+      };
+    }
     result = HeadlessRun::Run(run, [style = engine::LogMarkup::StyleFor(stdout)](const std::string& line) {
       std::cout << engine::LogMarkup::Render(line, style) << "\n";
     });
   } catch (const std::runtime_error& failure) {
     std::cerr << "nightdesk run: " << failure.what() << "\n";
     return 2;
+  }
+  if (mix) {
+    if (!mix->Open()) {
+      std::cerr << "nightdesk run: there is no sound mixer (OpenAL Soft's loopback device)\n";
+      return 2;
+    }
+    if (const std::string failed = mix->Write(options.audioOut); !failed.empty()) {
+      std::cerr << "nightdesk run: " << failed << "\n";
+      return 2;
+    }
   }
   if (result.outcome == RunResult::Outcome::Refused) {
     std::cerr

@@ -17,6 +17,8 @@ struct RunToolOptions {
   // A replay to play instead of a scene, a seed and actions; a file to record the run's last night into.
   std::string replay;
   std::string record;
+  // A WAV file to write the run's sound into.
+  std::string audioOut;
 };
 
 class RunTool {

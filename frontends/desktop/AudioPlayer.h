@@ -1,49 +1,29 @@
-// Plays the sound cues of each frame on SDL_mixer: one mixer channel per voice the cue tracker starts.
+// Plays the sound cues of each frame in the window: the game's one sound player (sound::SoundOut) on the
+// desktop's sound device through OpenAL Soft, stereo at 48 kHz with HRTF.
 #pragma once
 
-#include <SDL_mixer.h>
+#include <string>
 
-#include <array>
-#include <cstdint>
-
-#include "frontends/desktop/SoundBank.h"
-#include "frontends/sound/CueTracker.h"
-#include "frontends/sound/VoiceBackend.h"
+#include "frontends/sound/SoundOut.h"
 #include "scenes/present/Frame.h"
 
 namespace desktop {
 
-class AudioPlayer : private sound::VoiceBackend {
+class AudioPlayer {
  public:
-  static constexpr int kSampleRate = 22050;
+  // The main loop's time per frame for making long sounds (music) a piece at a time.
+  static constexpr double kMakingMsPerFrame = 2.0;
 
-  // Opens the sound device; without one the player stays silent.
-  AudioPlayer();
-  ~AudioPlayer() override;
-  AudioPlayer(const AudioPlayer&) = delete;
-  AudioPlayer& operator=(const AudioPlayer&) = delete;
+  // Opens the sound device; without one the player stays silent. `dataFolder`: the game's data.
+  explicit AudioPlayer(const std::string& dataFolder) : out_(dataFolder, sound::SoundOut::Output::Device) {}
 
-  bool HasDevice() const { return open_; }
+  bool HasDevice() const { return out_.Open(); }
   // Once per presented frame.
-  void Play(const present::Frame& frame);
-  void StopAll();
+  void Play(const present::Frame& frame) { out_.Play(frame, kMakingMsPerFrame); }
+  void StopAll() { out_.StopAll(); }
 
  private:
-  bool Start(std::uint32_t voice, const sound::VoiceSound& sound, float gain) override;
-  void Stop(std::uint32_t voice) override;
-  void SetGain(std::uint32_t voice, float gain) override;
-  void SetPaused(bool paused) override;
-  // The channel the voice plays on, or -1. A channel that finished by itself may play another voice by
-  // now: only its owner may change it.
-  int ChannelOf(std::uint32_t voice) const;
-
-  static constexpr int kChannels = 32;
-
-  bool open_ = false;
-  bool paused_ = false;
-  SoundBank bank_{kSampleRate};
-  sound::CueTracker tracker_;
-  std::array<std::uint32_t, kChannels> owners_{};  // the voice on each channel, 0 for none
+  sound::SoundOut out_;
 };
 
 }  // namespace desktop

@@ -17,6 +17,8 @@ void FrameEyes::Listen(BotView& view) {
         if (auto found = playing_.find(cue.source); found != playing_.end())
           found->second.volume = cue.volume;
         break;
+      case present::CueEvent::Move:
+        break;  // the bots hear what plays, not where
     }
   }
 }

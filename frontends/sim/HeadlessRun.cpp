@@ -252,14 +252,20 @@ RunResult Runner::Run() {
   // The actions at the very start run at the start, and a scene change they make happens there too.
   world_.Advance(engine::Duration{0});
   if (changePending_) SettleSceneChange();
+  if (options_.afterFrame) options_.afterFrame(world_);
 
   const double frameSeconds = options_.step > 0 ? options_.step : 1.0 / std::max(options_.fps, 1.0);
   const engine::Duration frame = std::max(engine::Seconds(frameSeconds), engine::Duration{1});
   const engine::Duration stop = engine::Seconds(options_.until.value_or(kLongestRun));
-  while (world_.RealTime() < stop && !Finished(world_.RealTime())) {
-    const engine::Duration end = NextFrameEnd(world_.RealTime(), frame, stop);
-    world_.Advance(end - world_.RealTime());
+  std::optional<engine::Duration> tailEnd;
+  while (world_.RealTime() < stop) {
+    const engine::Duration now = world_.RealTime();
+    if (!tailEnd && Finished(now)) tailEnd = now + engine::Seconds(std::max(options_.tailSeconds, 0.0));
+    if (tailEnd && now >= *tailEnd) break;
+    const engine::Duration end = std::min(NextFrameEnd(now, frame, stop), tailEnd.value_or(stop));
+    world_.Advance(end - now);
     if (changePending_) SettleSceneChange();
+    if (options_.afterFrame) options_.afterFrame(world_);
   }
 
   // A run that stops at its win or kill shows nothing that happened after it within the last frame.

@@ -39,6 +39,11 @@ struct RunOptions {
   std::function<void(engine::World&)> beforeStart;
   // Changes a night's values before it is built: a night without one of its enemies, say.
   std::function<void(NightConfig&)> adjustNight;
+  // Called after every advance of the world, at each frame's end: a headless sound mix listens here.
+  std::function<void(engine::World&)> afterFrame;
+  // Seconds the run goes on past the moment it would end (its win or kill), so that what that moment
+  // sets off is heard to its end; its lines and outcome stay those of the moment itself.
+  double tailSeconds = 0;
   // Keep every line (else only the outcome line, the kills and the continues: a simulation's need).
   bool keepLines = true;
 };

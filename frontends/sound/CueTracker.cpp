@@ -1,4 +1,5 @@
-// Voices by source number: started on a Start cue, turned by Volume cues and the groups, gone on Stop.
+// Voices by source number: started on a Start cue, turned by Volume cues and the groups, moved by Move
+// cues, gone on Stop.
 #include "frontends/sound/CueTracker.h"
 
 #include <algorithm>
@@ -22,7 +23,13 @@ void CueTracker::Follow(const present::Cue& cue, VoiceBackend& backend) {
       // Playing again from the start: the old voice goes first.
       if (voice && voice->started) backend.Stop(voice->source);
       if (!voice) voice = &voices_.emplace_back();
-      *voice = {cue.source, {cue.kind, cue.variant, cue.length, cue.loop}, cue.group, cue.volume, false};
+      *voice = {cue.source, {cue.kind, cue.variant, cue.length, cue.loop}, cue.group, cue.volume, cue.hearing,
+                false};
+      break;
+    case present::CueEvent::Move:
+      if (!voice) break;
+      voice->hearing = cue.hearing;
+      if (voice->started) backend.Move(voice->source, voice->hearing);
       break;
     case present::CueEvent::Stop:
       if (!voice) break;
@@ -42,16 +49,26 @@ void CueTracker::Apply(const present::Frame& frame, VoiceBackend& backend) {
     paused_ = frame.audioPaused;
     backend.SetPaused(paused_);
   }
+  if (!listened_ || !(frame.view == view_)) {
+    listened_ = true;
+    view_ = frame.view;
+    backend.Listen(view_);
+  }
   for (const present::Cue& cue : frame.cues) Follow(cue, backend);
   const bool regrouped = frame.groupVolume != groups_;
   groups_ = frame.groupVolume;
   for (Voice& voice : voices_) {
     if (!voice.started) {
-      voice.started = backend.Start(voice.source, voice.sound, Gain(voice));
+      voice.started = backend.Start(voice.source, voice.sound, Gain(voice), voice.hearing);
     } else if (regrouped) {
       backend.SetGain(voice.source, Gain(voice));
     }
   }
+}
+
+void CueTracker::StartWaiting(VoiceBackend& backend) {
+  for (Voice& voice : voices_)
+    if (!voice.started) voice.started = backend.Start(voice.source, voice.sound, Gain(voice), voice.hearing);
 }
 
 void CueTracker::StopAll(VoiceBackend& backend) {

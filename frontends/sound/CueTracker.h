@@ -1,5 +1,6 @@
-// Turns the sound cues of each frame into voice starts, stops and gains for a backend: it keeps what plays,
-// follows the groups' volumes and the pause, and retries a start whose sound is not ready yet.
+// Turns the sound cues of each frame into voice starts, stops, gains and moves for a backend: it keeps what
+// plays and where, follows the groups' volumes, the listener and the pause, and retries a start whose
+// sound is not ready yet.
 #pragma once
 
 #include <array>
@@ -15,6 +16,8 @@ class CueTracker {
  public:
   // Once per presented frame, in order.
   void Apply(const present::Frame& frame, VoiceBackend& backend);
+  // Starts the voices whose sounds were not ready at their frame, if they are now.
+  void StartWaiting(VoiceBackend& backend);
   // Stops every voice (the window closes, the sound device goes).
   void StopAll(VoiceBackend& backend);
   std::size_t Playing() const { return voices_.size(); }
@@ -25,6 +28,7 @@ class CueTracker {
     VoiceSound sound;
     present::AudioGroup group = present::AudioGroup::Sounds;
     float volume = 1.0f;
+    present::Hearing hearing;
     bool started = false;  // the backend plays it (else it waits for its sound)
   };
 
@@ -34,6 +38,8 @@ class CueTracker {
 
   std::vector<Voice> voices_;
   std::array<float, 2> groups_{1.0f, 1.0f};
+  present::View view_;
+  bool listened_ = false;
   bool paused_ = false;
 };
 

@@ -1,5 +1,6 @@
-// What a sound backend (SDL_mixer on the desktop, WebAudio in the browser) does for the cue tracker:
-// start, stop and turn up or down one voice, pause them all.
+// What a sound backend (OpenAL: a sound device, its loopback for a headless mix, or WebAudio in the
+// browser) does for the cue tracker: start, stop, turn up or down and move one voice, follow the
+// listener, pause them all.
 #pragma once
 
 #include <cmath>
@@ -7,6 +8,7 @@
 #include <cstdint>
 
 #include "scenes/present/CueKind.h"
+#include "scenes/present/Frame.h"
 
 namespace sound {
 
@@ -38,10 +40,14 @@ class VoiceBackend {
   virtual ~VoiceBackend() = default;
 
   // False while the sound is not ready to play (still being made): the tracker asks again next frame.
-  virtual bool Start(std::uint32_t voice, const VoiceSound& sound, float gain) = 0;
+  virtual bool Start(std::uint32_t voice, const VoiceSound& sound, float gain, const present::Hearing& hearing) = 0;
   virtual void Stop(std::uint32_t voice) = 0;
   // 0..1, the source's volume times its group's.
   virtual void SetGain(std::uint32_t voice, float gain) = 0;
+  // The voice is heard from somewhere else now.
+  virtual void Move(std::uint32_t voice, const present::Hearing& hearing) = 0;
+  // The player's eye: where every placed voice is heard from changes with it.
+  virtual void Listen(const present::View& view) = 0;
   virtual void SetPaused(bool paused) = 0;
 };
 

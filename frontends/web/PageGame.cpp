@@ -56,7 +56,7 @@ bool PageGame::Open(const PageOptions& options, std::string& error) {
   actions_ = std::make_unique<PlayerActions>(*world_);
   presenter_ = std::make_unique<present::FramePresenter>(*world_);
   pointer_ = std::make_unique<PagePointer>(canvas_, presenter_->Input(), shown_);
-  audio_ = std::make_unique<PageAudio>();
+  audio_ = std::make_unique<PageAudio>(platform.GameDataPath());
   if (!GameBoot::Start(*world_)) {
     error = "the game's first scene is missing";
     return false;
@@ -136,7 +136,7 @@ std::string PageGame::State() const {
       {"gameSeconds", engine::ToSeconds(world_->GameTime())},
       {"realSeconds", engine::ToSeconds(world_->RealTime())},
       {"audio",
-       {{"state", PageAudio::State()}, {"voicesStarted", PageAudio::VoicesStarted()},
+       {{"state", PageAudio::State()}, {"voicesStarted", audio_->VoicesStarted()},
         {"making", audio_->Making()}}},
       {"canvas", {{"width", target.width}, {"height", target.height}}},
       {"work", {{"frames", workFrames_}, {"ms", workMs_}, {"drawMs", drawMs_}, {"overBudget", overBudget_}}},

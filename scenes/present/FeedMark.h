@@ -1,6 +1,7 @@
 // Marks a camera feed object of the monitor (an element of CameraSwitch.ScreenCameras): the place it shows.
 #pragma once
 
+#include "engine/math/Vec3.h"
 #include "engine/object/Component.h"
 
 namespace present {
@@ -12,6 +13,9 @@ class FeedMark : public engine::Component {
   // disabled the feed shows lost signal. The first active feed is the one on the monitor.
   // The feed's corner label is the term "Camera/Label" with the place as its "Index".
   int place = 0;
+  // Where the camera's room lies from the office, in the office's metres: what happens there is heard
+  // through the walls from this point while the monitor does not show it.
+  engine::Vec3 heardFrom{};
 };
 
 }  // namespace present

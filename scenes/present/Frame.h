@@ -283,10 +283,38 @@ struct Effects {
   constexpr bool operator==(const Effects&) const = default;
 };
 
-enum class CueEvent : std::uint8_t { Start, Stop, Volume };
+// Start: a sound begins; Stop: it ends; Volume: its volume changed; Move: its place changed (the walker went
+// on to another camera, the monitor began or stopped showing the room it is in).
+enum class CueEvent : std::uint8_t { Start, Stop, Volume, Move };
 
-// A change in what is heard. `source` names a sound source for the whole scene, so a Stop or a Volume
-// finds the Start it belongs to; a new scene starts with every source silent.
+// Where a sound is heard from: the audio players pan and attenuate it from there and give it the sound of
+// what it comes through.
+enum class SoundPlace : std::uint8_t {
+  Screen,     // not in the room: music, the menu, the kill and win screens; heard inside the head
+  Around,     // the room's own air all round the player: the night's bed
+  Desk,       // on the desk before the armchair, at `Cue::position` (the lamp, the phone, the switch)
+  LeftDoor,   // in the left doorway
+  RightDoor,  // in the right doorway
+  Vent,       // the vent high in the wall
+  Behind,     // behind the armchair, where the player cannot look
+  Office,     // elsewhere in the office, at `Cue::position` (the generator, the dog, a visitor)
+  Room,       // camera `Cue::room`'s room, heard through the walls from where it lies (`Cue::position`)
+  Monitor,    // camera `Cue::room`'s room as the monitor's small speaker plays it, or the monitor's own
+              // static (`Cue::room` 0)
+};
+
+// Where a sound is: its place and, for every place in or around the office, the point it comes from in
+// the office's metres (the frame's coordinates).
+struct Hearing {
+  SoundPlace place = SoundPlace::Screen;
+  engine::Vec3 position{};
+  int room = 0;  // Room and Monitor: the camera
+
+  constexpr bool operator==(const Hearing&) const = default;
+};
+
+// A change in what is heard. `source` names a sound source for the whole scene, so a Stop, a Volume or a
+// Move finds the Start it belongs to; a new scene starts with every source silent.
 struct Cue {
   CueEvent event = CueEvent::Start;
   std::uint32_t source = 0;
@@ -298,6 +326,7 @@ struct Cue {
   int variant = 0;      // which one of its kind (the menu's voice line number)
   TextRef caption{};    // Start: the locale term of the clip's own caption (a voice line's words), or
                         // empty for its kind's caption
+  Hearing hearing{};    // Start and Move: where it is heard from
 };
 
 // A caption of a sound the player should know of, while it is fresh.

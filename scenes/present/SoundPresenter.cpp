@@ -10,6 +10,11 @@
 #include "engine/object/Scene.h"
 #include "engine/services/Platform.h"
 #include "scenes/VolumeSettings.h"
+#include "scenes/present/FeedMark.h"
+#include "scenes/present/FigureMark.h"
+#include "scenes/present/MonitorMark.h"
+#include "scenes/present/Placed.h"
+#include "scenes/present/SoundMark.h"
 
 namespace present {
 
@@ -17,10 +22,23 @@ void SoundPresenter::Unbind() {
   for (const Source& s : sources_)
     if (s.heard) silenced_.push_back(s.id);
   sources_.clear();
+  rooms_.clear();
+  monitor_ = {};
   mixer_ = nullptr;
   mixerChanges_ = ~0ull;
   groups_ = {1.0f, 1.0f};
 }
+
+namespace {
+
+// The mark on the object or the nearest one above it.
+const SoundMark* MarkOver(const engine::GameObject& object) {
+  for (const engine::GameObject* o = &object; o; o = o->parent())
+    if (const auto* mark = o->GetComponent<SoundMark>()) return mark;
+  return nullptr;
+}
+
+}  // namespace
 
 void SoundPresenter::Bind(engine::Scene& scene) {
   Unbind();
@@ -30,9 +48,38 @@ void SoundPresenter::Bind(engine::Scene& scene) {
       s.source = source;
       s.id = nextId_++;
       s.ownGroup = source->outputGroup == NameOf(AudioGroup::Music) ? AudioGroup::Music : AudioGroup::Sounds;
+      s.mark = MarkOver(object);
     }
     if (auto* mixer = object.GetComponent<engine::AudioMixer>(); mixer && !mixer_) mixer_ = mixer;
+    if (const auto* feed = object.GetComponent<FeedMark>(); feed && feed->place >= 0) {
+      if (rooms_.size() <= static_cast<std::size_t>(feed->place)) rooms_.resize(feed->place + 1);
+      rooms_[feed->place] = feed->heardFrom;
+    }
+    if (object.GetComponent<MonitorMark>()) monitor_ = PlacementOf(object.transform()).position;
   });
+}
+
+Hearing SoundPresenter::HeardAtPlace(const Frame& frame, int place) const {
+  const bool shown = frame.monitor.state == MonitorState::Feed && frame.monitor.feed == place;
+  if (shown) return {SoundPlace::Monitor, monitor_, place};
+  const std::size_t i = static_cast<std::size_t>(place);
+  return {SoundPlace::Room, i < rooms_.size() ? rooms_[i] : engine::Vec3{}, place};
+}
+
+Hearing SoundPresenter::HearingOf(const Frame& frame, const Source& s) const {
+  if (!s.mark) return {};
+  for (const engine::GameObject* figure : s.mark->figures) {
+    if (!figure || !figure->activeInHierarchy()) continue;
+    const auto* look = figure->GetComponent<FigureMark>();
+    if (!look) continue;
+    if (look->place > 0) return HeardAtPlace(frame, look->place);
+    return {SoundPlace::Office, PlacementOf(figure->transform()).position, 0};
+  }
+  // The walker gone from sight (a visitor hidden while its sound fades): heard where it was last.
+  if (!s.mark->figures.empty() && s.heard) return s.hearing;
+  Hearing hearing{s.mark->place, PlacementOf(s.mark->gameObject().transform()).position, 0};
+  if (hearing.place == SoundPlace::Monitor) hearing.position = monitor_;
+  return hearing;
 }
 
 void SoundPresenter::Follow(Frame& frame, Source& s, bool hushed) {
@@ -49,6 +96,8 @@ void SoundPresenter::Follow(Frame& frame, Source& s, bool hushed) {
   if (hushed && playing && !own && !source.loop) s.cut = true;
   const bool audible = playing && !s.cut && (own || !hushed);
   Cue cue{CueEvent::Start, s.id, s.cue.kind, s.cue.group, source.volume};
+  const Hearing hearing = audible ? HearingOf(frame, s) : s.hearing;
+  cue.hearing = hearing;
   if (audible && (restarted || !s.heard)) {
     cue.length = static_cast<float>(engine::ToSeconds(s.clip->length));
     cue.loop = source.loop;
@@ -64,6 +113,11 @@ void SoundPresenter::Follow(Frame& frame, Source& s, bool hushed) {
     frame.cues.push_back(cue);
     s.volume = source.volume;
   }
+  if (audible && s.heard && !restarted && hearing != s.hearing) {
+    cue.event = CueEvent::Move;
+    frame.cues.push_back(cue);
+  }
+  s.hearing = hearing;
   s.playCount = source.PlayCount();
   s.heard = audible;
 }

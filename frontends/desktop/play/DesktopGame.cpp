@@ -152,7 +152,7 @@ bool Session::Open() {
     return false;
   }
   feedback_ = std::make_unique<PlayerFeedback>();
-  if (!options_.mute) audio_ = std::make_unique<AudioPlayer>();
+  if (!options_.mute) audio_ = std::make_unique<AudioPlayer>(platform.GameDataPath());
   if (!GameBoot::Start(*world_, options_.scene)) {
     std::cerr << "nightdesk: there is no scene called " << options_.scene << "\n";
     return false;

@@ -1,5 +1,6 @@
-// Cues into voices: a start plays, a stop silences, volumes and group volumes set the gain, a sound not
-// ready yet starts as soon as it is, and the pause holds everything.
+// Cues into voices: a start plays, a stop silences, volumes and group volumes set the gain, a move moves,
+// a sound not ready yet starts as soon as it is, the listener follows the view, and the pause holds
+// everything.
 #include "frontends/sound/CueTracker.h"
 
 #include <gtest/gtest.h>
@@ -19,10 +20,12 @@ using present::Frame;
 // A backend that writes down what it was asked, and can hold a sound back as not ready.
 class Recorder : public sound::VoiceBackend {
  public:
-  bool Start(std::uint32_t voice, const sound::VoiceSound& sound, float gain) override {
+  bool Start(std::uint32_t voice, const sound::VoiceSound& sound, float gain,
+             const present::Hearing& hearing) override {
     if (notReady == sound.kind) return false;
     log.push_back("start " + std::to_string(voice));
     gains[voice] = gain;
+    places[voice] = hearing;
     return true;
   }
   void Stop(std::uint32_t voice) override {
@@ -30,10 +33,17 @@ class Recorder : public sound::VoiceBackend {
     gains.erase(voice);
   }
   void SetGain(std::uint32_t voice, float gain) override { gains[voice] = gain; }
+  void Move(std::uint32_t voice, const present::Hearing& hearing) override {
+    log.push_back("move " + std::to_string(voice));
+    places[voice] = hearing;
+  }
+  void Listen(const present::View& view) override { eyes.push_back(view.eye); }
   void SetPaused(bool paused) override { log.push_back(paused ? "pause" : "resume"); }
 
   std::vector<std::string> log;
   std::map<std::uint32_t, float> gains;
+  std::map<std::uint32_t, present::Hearing> places;
+  std::vector<engine::Vec3> eyes;
   CueKind notReady = CueKind::None;
 };
 
@@ -95,6 +105,34 @@ TEST_F(CueTrackerTest, ASoundNotReadyYetStartsInTheFirstFrameItIsAndNotAfterItsS
   backend.notReady = CueKind::None;
   Apply({});
   EXPECT_EQ(backend.log, (std::vector<std::string>{"start 1"})) << "a voice that never started needs no stop";
+}
+
+TEST_F(CueTrackerTest, AVoiceStartsWhereItsCueIsHeardFromAndMovesOnlyWhileItPlays) {
+  Cue steps = Start(1, CueKind::VarnokSteps);
+  steps.hearing = {present::SoundPlace::Room, {5, 1.4f, 11}, 3};
+  Apply({steps});
+  EXPECT_EQ(backend.places[1], steps.hearing);
+  Cue watched{CueEvent::Move, 1, CueKind::VarnokSteps};
+  watched.hearing = {present::SoundPlace::Monitor, {0, 1.15f, 1.3f}, 3};
+  Apply({watched});
+  EXPECT_EQ(backend.places[1], watched.hearing);
+  backend.notReady = CueKind::Ambience;
+  Apply({Start(2, CueKind::Ambience), {CueEvent::Move, 2, CueKind::Ambience}});
+  backend.notReady = CueKind::None;
+  Apply({});
+  EXPECT_EQ(backend.log, (std::vector<std::string>{"start 1", "move 1", "start 2"}))
+      << "a voice still waiting for its sound starts where it is by then";
+}
+
+TEST_F(CueTrackerTest, TheListenerIsTheViewAndIsToldOnlyWhenItChanges) {
+  frame.view.present = true;
+  frame.view.eye = {0, 1.3f, -0.75f};
+  Apply({});
+  Apply({});
+  frame.view.eye = {0.07f, 1.17f, 0.72f};  // leaning in to the monitor
+  Apply({});
+  ASSERT_EQ(backend.eyes.size(), 2u);
+  EXPECT_FLOAT_EQ(backend.eyes[1].z, 0.72f);
 }
 
 TEST_F(CueTrackerTest, ThePauseHoldsEveryVoiceAndTheResumeLetsThemGoOn) {
