@@ -1,5 +1,6 @@
 // The frame's sound cues: a sound that starts and stops, its kind, group, loop, length and variant, its
-// volume as it changes, the groups' volumes, and the old scene's sounds stopping when a new one comes.
+// volume as it changes, where it is heard from and its moves, the groups' volumes, and the old scene's
+// sounds stopping when a new one comes.
 #include "scenes/present/SoundPresenter.h"
 
 #include <gtest/gtest.h>
@@ -7,6 +8,7 @@
 #include "engine/audio/AudioSource.h"
 #include "game/night/KillerManager.h"
 #include "tests/scenes/GameWorld.h"
+#include "scenes/present/Placed.h"
 #include "tests/scenes/present/NightFixture.h"
 
 namespace {
@@ -159,6 +161,89 @@ TEST(SoundPresenter, UnderTheWinScreenTheNightFallsSilentTheClockStrikesSixAndTh
   const Heard won = HeardIn(scene.Present());
   EXPECT_EQ(won.started, (Kinds{CueKind::WinMusic, CueKind::ClockStrikes}));
   EXPECT_EQ(won.stopped, (Kinds{CueKind::Ambience, CueKind::GeneratorHum}));
+}
+
+}  // namespace
+
+namespace {
+
+using present::SoundPlace;
+
+const Cue* Heard(const Frame& frame, CueKind kind) {
+  return CueOf(frame, CueEvent::Start, kind);
+}
+
+engine::AudioSource& SourceOn(StillNightScene& scene, const std::string& object) {
+  auto* source = scene.Object(object).GetComponent<engine::AudioSource>();
+  EXPECT_NE(source, nullptr) << object;
+  return *source;
+}
+
+TEST(SoundPresenter, EachSoundOfTheOfficeIsHeardFromItsPlace) {
+  StillNightScene scene;
+  const Frame& first = scene.Present();
+  ASSERT_NE(Heard(first, CueKind::Ambience), nullptr);
+  EXPECT_EQ(Heard(first, CueKind::Ambience)->hearing.place, SoundPlace::Around) << "the night's air";
+  const Cue* hum = Heard(first, CueKind::GeneratorHum);
+  ASSERT_NE(hum, nullptr);
+  EXPECT_EQ(hum->hearing.place, SoundPlace::Office);
+  EXPECT_LT(hum->hearing.position.x, -1.0f) << "the generator stands left of the desk";
+
+  struct Case {
+    const char* object;
+    CueKind kind;
+    SoundPlace place;
+  };
+  for (const Case& c : {Case{"LeftDoorSound", CueKind::DoorLeft, SoundPlace::LeftDoor},
+                        Case{"RightDoorSound", CueKind::DoorRight, SoundPlace::RightDoor},
+                        Case{"Phone", CueKind::FamilyCall, SoundPlace::Desk},
+                        Case{"BehindArmchair", CueKind::EventAnnounce, SoundPlace::Behind},
+                        Case{"Vent", CueKind::ThinLeave, SoundPlace::Vent}}) {
+    SCOPED_TRACE(c.object);
+    SourceOn(scene, c.object).Play();
+    const Cue* cue = Heard(scene.Present(), c.kind);
+    ASSERT_NE(cue, nullptr);
+    EXPECT_EQ(cue->hearing.place, c.place);
+    EXPECT_EQ(cue->hearing.position, present::PlacementOf(scene.Object(c.object).transform()).position);
+  }
+  const present::View& view = scene.frame.view;
+  SourceOn(scene, "LeftDoorSound").Play();
+  EXPECT_LT(Heard(scene.Present(), CueKind::DoorLeft)->hearing.position.x, view.eye.x - 2.0f);
+  SourceOn(scene, "BehindArmchair").Play();
+  EXPECT_LT(Heard(scene.Present(), CueKind::EventAnnounce)->hearing.position.z, view.eye.z)
+      << "behind the eye, which looks along +z";
+}
+
+TEST(SoundPresenter, AWalkersStepsComeFromItsCamerasRoomAndOutOfTheMonitorWhileItShowsThatRoom) {
+  StillNightScene scene;
+  scene.Present();
+  scene.Object("Varnok@3").SetActive(true);  // he turns up on camera 3: his steps begin
+  const Cue* steps = Heard(scene.Present(), CueKind::VarnokSteps);
+  ASSERT_NE(steps, nullptr);
+  EXPECT_EQ(steps->hearing.place, SoundPlace::Room);
+  EXPECT_EQ(steps->hearing.room, 3);
+  EXPECT_GT(steps->hearing.position.z, 5.0f) << "camera 3's room lies well beyond the office";
+  const std::uint32_t source = steps->source;
+
+  scene.AtMonitor();
+  ASSERT_TRUE(scene.night.actions.Camera(3));
+  scene.night.Advance(0.1);
+  const Cue* moved = CueOf(scene.Present(), CueEvent::Move, CueKind::VarnokSteps);
+  ASSERT_NE(moved, nullptr) << "the monitor now plays that room";
+  EXPECT_EQ(moved->source, source);
+  EXPECT_EQ(moved->hearing.place, SoundPlace::Monitor);
+  EXPECT_EQ(moved->hearing.room, 3);
+  EXPECT_EQ(moved->hearing.position, present::PlacementOf(scene.Object("Monitor").transform()).position);
+  EXPECT_EQ(CueOf(scene.Present(), CueEvent::Move, CueKind::VarnokSteps), nullptr) << "moved once";
+}
+
+TEST(SoundPresenter, TheScreensSoundsAndTheMenusAreHeardInsideTheHead) {
+  StillNightScene scene;
+  scene.Present();
+  scene.Object("Scrimak").SetActive(true);
+  const Cue* scream = Heard(scene.Present(), CueKind::Scream);
+  ASSERT_NE(scream, nullptr);
+  EXPECT_EQ(scream->hearing.place, SoundPlace::Screen);
 }
 
 }  // namespace
