@@ -23,6 +23,13 @@ namespace {
 using sound::NightMix;
 using sound_test::MixMeter;
 
+// The browser build plays on WebAudio, which mixes in the browser: there is no loopback to measure.
+#ifdef __EMSCRIPTEN__
+#define SKIP_WITHOUT_LOOPBACK() GTEST_SKIP() << "no loopback device in the browser build: WebAudio mixes there"
+#else
+#define SKIP_WITHOUT_LOOPBACK() (void)0
+#endif
+
 // A headless run of `scene` with its sound mixed.
 std::vector<float> MixOf(const std::string& scene, std::uint64_t seed, double until) {
   std::unique_ptr<NightMix> mix;
@@ -54,6 +61,7 @@ struct MixedStillNight {
 };
 
 TEST(NightMix, IsStereoAt48kHzAndTheSameRunGivesTheSameMix) {
+  SKIP_WITHOUT_LOOPBACK();
   const std::vector<float> first = MixOf("Night1", 3, 6.0);
   EXPECT_EQ(first.size(), 6u * 48000u * 2u);
   EXPECT_EQ(first, MixOf("Night1", 3, 6.0));
@@ -61,6 +69,7 @@ TEST(NightMix, IsStereoAt48kHzAndTheSameRunGivesTheSameMix) {
 }
 
 TEST(NightMix, WritesA16BitStereoWaveFileAt48kHz) {
+  SKIP_WITHOUT_LOOPBACK();
   MixedStillNight night;
   night.Advance(0.5);
   gametest::TestFolder folder("night-mix");
@@ -84,6 +93,7 @@ TEST(NightMix, WritesA16BitStereoWaveFileAt48kHz) {
 // What the left door adds to the mix is the difference of the same moment with and without it: the rest
 // of the mix is the same sample for sample.
 TEST(NightMix, TheLeftDoorIsHeardOnTheLeftAndTheRightDoorOnTheRight) {
+  SKIP_WITHOUT_LOOPBACK();
   for (const auto& [door, left] : {std::pair{"LeftDoorSound", true}, std::pair{"RightDoorSound", false}}) {
     SCOPED_TRACE(door);
     MixedStillNight quiet, creak;
