@@ -51,6 +51,12 @@ def pose(arm, animation, seconds):
     arm.animation_data_create()
     for t in arm.animation_data.nla_tracks:
         t.mute = True
+    # As the game does: every joint back to rest first, so a joint this animation leaves out does not
+    # keep the pose another one gave it.
+    for pb in arm.pose.bones:
+        pb.location = (0, 0, 0)
+        pb.rotation_quaternion = (1, 0, 0, 0)
+        pb.scale = (1, 1, 1)
     arm.animation_data.action = action
     bpy.context.scene.frame_set(int(round(seconds * bpy.context.scene.render.fps)) + int(action.frame_range[0]))
 
