@@ -38,6 +38,7 @@ nightdesk_host_headers(Boost::headers boost)
 nightdesk_host_headers(fmt::fmt fmt)
 nightdesk_host_headers(glm::glm glm)
 nightdesk_host_headers(stb::stb stb INNER)
+nightdesk_host_headers(tinygltf::tinygltf tiny_gltf.h)
 target_compile_definitions(fmt::fmt INTERFACE FMT_HEADER_ONLY)
 
 # GoogleTest from the sources libgtest-dev ships, without threads (the page has none).

@@ -46,7 +46,7 @@ void main() {
 
 GlowPass::GlowPass()
     : program_({glsl::kPrecision, "#define LIFTED\n", glsl::kPlacement, glsl::kOfficeVertex},
-               {glsl::kPrecision, glsl::kOfficeFragment, kFragment}),
+               {glsl::kPrecision, glsl::kOfficeFragment, glsl::kFog, kFragment}),
       view_(program_),
       shape_(program_.Uniform("uShape")),
       breath_(program_.Uniform("uBreath")) {}

@@ -45,6 +45,12 @@ void Gpu::DrawElementsInstanced(GLenum mode, GLsizei count, GLsizei instances) {
   ++stats_.drawCalls;
 }
 
+void Gpu::DrawElements(GLenum mode, GLsizei count, GLenum type) {
+  if (count <= 0) return;
+  glDrawElements(mode, count, type, nullptr);
+  ++stats_.drawCalls;
+}
+
 void Gpu::BlitColor(int fromWidth, int fromHeight, int toX, int toY, int toWidth, int toHeight) {
   glBlitFramebuffer(0, 0, fromWidth, fromHeight, toX, toY, toX + toWidth, toY + toHeight, GL_COLOR_BUFFER_BIT,
                     GL_LINEAR);

@@ -19,6 +19,8 @@ class Gpu {
   void DrawArrays(GLenum mode, GLint first, GLsizei count);
   void DrawArraysInstanced(GLenum mode, GLint first, GLsizei count, GLsizei instances);
   void DrawElementsInstanced(GLenum mode, GLsizei count, GLsizei instances);  // GL_UNSIGNED_SHORT indices
+  // The bound element buffer's first `count` indices of `type`.
+  void DrawElements(GLenum mode, GLsizei count, GLenum type);
   // Copies the read framebuffer's colour into a rectangle of the draw framebuffer, scaled and filtered;
   // counted as a draw.
   void BlitColor(int fromWidth, int fromHeight, int toX, int toY, int toWidth, int toHeight);

@@ -27,43 +27,6 @@ uniform vec3 uLightColor[LIGHTS];
 #endif
 layout(location = 0) out vec4 oColor;
 
-#if SHADOW_TAPS > 0
-uniform int uShadowLight;  // the light the shadow cube belongs to
-uniform vec2 uShadowClip;
-uniform highp samplerCubeShadow uShadow;
-
-// Points on a disc round the pixel, in the surface's own plane.
-const vec2 kTaps[8] = vec2[8](vec2(1, 0), vec2(-1, 0), vec2(0, 1), vec2(0, -1), vec2(0.7, 0.7), vec2(-0.7, -0.7),
-                              vec2(-0.7, 0.7), vec2(0.7, -0.7));
-
-// The cube's depth of a point at offset d from the bulb: the projection of the face it falls on.
-float CubeDepth(vec3 d) {
-  float m = max(abs(d.x), max(abs(d.y), abs(d.z)));
-  float n = uShadowClip.x, f = uShadowClip.y;
-  return ((f + n) / (f - n) - 2.0 * f * n / ((f - n) * m)) * 0.5 + 0.5;
-}
-
-float Lit(vec3 d) {
-  return texture(uShadow, vec4(d, CubeDepth(d)));
-}
-
-float Visibility(vec3 p, vec3 n, vec3 bulb) {
-  vec3 d = p + n * 0.02 - bulb;
-#if SHADOW_TAPS == 1
-  return Lit(d);
-#else
-  // Each tap is a point of the lit surface itself, compared at its own depth, so a surface never
-  // shadows itself however it faces the lamp. They spread with distance: shadows soften away from
-  // what casts them, as a lamp's do.
-  vec3 side = normalize(cross(n, abs(n.y) < 0.9 ? vec3(0, 1, 0) : vec3(1, 0, 0)));
-  vec3 up = cross(n, side);
-  float spread = 0.008 + 0.012 * length(d);
-  float lit = 0.0;
-  for (int i = 0; i < SHADOW_TAPS; ++i) lit += Lit(d + (side * kTaps[i].x + up * kTaps[i].y) * spread);
-  return lit / float(SHADOW_TAPS);
-#endif
-}
-#endif
 
 void main() {
   float fog = FogAmount(vWorld);
@@ -112,14 +75,6 @@ glm::vec3 Glm(engine::Vec3 v) {
 // The shadow samples each quality level asks for, in the order the lit programs are kept.
 constexpr std::array<int, OfficePass::kShadowVariants> kTaps{0, 1, 4, 8};
 
-// The frame's first lights as the lit stage reads them, and which of them casts the shadows (-1: none).
-struct Lights {
-  std::array<float, OfficePass::kMaxLights * 4> positions{};  // w: range
-  std::array<float, OfficePass::kMaxLights * 3> colors{};
-  int count = 0;
-  int shadowed = -1;
-};
-
 // The view and projection of the player's eye, for a target `width` x `height`.
 glm::mat4 ViewProjection(const present::View& view, int width, int height) {
   const engine::Quaternion q = view.rotation.Normalized();
@@ -129,23 +84,6 @@ glm::mat4 ViewProjection(const present::View& view, int width, int height) {
   const float fov = glm::radians(std::clamp(view.fieldOfView, 5.0f, 170.0f));
   const float nearClip = std::max(0.001f, view.nearClip);
   return glm::perspectiveLH_NO(fov, aspect, nearClip, std::max(nearClip + 0.01f, view.farClip)) * toView;
-}
-
-Lights PackLights(const std::vector<present::Light>& all, const present::Light* shadowed) {
-  Lights out;
-  for (const present::Light& light : all) {
-    if (out.count == OfficePass::kMaxLights) break;
-    if (&light == shadowed) out.shadowed = out.count;
-    const auto i = static_cast<std::size_t>(out.count++);
-    out.positions[i * 4] = light.position.x;
-    out.positions[i * 4 + 1] = light.position.y;
-    out.positions[i * 4 + 2] = light.position.z;
-    out.positions[i * 4 + 3] = std::max(light.range, 1e-3f);
-    out.colors[i * 3] = light.color.r;
-    out.colors[i * 3 + 1] = light.color.g;
-    out.colors[i * 3 + 2] = light.color.b;
-  }
-  return out;
 }
 
 }  // namespace
@@ -161,7 +99,7 @@ OfficePass::Uniforms::Uniforms(const ShaderProgram& p)
 
 OfficePass::OfficePass()
     : screen_({glsl::kPrecision, glsl::kPlacement, glsl::kOfficeVertex},
-              {glsl::kPrecision, glsl::kOfficeFragment, kScreen}),
+              {glsl::kPrecision, glsl::kOfficeFragment, glsl::kFog, kScreen}),
       screenUniforms_(screen_) {
   screen_.BindSampler("uFeed", 3);
 }
@@ -173,7 +111,7 @@ OfficePass::Lit& OfficePass::LitFor(int lights, int taps) {
   const auto at = std::find(kTaps.begin(), kTaps.end(), taps);
   const std::size_t shadow =
       at == kTaps.end() ? kTaps.size() - 1 : static_cast<std::size_t>(at - kTaps.begin());
-  std::unique_ptr<Lit>& lit = lit_[static_cast<std::size_t>(std::clamp(lights, 0, kMaxLights))][shadow];
+  std::unique_ptr<Lit>& lit = lit_[static_cast<std::size_t>(std::clamp(lights, 0, SceneLights::kMax))][shadow];
   if (!lit) lit = std::make_unique<Lit>(lights, kTaps[shadow]);
   return *lit;
 }
@@ -182,9 +120,9 @@ OfficePass::Lit::Lit(int lights, int taps)
     : program({glsl::kPrecision, glsl::kPlacement, glsl::kOfficeVertex},
               {"#define LIGHTS " + std::to_string(lights) + "\n#define SHADOW_TAPS " + std::to_string(taps) +
                    "\n",
-               glsl::kPrecision, glsl::kOfficeFragment, kLit}),
+               glsl::kPrecision, glsl::kOfficeFragment, glsl::kFog, glsl::kShadow, kLit}),
       uniforms(program) {
-  if (taps > 0) program.BindSampler("uShadow", 2);
+  if (taps > 0) program.BindSampler("uShadow", SceneLights::kShadowUnit);
 }
 
 void OfficePass::Prepare(Gpu& gpu, const present::Frame& frame, const RenderQuality& quality) {
@@ -204,12 +142,17 @@ void OfficePass::Draw(Gpu& gpu, const present::Frame& frame, int width, int heig
   glDepthMask(GL_TRUE);
   glDepthFunc(GL_LESS);
   glDisable(GL_BLEND);
-  const Lights lights = PackLights(frame.lights, office_.ShadowLight());
+  SceneLights lights = SceneLights::Pack(frame.lights, office_.ShadowLight(), frame.view.ambient);
   // A lamp past the lights the stage takes is not drawn, and neither are its shadows.
-  const int taps = lights.shadowed >= 0 ? shadowTaps_ : 0;
-  const Lit& lit = LitFor(lights.count, taps);
-  const Uniforms& u = lit.uniforms;
+  if (lights.shadowed >= 0 && shadowTaps_ > 0) {
+    lights.shadowTaps = shadowTaps_;
+    lights.shadowCube = shadows_.Texture();
+    lights.shadowNear = ShadowPass::kNear;
+    lights.shadowFar = shadows_.Far();
+  }
   const glm::mat4 viewProjection = ViewProjection(frame.view, width, height);
+  const Lit& lit = LitFor(lights.count, lights.shadowTaps);
+  const Uniforms& u = lit.uniforms;
   lit.program.Use();
   u.view.Set(frame.view, viewProjection);
   glUniform3f(u.ambient, frame.view.ambient.r, frame.view.ambient.g, frame.view.ambient.b);
@@ -217,11 +160,11 @@ void OfficePass::Draw(Gpu& gpu, const present::Frame& frame, int width, int heig
     glUniform4fv(u.lightPosition, lights.count, lights.positions.data());
     glUniform3fv(u.lightColor, lights.count, lights.colors.data());
   }
-  if (taps > 0) {
+  if (lights.shadowTaps > 0) {
     glUniform1i(u.shadowLight, lights.shadowed);
-    glUniform2f(u.shadowClip, ShadowPass::kNear, shadows_.Far());
-    glActiveTexture(GL_TEXTURE2);
-    glBindTexture(GL_TEXTURE_CUBE_MAP, shadows_.Texture());
+    glUniform2f(u.shadowClip, lights.shadowNear, lights.shadowFar);
+    glActiveTexture(GL_TEXTURE0 + SceneLights::kShadowUnit);
+    glBindTexture(GL_TEXTURE_CUBE_MAP, lights.shadowCube);
   }
   glEnable(GL_CULL_FACE);
   glCullFace(GL_BACK);

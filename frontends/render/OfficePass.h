@@ -10,6 +10,7 @@
 #include "frontends/render/Gpu.h"
 #include "frontends/render/OfficeInstances.h"
 #include "frontends/render/RenderQuality.h"
+#include "frontends/render/SceneLights.h"
 #include "frontends/render/ShaderProgram.h"
 #include "frontends/render/ShadowPass.h"
 #include "frontends/render/StreamBuffer.h"
@@ -32,7 +33,6 @@ class OfficePass {
   // the screens show their own dark colour).
   void Draw(Gpu& gpu, const present::Frame& frame, int width, int height, GLuint feed);
 
-  static constexpr int kMaxLights = 8;       // more in a frame are left dark
   static constexpr int kShadowVariants = 4;  // without shadows, and with 1, 4 or 8 shadow samples
 
  private:
@@ -49,7 +49,7 @@ class OfficePass {
   };
   Lit& LitFor(int lights, int taps);
 
-  std::array<std::array<std::unique_ptr<Lit>, kShadowVariants>, kMaxLights + 1> lit_;
+  std::array<std::array<std::unique_ptr<Lit>, kShadowVariants>, SceneLights::kMax + 1> lit_;
   ShaderProgram screen_;
   Uniforms screenUniforms_;
   UnitMesh boxes_ = UnitMesh::Cube();    // every box, for the shadows; the shapes' alone, for the view

@@ -1,0 +1,77 @@
+// Interleaved vertices as the model keeps them; 16-bit indices where the primitive is small enough.
+#include "frontends/render/model/GpuModel.h"
+
+#include <cstdint>
+
+namespace render {
+namespace {
+
+GpuModel::Primitive Upload(Gpu& gpu, const ModelPrimitive& in) {
+  GpuModel::Primitive out;
+  out.vao = GlVertexArray::Make();
+  out.vertices = GlBuffer::Make();
+  out.indices = GlBuffer::Make();
+  out.material = in.material;
+  out.skinned = in.skinned;
+  out.count = static_cast<GLsizei>(in.indices.size());
+  glBindVertexArray(out.vao.Name());
+  glBindBuffer(GL_ARRAY_BUFFER, out.vertices.Name());
+  gpu.BufferData(GL_ARRAY_BUFFER, in.vertices.size() * sizeof(ModelVertex), in.vertices.data(), GL_STATIC_DRAW);
+  const auto at = [](std::size_t offset) { return reinterpret_cast<const void*>(offset); };
+  constexpr GLsizei stride = sizeof(ModelVertex);
+  const auto floats = [&](GLuint location, GLint size, std::size_t offset) {
+    glEnableVertexAttribArray(location);
+    glVertexAttribPointer(location, size, GL_FLOAT, GL_FALSE, stride, at(offset));
+  };
+  floats(GpuModel::kPosition, 3, offsetof(ModelVertex, position));
+  floats(GpuModel::kNormal, 3, offsetof(ModelVertex, normal));
+  floats(GpuModel::kTangent, 4, offsetof(ModelVertex, tangent));
+  floats(GpuModel::kUv0, 2, offsetof(ModelVertex, uv0));
+  floats(GpuModel::kUv1, 2, offsetof(ModelVertex, uv1));
+  glEnableVertexAttribArray(GpuModel::kJoints);
+  glVertexAttribIPointer(GpuModel::kJoints, 4, GL_UNSIGNED_SHORT, stride, at(offsetof(ModelVertex, joints)));
+  floats(GpuModel::kWeights, 4, offsetof(ModelVertex, weights));
+  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, out.indices.Name());
+  if (in.vertices.size() <= 65536) {
+    const std::vector<std::uint16_t> small(in.indices.begin(), in.indices.end());
+    gpu.BufferData(GL_ELEMENT_ARRAY_BUFFER, small.size() * 2, small.data(), GL_STATIC_DRAW);
+  } else {
+    out.indexType = GL_UNSIGNED_INT;
+    gpu.BufferData(GL_ELEMENT_ARRAY_BUFFER, in.indices.size() * 4, in.indices.data(), GL_STATIC_DRAW);
+  }
+  glBindVertexArray(0);
+  glBindBuffer(GL_ARRAY_BUFFER, 0);
+  return out;
+}
+
+}  // namespace
+
+GpuModel::GpuModel(Gpu& gpu, const Model& model) {
+  for (const ModelMesh& mesh : model.meshes) {
+    std::vector<Primitive>& primitives = meshes_.emplace_back();
+    for (const ModelPrimitive& p : mesh.primitives) primitives.push_back(Upload(gpu, p));
+  }
+  for (const ModelImage& image : model.images) {
+    GlTexture& texture = images_.emplace_back(GlTexture::Make());
+    glBindTexture(GL_TEXTURE_2D, texture.Name());
+    const std::size_t bytes = image.rgba.size();
+    // glTF's first row is the top of the image, where its UV v is 0: uploaded as it stands, GL's t runs
+    // down the picture just as v does.
+    gpu.TexImage2D(GL_TEXTURE_2D, GL_RGBA8, image.width, image.height, GL_RGBA, GL_UNSIGNED_BYTE,
+                   image.rgba.data(), bytes);
+    glGenerateMipmap(GL_TEXTURE_2D);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_REPEAT);
+    textureBytes_ += bytes + bytes / 3;  // the mipmaps add a third
+  }
+  glBindTexture(GL_TEXTURE_2D, 0);
+}
+
+void GpuModel::Draw(Gpu& gpu, const Primitive& primitive) {
+  glBindVertexArray(primitive.vao.Name());
+  gpu.DrawElements(GL_TRIANGLES, primitive.count, primitive.indexType);
+}
+
+}  // namespace render
