@@ -7,7 +7,7 @@ namespace {
 
 using K = PlayerAction::Kind;
 
-constexpr std::array<std::pair<K, std::string_view>, 36> kWords{{
+constexpr std::array<std::pair<K, std::string_view>, 38> kWords{{
     {K::Monitor, "monitor"},
     {K::Armchair, "armchair"},
     {K::Camera, "camera"},
@@ -44,6 +44,8 @@ constexpr std::array<std::pair<K, std::string_view>, 36> kWords{{
     {K::HowTo, "how to"},
     {K::Dismiss, "dismiss"},
     {K::Language, "language"},
+    {K::Unfocus, "unfocus"},
+    {K::Refocus, "refocus"},
 }};
 
 // ControlName finds a kind's word by the kind's number.
@@ -56,6 +58,10 @@ constexpr bool InEnumOrder() {
 static_assert(InEnumOrder(), "the words stand in the order of the kinds");
 
 }  // namespace
+
+bool PlayerAction::BySystem(Kind kind) {
+  return kind == Kind::Background || kind == Kind::Foreground || kind == Kind::Unfocus || kind == Kind::Refocus;
+}
 
 std::span<const std::pair<PlayerAction::Kind, std::string_view>> PlayerAction::Words() {
   return kWords;

@@ -47,6 +47,9 @@ struct PlayerAction {
     HowTo,     // the pause screen's page of how to survive
     Dismiss,   // the tip on screen: got it
     Language,  // "language de": the language with that code
+    // Another window comes in front of the game and goes again: the system's focus.
+    Unfocus,
+    Refocus,
   };
 
   PlayerAction() = default;
@@ -68,6 +71,9 @@ struct PlayerAction {
   // The action of a button or tap target that the scene lists under `name` and `index` (SceneControls):
   // the other way from ControlName. Null for a name no action has.
   static std::optional<PlayerAction> OfControl(std::string_view name, int index);
+  // Whether the system does it to the game (sends it away and back, puts a window in front of it)
+  // rather than the player pressing a control in it: always at hand.
+  static bool BySystem(Kind kind);
   // Whether the kind's word is followed by a camera number, a value or an option.
   static bool TakesArgument(Kind kind);
   // Every kind with its word ("start over"), in the order of the enum.

@@ -22,8 +22,13 @@ WidgetControls* WidgetsOf(engine::World& world) {
 }  // namespace
 
 bool PlayerActions::Perform(const PlayerAction& action) {
-  if (action.kind == PlayerAction::Kind::Background || action.kind == PlayerAction::Kind::Foreground) {
-    world_.SendApplicationPause(action.kind == PlayerAction::Kind::Background);
+  using K = PlayerAction::Kind;
+  if (action.kind == K::Background || action.kind == K::Foreground) {
+    world_.SendApplicationPause(action.kind == K::Background);
+    return true;
+  }
+  if (action.kind == K::Unfocus || action.kind == K::Refocus) {
+    world_.SendApplicationFocus(action.kind == K::Refocus);
     return true;
   }
   if (action.OnWidget()) {
@@ -39,8 +44,7 @@ bool PlayerActions::Perform(const PlayerAction& action) {
 }
 
 bool PlayerActions::CanPerform(const PlayerAction& action) const {
-  if (action.kind == PlayerAction::Kind::Background || action.kind == PlayerAction::Kind::Foreground)
-    return true;
+  if (PlayerAction::BySystem(action.kind)) return true;
   if (action.OnWidget()) {
     const WidgetControls* widgets = WidgetsOf(world_);
     return widgets && widgets->CanPerform(action);

@@ -1,4 +1,5 @@
-// Hears the system's pause and resume (the game sent to the background and back) for a recording.
+// Hears the system's pause and resume (the game sent to the background and back) and its focus (another
+// window in front and gone) for a recording.
 #pragma once
 
 #include <functional>
@@ -10,6 +11,10 @@ class PauseProbe : public engine::Component {
   void OnApplicationPause(bool paused) override {
     if (heard) heard(paused);
   }
+  void OnApplicationFocus(bool focused) override {
+    if (heardFocus) heardFocus(focused);
+  }
 
   std::function<void(bool paused)> heard;
+  std::function<void(bool focused)> heardFocus;
 };

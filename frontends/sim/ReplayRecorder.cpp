@@ -59,10 +59,16 @@ void ReplayRecorder::OnActivated(engine::Scene& scene) {
       if (recorder && action) recorder->Record(*action);
     });
   }
-  scene.CreateObject("ReplayPauses").AddComponent<PauseProbe>().heard = [self](bool paused) {
+  auto& probe = scene.CreateObject("ReplayPauses").AddComponent<PauseProbe>();
+  probe.heard = [self](bool paused) {
     if (const auto recorder = self.lock())
       recorder->Record(
           PlayerAction{paused ? PlayerAction::Kind::Background : PlayerAction::Kind::Foreground});
+  };
+  // A lost focus pauses the night, so a replay loses it at the same moment.
+  probe.heardFocus = [self](bool focused) {
+    if (const auto recorder = self.lock())
+      recorder->Record(PlayerAction{focused ? PlayerAction::Kind::Refocus : PlayerAction::Kind::Unfocus});
   };
 }
 

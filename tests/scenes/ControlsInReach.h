@@ -7,15 +7,14 @@
 #include "frontends/sim/PlayerActionText.h"
 #include "scenes/PlayerActions.h"
 
-// The system's pause (background, foreground) is always at hand and is left out; cameras are asked for
+// What the system does (background, foreground, unfocus, refocus) is always at hand and is left out; cameras are asked for
 // as camera 1.
 inline std::vector<std::string> InReach(const PlayerActions& actions) {
   std::vector<std::string> names;
   for (std::string name : PlayerActionText::Names()) {
     if (name == "camera N") name = "camera 1";
     const PlayerAction action = *PlayerActionText::Parse(name);
-    if (action.kind == PlayerAction::Kind::Background || action.kind == PlayerAction::Kind::Foreground)
-      continue;
+    if (PlayerAction::BySystem(action.kind)) continue;
     if (actions.CanPerform(action)) names.push_back(name);
   }
   return names;

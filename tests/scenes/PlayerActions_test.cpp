@@ -57,6 +57,25 @@ TEST(PlayerActions, PauseFreezesTheNightUntilResume) {
   EXPECT_FALSE(night.Look().ScreenUp("Pause"));
 }
 
+// Another window in front of the game is as good as away: the pause screen comes up and stays up when
+// the window goes again, until the player resumes.
+TEST(PlayerActions, ALostFocusPausesTheNightUntilResume) {
+  NightWorld night;
+  night.Load("Night1");
+  night.Advance(5);
+  ASSERT_TRUE(night.actions.Perform(PlayerAction{PlayerAction::Kind::Unfocus}));
+  EXPECT_TRUE(night.Look().ScreenUp("Pause"));
+  const std::string clock = night.Look().clock;
+  night.Advance(30);
+  ASSERT_TRUE(night.actions.Perform(PlayerAction{PlayerAction::Kind::Refocus}));
+  night.Advance(30);
+  EXPECT_EQ(night.Look().clock, clock);
+  EXPECT_TRUE(night.Look().ScreenUp("Pause"));
+  ASSERT_TRUE(night.actions.Resume());
+  night.Advance(2);
+  EXPECT_NE(night.Look().clock, clock);
+}
+
 TEST(PlayerActions, TheLampTapSwitchesTheLightAndTheGeneratorSwitchFlipsPowerAndFace) {
   NightWorld night;
   night.Load("Night1");

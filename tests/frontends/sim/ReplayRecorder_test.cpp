@@ -30,9 +30,11 @@ struct Hands {
       const double t = 2.1 + round * 5.3;
       for (int c = 0; c < 3; ++c) plan.push_back({t + c * 1.1, PlayerAction{K::Camera, (round + c) % 6 + 1}});
       plan.push_back({t + 3.6, K::Armchair});
-      plan.push_back({t + 4.4, round % 5 == 4 ? K::Background : K::Monitor});
-      if (round % 5 == 4) {
-        plan.push_back({t + 4.6, K::Foreground});
+      // Every fifth round the game is sent away, and every fifth another window comes in front of it.
+      const bool away = round % 5 == 4, behind = round % 5 == 2;
+      plan.push_back({t + 4.4, away ? K::Background : behind ? K::Unfocus : K::Monitor});
+      if (away || behind) {
+        plan.push_back({t + 4.6, away ? K::Foreground : K::Refocus});
         plan.push_back({t + 4.8, K::Resume});
         plan.push_back({t + 5.0, K::Monitor});
       }
