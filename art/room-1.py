@@ -57,10 +57,7 @@ cr.closed_door((1.2, 0, DEPTH), "x", (0, 0, -1), door, steel, steel)
 
 # The caged bulb on its flex over the middle of the aisle.
 BULB = (-0.2, HEIGHT - 0.62, 3.1)
-cylinder((BULB[0], HEIGHT - 0.3, BULB[2]), 0.006, 0.6, cage, "y", 6, 0, "Flex")
-cylinder(BULB, 0.045, 0.09, bulb, "y", 10, 0, "Bulb")
-for i in range(4):
-    box(BULB, (0.11, 0.12, 0.008), cage, 0, "CageBar", yaw=i * 45)
+cr.caged_bulb(BULB, 0.575, cage, bulb)
 
 cam, eye = cr.feed_camera(CAMERA, LOOK_AT)
 
@@ -70,7 +67,7 @@ cr.spot("FatBrutan", (-0.55, 0, 2.1), CAMERA)    # near, by the dumped cartons
 cr.spot("Dominik", (0.9, 0, 4.4), CAMERA)        # against the right shelves
 cr.spot("John", (-1.0, 0, 5.3), CAMERA)          # past the ladder on the left
 cr.spot("ScaryBrutan", (1.0, 0, 6.5), CAMERA)    # at the back, in the far doorway
-cr.spot_picture((-0.7, 0.45, DEPTH), (0, 0, -1))  # on the bare far wall
+cr.spot_picture((-0.7, 1.1, DEPTH), (0, 0, -1))  # on the bare far wall
 cr.spot_area((0.0, 0, 3.6), (3.0, 0.02, 5.6))
 
 LIGHTS = room.Lights([room.lamp_light("BulbLight", (BULB[0], BULB[1] - 0.04, BULB[2]), 40, (1.0, 0.78, 0.5))],

@@ -76,7 +76,7 @@ room_spots = {
 }
 for kind, where in room_spots.items():
     cr.spot(kind, where, CAMERA)
-cr.spot_picture((-WIDTH / 2, 0.45, 6.1), (1, 0, 0))  # on the left wall between two doors
+cr.spot_picture((-WIDTH / 2, 1.1, 5.0), (1, 0, 0))  # on the left wall between two doors
 cr.spot_area((0.0, 0, 6.5), (2.0, 0.02, 10.0))
 
 LIGHTS = room.Lights([room.panel_light("TubeLight", (0, HEIGHT - 0.1, LIT_TUBE), (0.12, 1.1), (0, -1, 0), 60,

@@ -20,7 +20,8 @@ FEED_FOV = 58.0            # vertical degrees: a wide security lens
 def shell(width, depth, height, floor, wall, ceiling, openings=(), wall_low=None, dado=1.0):
     """A room's floor, ceiling and four walls round a floor from x -width/2 .. width/2, z 0 .. depth.
     `openings` cut doorways: (side, centre along the wall, width, height) with side one of "left",
-    "right", "near", "far". `wall_low` paints the walls below `dado` in a second coat."""
+    "right", "near", "far"; a fifth number, the sill's height, makes it a window. `wall_low` paints the
+    walls below `dado` in a second coat."""
     t = 0.1
     box((0, -0.05, depth / 2), (width + 2 * t, 0.1, depth + 2 * t), floor, 0, "Floor")
     box((0, height + 0.05, depth / 2), (width + 2 * t, 0.1, depth + 2 * t), ceiling, 0, "Ceiling")
@@ -35,12 +36,15 @@ def shell(width, depth, height, floor, wall, ceiling, openings=(), wall_low=None
                                            "Wall"), 0, depth),
     }
     for side, (make, lo, hi) in sides.items():
-        cuts = sorted((c - w / 2, c + w / 2, h) for s, c, w, h in openings if s == side)
+        cuts = sorted((o[1] - o[2] / 2, o[1] + o[2] / 2, o[3], o[4] if len(o) > 4 else 0.0)
+                      for o in openings if o[0] == side)
         edge = lo
-        for a, b, h in cuts:
+        for a, b, h, sill in cuts:
             if a > edge:
                 _wall_run(make, edge, a, 0, height, wall_low, dado)
             _wall_run(make, a, b, h, height, wall_low, dado)
+            if sill > 0:
+                _wall_run(make, a, b, 0, sill, wall_low, dado)
             edge = b
         if edge < hi:
             _wall_run(make, edge, hi, 0, height, wall_low, dado)
@@ -84,8 +88,8 @@ def spot(kind, position, facing):
 
 
 def spot_picture(position, normal):
-    """`Spot.Picture` on a wall: where the framed picture hangs (the office hangs its picture 0.45 m up),
-    +Y out of the wall along the game-axis `normal`."""
+    """`Spot.Picture` on a wall: the middle of the framed picture's lower edge on the wall's face (where
+    picture.glb has its origin), +Y out of the wall along the game-axis `normal`."""
     obj = bpy.data.objects.new("Spot.Picture", None)
     obj.empty_display_type = "SINGLE_ARROW"
     bpy.context.scene.collection.objects.link(obj)
@@ -108,11 +112,13 @@ def spot_area(centre, size):
 
 # Rough stand-ins for the figures in previews: height, width. The real ones come from their own files.
 STAND_INS = {"Varnok": (2.0, 0.5), "Dominik": (1.75, 0.5), "John": (1.9, 0.4), "FatBrutan": (1.85, 0.85),
-             "ScaryBrutan": (2.2, 0.55), "Picture": (0.9, 0.6)}
+             "ScaryBrutan": (2.2, 0.55), "Picture": (0.92, 0.72)}
 
 
 def preview_feed(cam, path, samples=48):
-    """The feed as the night-vision monitor would show it, with grey stand-ins at every spot."""
+    """The feed as the night-vision monitor would show it: the empty room at `path` with "-empty" before
+    its extension, then with grey stand-ins at every spot at `path`."""
+    render(cam, path.replace(".png", "-empty.png"), 640, 400, samples, night_vision)
     mat = material("StandIn", (0.5, 0.5, 0.5), roughness=0.8)
     here = moving_collection("Preview")
     for obj in list(bpy.data.objects):
@@ -227,3 +233,33 @@ def check_spots(cam):
             A, B = boxes[a], boxes[b]
             if A[0] < B[1] and B[0] < A[1] and A[2] < B[3] and B[2] < A[3]:
                 print(f"spot overlap: {a} and {b}")
+
+
+def chair(position, yaw, seat, frame, name="Chair"):
+    """A plain stacking chair standing at a game point, its front turned by `yaw` degrees from +z."""
+    m = room.game_matrix(position, yaw)
+    box((0, 0.45, 0), (0.42, 0.03, 0.42), seat, 0, name + "Seat", matrix=m)
+    box((0, 0.72, -0.2), (0.42, 0.3, 0.025), seat, 0, name + "Back", matrix=m)
+    for x in (-0.19, 0.19):
+        for z in (-0.19, 0.19):
+            box((x, 0.22, z), (0.025, 0.44, 0.025), frame, 0, name + "Leg", matrix=m)
+        box((x, 0.6, -0.2), (0.02, 0.3, 0.02), frame, 0, name + "Upright", matrix=m)
+
+
+def table(position, size, top, frame, yaw=0.0, name="Table"):
+    """A table on four legs: `size` is its width, height and depth."""
+    w, h, d = size
+    m = room.game_matrix(position, yaw)
+    box((0, h - 0.015, 0), (w, 0.03, d), top, 0, name + "Top", matrix=m)
+    for x in (-w / 2 + 0.05, w / 2 - 0.05):
+        for z in (-d / 2 + 0.05, d / 2 - 0.05):
+            box((x, (h - 0.03) / 2, z), (0.04, h - 0.03, 0.04), frame, 0, name + "Leg", matrix=m)
+
+
+def caged_bulb(position, hang, flex, glass, name="Bulb"):
+    """A bare bulb in a wire cage on `hang` metres of flex from the ceiling above `position`."""
+    x, y, z = position
+    cylinder((x, y + hang / 2 + 0.045, z), 0.006, hang, flex, "y", 6, 0, name + "Flex")
+    cylinder(position, 0.045, 0.09, glass, "y", 10, 0, name)
+    for i in range(4):
+        box(position, (0.11, 0.12, 0.008), flex, 0, name + "Cage", yaw=i * 45)
