@@ -35,6 +35,7 @@ MONITOR = (0.0, 1.15, 1.3)       # the screen's centre; the screen is 0.64 x 0.4
 SCREEN = (0.64, 0.40)
 LAMP = (0.6, 0.78, 0.98)         # the lamp's foot on the desk
 LAMP_LIGHT = 0.26                # the bulb's light above the foot
+VENT = (-1.3, 2.6, 3.45)        # the grille the vent's sounds come out of, high in the back wall
 GENERATOR = (-1.45, 0.24, 1.45)  # the body's centre; 0.7 x 0.48 x 0.5
 ROTOR = 0.29                     # the fan's axis above the body's centre
 INDICATOR = (0.2, 0.04, -0.28)   # the lamp on its front, from the body's centre
@@ -247,16 +248,13 @@ def window():
 
 
 def ceiling_fittings():
-    """The dead fluorescent fitting, a smoke detector with its red dot, a vent, one tile gone."""
+    """The dead fluorescent fitting, a smoke detector with its red dot, one tile gone."""
     box((0, HEIGHT - 0.04, 1.6), (0.62, 0.08, 1.22), beige, 0.01, "Fitting")
     box((0, HEIGHT - 0.081, 1.6), (0.56, 0.004, 1.16), plastic, 0, "FittingHole")
     for x in (-0.12, 0.12):
         cylinder((x, HEIGHT - 0.06, 1.6), 0.014, 1.12, dead_tube, "z", 8, 0, "Tube")
     cylinder((0.9, HEIGHT - 0.015, 2.4), 0.07, 0.03, beige, "y", 16, 0.008, "Detector")
     cylinder((0.9, HEIGHT - 0.032, 2.4), 0.006, 0.006, led_red, "y", 6, 0, "DetectorLed")
-    box((-1.0, HEIGHT - 0.01, 0.6), (0.4, 0.02, 0.25), steel, 0.004, "Vent")
-    for i in range(5):
-        box((-1.0, HEIGHT - 0.022, 0.5 + i * 0.05), (0.36, 0.006, 0.012), black_paint, 0, "VentSlat")
     # The missing tile: a dark hole into the void above.
     box((-1.5, HEIGHT + 0.2, 3.2), (0.6, 0.02, 0.6), black_paint, 0, "VoidTop")
     for (x, z, sx, sz) in ((-1.8, 3.2, 0.02, 0.6), (-1.2, 3.2, 0.02, 0.6), (-1.5, 2.9, 0.6, 0.02),
@@ -327,12 +325,22 @@ def wall_things():
     room.plane_on_wall((1.75, 1.55, FAR), 0.5, 0.7, (0, 0, -1), poster, "Poster", 0.003)
     for (x, y) in ((1.52, 1.88), (1.98, 1.88), (1.52, 1.22), (1.98, 1.22)):
         box((x, y, FAR - 0.005), (0.025, 0.025, 0.004), steel, 0, "Tack")
-    cx, cy = -1.0, 2.4
+    cx, cy = -0.65, 2.4
     cylinder((cx, cy, FAR - 0.025), 0.17, 0.05, black_paint, "z", 24, 0.01, "Clock")
     room.plane_on_wall((cx, cy, FAR - 0.051), 0.3, 0.3, (0, 0, -1), clock_face, "ClockDial", 0.001)
     for degrees, length, width in ((110, 0.08, 0.014), (240, 0.12, 0.008)):  # twenty to four
         turn = Matrix.Translation(at(cx, cy, FAR - 0.058)) @ Matrix.Rotation(math.radians(degrees), 4, "Y")
         box((0, length / 2 - 0.015, 0), (width, length, 0.004), black_paint, 0, "Hand", matrix=turn)
+    # The vent's grille high in the back wall, where the sounds in the ducts come from: a steel frame,
+    # slats over the dark of the duct, one corner screw gone so it hangs a little askew.
+    vx, vy, _ = VENT
+    box((vx, vy, FAR - 0.004), (0.4, 0.26, 0.008), black_paint, 0, "Duct")
+    turn = Matrix.Translation(at(vx, vy, FAR - 0.012)) @ Matrix.Rotation(math.radians(-3), 4, "Y")
+    for (x, y, sx, sy) in ((0, 0.12, 0.44, 0.03), (0, -0.12, 0.44, 0.03), (-0.205, 0, 0.03, 0.27),
+                           (0.205, 0, 0.03, 0.27)):
+        box((x, y, 0), (sx, sy, 0.016), steel, 0.004, "VentFrame", matrix=turn)
+    for i in range(6):
+        box((0, -0.085 + i * 0.034, -0.004), (0.38, 0.012, 0.022), steel, 0, "VentSlat", matrix=turn)
     # Conduit and a switch by the right doorway; an extinguisher on its bracket.
     box((HALF - 0.02, 1.9, 2.15), (0.02, 2.2, 0.03), beige, 0.005, "Conduit")
     box((HALF - 0.015, 1.3, 2.15), (0.03, 0.12, 0.08), beige, 0.008, "Switch")
