@@ -102,7 +102,13 @@ void MonitorMapBuilder::Map(NightParts& parts) {
     mark.place = i;
     if (i < static_cast<int>(parts.feeds.size()))
       mark.picture = parts.feeds[static_cast<std::size_t>(i)]->GetComponent<engine::Image>();
-    button.onClick.AddListener(*cameraSwitch, [cameraSwitch, i] { cameraSwitch->SwitchCameraOn(i); });
+    // A tap on the camera being shown chooses it afresh: the feed lets go of it and takes it again in
+    // the one tap, so watching counts from here. Varnok, who walked onto the watched camera (its feed
+    // blinked as he did), is found by tapping it again.
+    button.onClick.AddListener(*cameraSwitch, [cameraSwitch, i] {
+      if (CameraSwitch::lastCamera() == i) CameraSwitch::SwitchCamera().Invoke(0);
+      cameraSwitch->SwitchCameraOn(i);
+    });
     controls.AddButton("camera", button, i);
   }
 }

@@ -1,6 +1,8 @@
 // Decides the careful player's next actions from one look.
 #include "frontends/sim/CarefulPolicy.h"
 
+#include <utility>
+
 namespace {
 
 using present::CueKind;
@@ -30,6 +32,7 @@ BotPlan CarefulPolicy::Decide(const BotView& view, double now) {
 BotPlan CarefulPolicy::InOffice(const BotView& view, double now) {
   officeSeenAt_ = now;
   watched_ = -1;
+  blinked_ = false;
   BotPlan plan;
   if (!view.lampLit) plan.actions.push_back(K::Lamp);
   const bool dominik = view.Sees(EnemyKind::Dominik, 0);
@@ -65,7 +68,11 @@ BotPlan CarefulPolicy::InOffice(const BotView& view, double now) {
 BotPlan CarefulPolicy::AtMonitor(const BotView& view, double now) {
   const bool varnok = view.feed != 0 && view.Sees(EnemyKind::Varnok, view.feed);
   const bool glanceDue = !varnok && now - officeSeenAt_ > skill_.glance;
-  if (view.monitor == MonitorState::Lag) return {};  // the controls come back with the picture
+  if (view.monitor == MonitorState::Lag) {
+    blinked_ = true;
+    return {};  // the controls come back with the picture
+  }
+  const bool afterBlink = std::exchange(blinked_, false);
   // Someone came in since the last look round (a turn that found the controls gone is tried again).
   if (arrivalAt_ > officeSeenAt_ || view.monitor == MonitorState::CamerasDown) return {{K::Armchair}};
   if (glanceDue) return {{K::Armchair}, true};
@@ -83,10 +90,12 @@ BotPlan CarefulPolicy::AtMonitor(const BotView& view, double now) {
   const int from = view.feed != 0 ? view.feed : lastCamera_;
   const int next = view.feed == 0 && varnokOnLast_ ? lastCamera_ : from % view.cameras + 1;
   if (varnok) {
-    if (varnokFromTheStart_) return {};
-    // He walked onto the camera being watched, which does not count as finding him: look again.
+    // Seen since the camera was chosen, with no blink of the feed since: he was found there.
+    if (varnokFromTheStart_ && !afterBlink) return {};
+    // He walked onto the camera being watched (the feed blinked as he landed), which does not count as
+    // finding him: tap the camera again. A blink for another's move costs a tap and nothing else.
     watched_ = -1;
-    return {{PlayerAction{K::Camera, next}, PlayerAction{K::Camera, view.feed}}};
+    return {{PlayerAction{K::Camera, view.feed}}};
   }
   // The sweep goes on: the next camera comes at a hand's pace once this one has been taken in.
   if (view.feed == 0 || now - watchedSince_ >= skill_.attention)

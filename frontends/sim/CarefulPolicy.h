@@ -8,8 +8,9 @@
 // John or Quorrin in the office it switches the generator off and uses their devices all at once, the
 // buy button last (its flag holds only for its own threat check), then keeps still; facing Important
 // Brutan it stays put. Otherwise it switches the generator on and turns to the monitor, where it goes
-// through the cameras, a few moments on each, until it finds Varnok and watches him away. It turns
-// round when it hears someone come in, when the cameras are knocked out, and every little while.
+// through the cameras, a few moments on each, until it finds Varnok and watches him away; if he lands on
+// the camera it watches (the feed blinks), it taps that camera again. It turns round when it hears
+// someone come in, when the cameras are knocked out, and every little while.
 class CarefulPolicy : public BotPolicy {
  public:
   explicit CarefulPolicy(BotSkill skill) : skill_(skill) {}
@@ -34,6 +35,8 @@ class CarefulPolicy : public BotPolicy {
   int watched_ = -1;
   double watchedSince_ = 0;
   bool varnokFromTheStart_ = false;
+  // The feed blanked out since the last clear look: someone moved on or off the camera shown.
+  bool blinked_ = false;
   // The camera the sweep was on when it last left the monitor, and whether Varnok stood in it.
   int lastCamera_ = 0;
   bool varnokOnLast_ = false;

@@ -94,6 +94,27 @@ INSTANTIATE_TEST_SUITE_P(Kinds, IdleAgainstOneKiller,
                                          KillerCase{"Dominik", "Kill/Dominik"}),
                          [](const auto& info) { return std::string(info.param.enemy); });
 
+// Watching counts from a switch: Varnok who lands on the camera being watched (its feed blinks) is not
+// found, and a tap on that camera again finds him.
+TEST(NightPlay, VarnokWhoLandsOnTheWatchedCameraIsFoundByATapOnItAgain) {
+  for (std::uint64_t seed = 1; seed < 100; ++seed) {
+    NightWorld night(seed);
+    const NightConfig config = NightWorld::Alone("Night2", "Varnok");
+    night.LoadConfig(config);
+    ASSERT_TRUE(night.actions.Monitor());
+    night.Advance(0.5);
+    ASSERT_TRUE(night.actions.Camera(1));
+    if (!night.AdvanceUntil([&] { return night.Logged("Spawn Varnok on 1"); }, 30)) continue;
+    EXPECT_EQ(night.Look().picture, PlayerView::Picture::Static) << "the feed blinks as he lands";
+    night.AdvanceUntil([&] { return night.Look().picture != PlayerView::Picture::Static; }, 1);
+    ASSERT_TRUE(night.actions.Camera(1));
+    EXPECT_TRUE(night.AdvanceUntil([&] { return night.Logged("Look Complete"); }, config.Varnok.TimeLook + 0.1));
+    EXPECT_FALSE(night.Logged("Game Over"));
+    return;
+  }
+  FAIL() << "no seed brought Varnok onto camera 1";
+}
+
 TEST(NightPlay, TheRandomEventThatKillsShowsTheEntityScreen) {
   // Seeds only decide whether and which event comes; look for the first whose event is the kill.
   for (std::uint64_t seed = 1; seed < 200; ++seed) {
