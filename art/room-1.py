@@ -17,8 +17,7 @@ WIDTH, DEPTH, HEIGHT = 4.2, 7.0, 2.8
 CAMERA = (1.95, 2.45, 0.15)
 LOOK_AT = (-0.5, 0.5, 5.5)
 
-scene = room.start("Storeroom")
-room.picture_limit = 128
+cr.start("Storeroom")
 M = room.material
 floor = M("Concrete", (0.55, 0.55, 0.52), "concrete", 1.6, 0.85)
 wall = M("Block", (0.6, 0.6, 0.56), "brick", 1.6, 0.9)
@@ -72,8 +71,4 @@ cr.spot_area((0.0, 0, 3.6), (3.0, 0.02, 5.6))
 
 LIGHTS = room.Lights([room.lamp_light("BulbLight", (BULB[0], BULB[1] - 0.04, BULB[2]), 40, (1.0, 0.78, 0.5))],
                      [(bulb, 1.0)], world=0.0)
-static, maps, path = cr.build_room("room-1", eye, LIGHTS, samples=int(os.environ.get("NIGHTDESK_SAMPLES", 192)))
-print("room-1 written to", path)
-if os.environ.get("NIGHTDESK_PREVIEW"):
-    room.lightmap_look(static, maps, {"night": 1})
-    cr.preview_feed(cam, os.path.join(os.environ["NIGHTDESK_PREVIEW"], "room-1.png"))
+cr.build_room("room-1", cam, eye, LIGHTS)

@@ -18,15 +18,14 @@ CAMERA = (0.35, 2.5, 0.15)
 LOOK_AT = (0.0, 0.6, 7.0)
 LIT_TUBE = 5.2  # the one tube that burns, metres down the corridor
 
-scene = room.start("Corridor")
-room.picture_limit = 128
+cr.start("Corridor")
 M = room.material
 floor = M("Vinyl", (0.8, 0.8, 0.76), "floor", 1.2, 0.5)
 wall = M("PaintHigh", (0.62, 0.62, 0.54), "plaster", 1.5, 0.85)
 wall_low = M("PaintLow", (0.26, 0.34, 0.3), "plaster", 1.2, 0.7)
 ceiling = M("Ceiling", (0.6, 0.6, 0.56), "ceiling", 1.2, 0.9)
-door = M("DoorWood", (0.4, 0.3, 0.2), None, 1, 0.6)
-frame = M("Frame", (0.3, 0.32, 0.3), None, 1, 0.5)
+door = M("DoorWood", (0.2, 0.15, 0.1), "wood", 1.0, 0.6)
+frame = M("Frame", (0.6, 0.6, 0.55), None, 1, 0.5)
 steel = M("Steel", (0.55, 0.55, 0.55), None, 1, 0.4, metallic=0.8)
 housing = M("Housing", (0.7, 0.7, 0.66), None, 1, 0.6)
 dead = M("DeadTube", (0.6, 0.62, 0.62), None, 1, 0.3)
@@ -36,15 +35,20 @@ bench = M("BenchWood", (0.45, 0.32, 0.2), None, 1, 0.6)
 board = M("Cork", (0.45, 0.33, 0.2), None, 1, 0.9)
 paper = M("Notice", (0.85, 0.83, 0.75), None, 1, 0.9)
 
-cr.shell(WIDTH, DEPTH, HEIGHT, floor, wall, ceiling, openings=[("far", 0.0, 1.6, 2.2), ("near", -0.4, 1.2, 2.2)],
-         wall_low=wall_low)
+DOORS = {"left": (2.4, 6.8, 10.4), "right": (4.0, 8.6)}  # the shut office doors, metres down each side
+cr.shell(WIDTH, DEPTH, HEIGHT, floor, wall, ceiling,
+         openings=[("far", 0.0, 1.6, 2.2), ("near", -0.4, 1.2, 2.2)] +
+         [(side, z, 0.9, 2.05) for side, along in DOORS.items() for z in along], wall_low=wall_low)
 # A dark doorway at the far end: the corridor goes on into blackness.
 box((0.0, 1.1, DEPTH + 1.2), (1.8, 2.2, 0.1), M("Void", (0.01, 0.01, 0.01), None, 1, 1.0), 0, "Beyond")
 for side, x in (("left", -WIDTH / 2), ("right", WIDTH / 2)):
     n = (1, 0, 0) if side == "left" else (-1, 0, 0)
-    for z in ((2.4, 6.8, 10.4) if side == "left" else (4.0, 8.6)):
+    for z in DOORS[side]:
         cr.closed_door((x, 0, z), "z", n, door, frame, steel)
-    box((x + n[0] * 0.012, 1.0, DEPTH / 2), (0.024, 0.05, DEPTH), frame, 0, "Rail")
+    # The dado rail, broken at each door's frame.
+    edges = [0.0] + [e for z in DOORS[side] for e in (z - 0.51, z + 0.51)] + [DEPTH]
+    for z0, z1 in zip(edges[::2], edges[1::2]):
+        box((x + n[0] * 0.012, 1.0, (z0 + z1) / 2), (0.024, 0.05, z1 - z0), frame, 0, "Rail")
 for i in range(5):
     z = 1.4 + i * 2.4
     cr.tube_fitting((0, HEIGHT, z), 1.2, housing, lit if abs(z - LIT_TUBE) < 0.1 else dead)
@@ -81,8 +85,4 @@ cr.spot_area((0.0, 0, 6.5), (2.0, 0.02, 10.0))
 
 LIGHTS = room.Lights([room.panel_light("TubeLight", (0, HEIGHT - 0.1, LIT_TUBE), (0.12, 1.1), (0, -1, 0), 60,
                                        (0.85, 0.95, 1.0))], [(lit, 2.0)])
-static, maps, path = cr.build_room("room-2", eye, LIGHTS, samples=int(os.environ.get("NIGHTDESK_SAMPLES", 192)))
-print("room-2 written to", path)
-if os.environ.get("NIGHTDESK_PREVIEW"):
-    room.lightmap_look(static, maps, {"night": 1})
-    cr.preview_feed(cam, os.path.join(os.environ["NIGHTDESK_PREVIEW"], "room-2.png"))
+cr.build_room("room-2", cam, eye, LIGHTS)

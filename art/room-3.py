@@ -20,8 +20,7 @@ BOILER = (0.4, 0, 4.75)     # the boiler's foot, in front of the far wall
 BURNER = (0.4, 0.45, 4.0)   # its glowing window
 BULB = (-1.75, 2.3, 3.1)    # over the workbench
 
-scene = room.start("BoilerRoom")
-room.picture_limit = 128
+cr.start("BoilerRoom")
 M = room.material
 floor = M("Concrete", (0.5, 0.5, 0.47), "concrete", 1.6, 0.85)
 wall = M("PaintedBlock", (0.55, 0.55, 0.5), "brick", 1.6, 0.9)
@@ -109,8 +108,4 @@ LIGHTS = room.Lights([room.lamp_light("BulbLight", (BULB[0], BULB[1] - 0.04, BUL
                       room.lamp_light("BurnerLight", (BURNER[0], BURNER[1], BURNER[2] - 0.1), 8,
                                       (1.0, 0.45, 0.12), 0.1)],
                      [(bulb, 1.0), (burner, 4.0)])
-static, maps, path = cr.build_room("room-3", eye, LIGHTS, samples=int(os.environ.get("NIGHTDESK_SAMPLES", 192)))
-print("room-3 written to", path)
-if os.environ.get("NIGHTDESK_PREVIEW"):
-    room.lightmap_look(static, maps, {"night": 1})
-    cr.preview_feed(cam, os.path.join(os.environ["NIGHTDESK_PREVIEW"], "room-3.png"))
+cr.build_room("room-3", cam, eye, LIGHTS)

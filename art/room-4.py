@@ -21,8 +21,7 @@ STALLS_FROM = 1.3     # where the first stall starts, metres from the entrance w
 TUBE = (1.2, HEIGHT, 2.8)
 WINDOW = (0.2, 2.1, DEPTH)
 
-scene = room.start("Washroom")
-room.picture_limit = 128
+cr.start("Washroom")
 M = room.material
 floor = M("FloorTiles", (0.55, 0.58, 0.58), "floor", 0.6, 0.35)
 tiles = M("WallTiles", (0.9, 0.9, 0.88), "tiles", 1.2, 0.3)
@@ -92,8 +91,4 @@ LIGHTS = room.Lights([room.panel_light("TubeLight", (TUBE[0], HEIGHT - 0.1, TUBE
                       room.panel_light("Moon", (WINDOW[0], WINDOW[1], DEPTH - 0.05), (0.85, 0.4), (0, -0.4, -1), 12,
                                        (0.55, 0.7, 1.0))],
                      [(lit, 2.0), (frosted, 1.0)])
-static, maps, path = cr.build_room("room-4", eye, LIGHTS, samples=int(os.environ.get("NIGHTDESK_SAMPLES", 192)))
-print("room-4 written to", path)
-if os.environ.get("NIGHTDESK_PREVIEW"):
-    room.lightmap_look(static, maps, {"night": 1})
-    cr.preview_feed(cam, os.path.join(os.environ["NIGHTDESK_PREVIEW"], "room-4.png"))
+cr.build_room("room-4", cam, eye, LIGHTS)

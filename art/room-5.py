@@ -20,8 +20,7 @@ LOOK_AT = (-0.4, 0.6, 5.0)
 DOORS = (-0.6, DEPTH)   # the middle of the glass doors on the far wall
 DOOR_W, DOOR_H = 2.0, 2.4
 
-scene = room.start("EntranceHall")
-room.picture_limit = 128
+cr.start("EntranceHall")
 M = room.material
 floor = M("Terrazzo", (0.62, 0.6, 0.56), "floor", 1.6, 0.3)
 wall = M("Paint", (0.6, 0.58, 0.52), "plaster", 1.5, 0.85)
@@ -96,8 +95,4 @@ LIGHTS = room.Lights([room.panel_light("Moon", (DOORS[0], DOOR_H / 2, DEPTH + 0.
                                        60, (0.55, 0.7, 1.0)),
                       room.lamp_light("ExitGlow", (DOORS[0], DOOR_H + 0.25, DEPTH - 0.25), 6, (0.3, 1.0, 0.55), 0.1)],
                      [(glass, 0.4), (exit_sign, 2.0)], world=4.0)
-static, maps, path = cr.build_room("room-5", eye, LIGHTS, samples=int(os.environ.get("NIGHTDESK_SAMPLES", 192)))
-print("room-5 written to", path)
-if os.environ.get("NIGHTDESK_PREVIEW"):
-    room.lightmap_look(static, maps, {"night": 1})
-    cr.preview_feed(cam, os.path.join(os.environ["NIGHTDESK_PREVIEW"], "room-5.png"))
+cr.build_room("room-5", cam, eye, LIGHTS)

@@ -22,8 +22,7 @@ VENDING = (-0.9, 0, DEPTH - 0.45)
 WINDOW = (0.55, 1.5, DEPTH)   # the middle of the window in the far wall
 WINDOW_W, WINDOW_H = 1.1, 1.1
 
-scene = room.start("BreakRoom")
-room.picture_limit = 128
+cr.start("BreakRoom")
 M = room.material
 floor = M("Lino", (0.5, 0.45, 0.36), "floor", 1.0, 0.45)
 wall = M("Paint", (0.7, 0.68, 0.58), "plaster", 1.5, 0.85)
@@ -106,8 +105,4 @@ LIGHTS = room.Lights([room.panel_light("MachineGlow", (VENDING[0] - 0.1, 1.15, V
                       room.panel_light("Moon", (WINDOW[0], WINDOW[1], DEPTH + 0.03), (WINDOW_W, WINDOW_H),
                                        (-0.2, -0.3, -1), 25, (0.55, 0.7, 1.0))],
                      [(machine_front, 1.5), (clock, 2.0), (night, 0.5)])
-static, maps, path = cr.build_room("room-6", eye, LIGHTS, samples=int(os.environ.get("NIGHTDESK_SAMPLES", 192)))
-print("room-6 written to", path)
-if os.environ.get("NIGHTDESK_PREVIEW"):
-    room.lightmap_look(static, maps, {"night": 1})
-    cr.preview_feed(cam, os.path.join(os.environ["NIGHTDESK_PREVIEW"], "room-6.png"))
+cr.build_room("room-6", cam, eye, LIGHTS)

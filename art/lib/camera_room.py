@@ -4,6 +4,7 @@ figures stand, a few props every building has, previews in the feed's night visi
 export of a room with its one light map.
 """
 import math
+import os
 
 import bpy
 from mathutils import Vector
@@ -137,12 +138,22 @@ def preview_feed(cam, path, samples=48):
     render(cam, path, 640, 400, samples, night_vision)
 
 
-def build_room(name, eye, lights, size=256, samples=192):
-    """Joins, bakes and exports a camera room with its one light map, `lights` being its night's sources."""
+def start(name):
+    """A camera room's empty scene; its pictures stay small, as a feed shows them."""
+    room.picture_limit = 128
+    return room.start(name)
+
+
+def build_room(name, cam, eye, lights, size=256):
+    """Joins, bakes and exports a camera room with its one light map, `lights` being its night's sources
+    (NIGHTDESK_SAMPLES sets the bake's samples), then previews it when NIGHTDESK_PREVIEW names a folder."""
     static = join_static("Static" + name.replace("-", "").title(), [eye])
-    maps = bake_lightmaps(static, {"night": lights}, size=size, samples=samples)
-    path = export(name, maps, quality=74)
-    return static, maps, path
+    maps = bake_lightmaps(static, {"night": lights}, size=size,
+                          samples=int(os.environ.get("NIGHTDESK_SAMPLES", 192)))
+    print(name, "written to", export(name, maps, quality=74))
+    if os.environ.get("NIGHTDESK_PREVIEW"):
+        room.lightmap_look(static, maps, {"night": 1})
+        preview_feed(cam, os.path.join(os.environ["NIGHTDESK_PREVIEW"], name + ".png"))
 
 
 # --- props the rooms share -----------------------------------------------------------------------------
