@@ -41,7 +41,7 @@ cr.shelving(1.6, 2.08, 2.2, 6.8, 5, steel, board, rng, cartons)     # down the r
 # The pallet of stock left in the aisle by the door, cartons dumped by the left shelves.
 for i in range(3):
     box((1.0, 0.05, 0.9 + i * 0.4), (1.0, 0.1, 0.1), wood, 0, "PalletBoard")
-for i, (h, yaw) in enumerate(((0.45, 3), (0.4, -5), (0.35, 8))):
+for i, (h, yaw) in enumerate(((0.45, 3), (0.35, -5))):
     box((1.0, 0.1 + 0.42 * i + h / 2, 1.3), (0.9 - 0.12 * i, h, 0.8 - 0.1 * i), cartons[i], 0, "Stock", yaw=yaw)
 box((-1.25, 0.17, 1.0), (0.45, 0.34, 0.4), cartons[1], 0, "Dumped", yaw=25)
 box((-1.3, 0.1, 0.45), (0.35, 0.2, 0.3), cartons[2], 0, "Dumped", yaw=-15)
