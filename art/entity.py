@@ -60,7 +60,7 @@ def head():
                       [((az, el), 7, 0.06) for az, el in EYES],
              mouth=dict(elevation=-12, width=200),
              detail=dict(kind="VORONOI", size=0.012, strength=0.002))
-    fig.eyes(EYES, 0.013, depth=0.02, segments=(6, 4), share=1.2)
+    fig.eyes(EYES, 0.015, depth=0.02, segments=(6, 4), share=2.2)
     fig.teeth(16, 0.055, 0.006, seed=51, jitter=0.5, inset=0.008)
     fig.mouth_cavity((0.08, 0.08, 0.06), depth=0.5)
 

@@ -783,13 +783,26 @@ JPEG_QUALITY = (55, 60, 50, 70)  # base colour, normal, roughness, glow
 
 def finish_images(images):
     """Bleeds every baked island a few texels into the empty space around it (so filtering and mipmaps
-    never reach the empty colour), fills the rest with the image's average, and writes the JPEGs."""
+    never reach the empty colour), fills the rest with the image's average, and writes the JPEGs. The
+    glow is not bled: a tooth too thin to cover a texel of it would take the glow of the eye beside it,
+    so what the bake did not reach stays dark."""
     quality = JPEG_QUALITY
-    for image, q in zip(images, quality):
+    for k, (image, q) in enumerate(zip(images, quality)):
         if image is None:
             continue
+        if k == 3:
+            _darken_unbaked(image)
         bake.bleed(image)
         bake.save_jpeg(image, q)
+
+
+def _darken_unbaked(image):
+    import numpy as np
+    w, h = image.size
+    px = np.array(image.pixels[:], dtype=np.float32).reshape(h, w, 4)
+    empty = px[..., 3] <= 0.5
+    px[empty] = (0.0, 0.0, 0.0, 1.0)
+    image.pixels = px.ravel()
 
 
 def _arm_direction(out_deg, forward_deg, side):
