@@ -48,7 +48,7 @@ box((-1.3, 0.1, 0.45), (0.35, 0.2, 0.3), cartons[2], 0, "Dumped", yaw=-15)
 
 # A stepladder leaning on the left shelves.
 for s in (-1, 1):
-    box((-1.42, 0.8, 4.0 + s * 0.2), (0.04, 1.6, 0.04), yellow, 0, "LadderRail", yaw=0)
+    box((-1.42, 0.8, 4.0 + s * 0.2), (0.04, 1.6, 0.04), yellow, 0, "LadderRail")
 for i in range(4):
     box((-1.42, 0.3 + i * 0.38, 4.0), (0.04, 0.03, 0.4), yellow, 0, "LadderStep")
 

@@ -58,8 +58,8 @@ box((-1.1, 0.42, 8.8), (0.35, 0.05, 1.4), bench, 0, "BenchSeat")
 for z in (8.2, 9.4):
     box((-1.1, 0.2, z), (0.3, 0.4, 0.05), steel, 0, "BenchLeg")
 box((-WIDTH / 2 + 0.01, 1.55, 8.6), (0.02, 0.7, 1.1), board, 0, "NoticeBoard")
-for i, (y, z) in enumerate(((1.7, 8.3), (1.45, 8.55), (1.65, 8.85), (1.4, 9.0))):
-    box((-WIDTH / 2 + 0.025, y, z), (0.005, 0.28, 0.2), paper, 0, "Notice", yaw=0)
+for y, z in ((1.7, 8.3), (1.45, 8.55), (1.65, 8.85), (1.4, 9.0)):
+    box((-WIDTH / 2 + 0.025, y, z), (0.005, 0.28, 0.2), paper, 0, "Notice")
 box((WIDTH / 2 - 0.1, 1.3, 6.2), (0.2, 0.8, 0.6), red, 0, "HoseCabinet")
 box((WIDTH / 2 - 0.2, 1.3, 6.2), (0.005, 0.6, 0.45), M("HoseGlass", (0.1, 0.1, 0.1), None, 1, 0.1), 0,
     "HoseGlass")

@@ -52,7 +52,7 @@ box((BOILER[0], 0.55, BOILER[2] - 0.56), (0.5, 0.46, 0.04), steel, 0, "FireDoor"
 box((BURNER[0], BURNER[1], BURNER[2] + 0.17), (0.2, 0.1, 0.02), burner, 0, "BurnerWindow")
 box((BOILER[0], 1.55, BOILER[2] - 0.56), (0.9, 0.28, 0.03), M("Panel", (0.15, 0.15, 0.14), None, 1, 0.5),
     0, "ControlPanel")
-for i, x in enumerate((-0.25, 0.0, 0.25)):
+for x in (-0.25, 0.0, 0.25):
     cylinder((BOILER[0] + x, 1.57, BOILER[2] - 0.585), 0.06, 0.02, dial, "z", 10, 0, "BoilerDial")
 cylinder((BOILER[0], 2.2, BOILER[2]), 0.18, 0.9, steel, "y", 12, 0, "FlueHood")
 cylinder((BOILER[0], 2.75, BOILER[2]), 0.12, 0.6, steel, "y", 10, 0, "Flue")

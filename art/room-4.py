@@ -4,10 +4,13 @@ a hand dryer, a bin, a wet floor sign left out; a small frosted window high in t
 moon, and one tube over the basins still burns. The camera is in the corner over the entrance, looking
 down the room between stalls and basins.
 """
+import math
 import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+
+from mathutils import Matrix  # noqa: E402
 
 from lib import camera_room as cr  # noqa: E402
 from lib import room  # noqa: E402
@@ -68,8 +71,9 @@ box((right - 0.07, 1.25, 4.55), (0.14, 0.3, 0.28), grey, 0.02, "HandDryer")
 cylinder((right - 0.25, 0.3, 1.2), 0.18, 0.6, grey, "y", 12, 0, "Bin")
 
 # A wet floor sign left open in the aisle, a drain in the floor.
-for s in (-1, 1):
-    box((0.1, 0.32, 3.6 + s * 0.1), (0.28, 0.64, 0.02), yellow, 0, "WetFloor", yaw=0)
+for s in (-1, 1):  # the A of its two boards, feet apart, tops together
+    tilt = room.game_matrix((0.1, 0, 3.6)) @ Matrix.Rotation(math.radians(s * 12), 4, "X")
+    box((0, 0.32, s * 0.13), (0.28, 0.64, 0.02), yellow, 0, "WetFloor", matrix=tilt)
 box((0.1, 0.005, 2.6), (0.2, 0.01, 0.2), chrome, 0, "Drain")
 
 # The frosted window high in the far wall and the one burning tube.

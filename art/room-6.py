@@ -60,7 +60,7 @@ box((WINDOW[0], WINDOW[1] - WINDOW_H / 2 - 0.02, DEPTH - 0.05), (WINDOW_W + 0.1,
     "Sill")
 for i in range(8):
     box((WINDOW[0], WINDOW[1] + WINDOW_H / 2 - 0.06 - i * 0.065, DEPTH - 0.04), (WINDOW_W - 0.04, 0.005, 0.04),
-        blinds, 0, "Slat", yaw=0)
+        blinds, 0, "Slat")
 
 # The kitchen run down the right wall: base cupboards, worktop, sink, microwave, kettle; wall cupboards.
 rx = WIDTH / 2 - 0.3
