@@ -1,7 +1,9 @@
-// Night 1's tips with the moments that bring them up, and the how-to page behind the pause screen.
+// The tips with the moments that bring them up (night 1's teaching, every enemy's first appearance), and
+// the how-to page behind the pause screen.
 #include "scenes/NightHelpBuilder.h"
 
 #include <string>
+#include <vector>
 
 #include "engine/object/GameObject.h"
 #include "engine/object/Scene.h"
@@ -9,12 +11,14 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiRect.h"
 #include "game/menu/ActionsForStart.h"
+#include "game/night/KillerManager.h"
 #include "scenes/ActivationEvents.h"
 #include "scenes/FactPages.h"
 #include "scenes/NightParts.h"
 #include "scenes/NightTips.h"
 #include "scenes/SceneControls.h"
 #include "scenes/UiKit.h"
+#include "scenes/present/FigureMark.h"
 #include "scenes/present/ScreenMark.h"
 
 namespace {
@@ -46,16 +50,76 @@ GameObject& TipPanel(NightParts& parts, GameObject& holder, std::size_t index, N
   return panel;
 }
 
+// An enemy's tip, in the teaching tips' place: its picture, its name, and in a few words who it is and
+// what drives it off (the term "Tip/Enemy/<key>"); the how-to page has the rest.
+GameObject& EnemyTipPanel(NightParts& parts, GameObject& holder, const FactPages::Entry& entry,
+                          NightTips& tips) {
+  GameObject& panel =
+      UiKit::Panel(holder, std::string("Tip") + entry.key, {{1, 0}, {1, 0}, {-20, 128}, {336, 248}}, "",
+                   kTipColor, NightParts::kTipLayer);
+  panel.AddComponent<present::ScreenMark>(present::Screen::Tip, entry.kind);
+  UiKit::Panel(panel, "TipPicture", {{0, 0}, {0, 0}, {14, 12}, {84, 104}},
+               "Portrait/" + std::string(present::NameOf(entry.kind)), engine::Color::White(), 1);
+  UiKit::Label(panel, "TipName", std::string("Extras/") + entry.key + "/Name", {{0, 0}, {0, 0}, {110, 8}, {212, 36}},
+               22, engine::UiRect::Align::Left)
+      .color = UiKit::kAccentTextColor;
+  UiKit::Label(panel, "TipText", std::string("Tip/Enemy/") + entry.key, {{0, 0}, {0, 0}, {110, 44}, {212, 92}}, 18,
+               engine::UiRect::Align::Left);
+  engine::Button& gotIt = UiKit::MakeButton(panel, "TipButton", "Tip/GotIt",
+                                            {{1, 1}, {1, 1}, {-12, -12}, {180, 96}}, NightParts::kTipLayer);
+  gotIt.onClick.AddListener(&tips, &NightTips::Dismiss);
+  parts.controls->AddButton("dismiss", gotIt);
+  parts.mirrored.push_back(panel.GetComponent<engine::UiRect>());
+  panel.SetActive(false);
+  return panel;
+}
+
 }  // namespace
 
+std::string NightHelpBuilder::EnemyTipPreference(const char* key) {
+  return std::string("Tip ") + key;
+}
+
 void NightHelpBuilder::Build(NightParts& parts) {
-  if (parts.config.number == 1) Tips(parts);
+  GameObject& holder = UiKit::Group(*parts.canvas, "Tips");
+  auto& tips = holder.AddComponent<NightTips>();
+  if (parts.config.number == 1) Teaching(parts, holder, tips);
+  EnemyTips(parts, holder, tips);
+  // No tip over a kill screen or the win: one that was up comes back after a continue, unread.
+  std::vector<GameObject*> ends = parts.killer->PanelKill;
+  ends.push_back(parts.killer->PanelWin);
+  for (GameObject* end : ends) {
+    auto* events = end ? end->GetComponent<ActivationEvents>() : nullptr;
+    if (!events) continue;
+    events->onEnable.AddListener(tips, [&tips] { tips.Hold(true); });
+    events->onDisable.AddListener(tips, [&tips] { tips.Hold(false); });
+  }
   HowTo(parts);
 }
 
-void NightHelpBuilder::Tips(NightParts& parts) {
-  GameObject& holder = UiKit::Group(*parts.canvas, "Tips");
-  auto& tips = holder.AddComponent<NightTips>();
+void NightHelpBuilder::EnemyTips(NightParts& parts, GameObject& holder, NightTips& tips) {
+  const std::vector<FactPages::Entry> brought = FactPages::Of(parts.config);
+  const std::vector<present::FigureMark*> figures = parts.scene.FindComponents<present::FigureMark>();
+  for (const FactPages::Entry& entry : brought) {
+    const std::size_t index = tips.tips.size();
+    tips.tips.push_back({EnemyTipPreference(entry.key), &EnemyTipPanel(parts, holder, entry, tips), true});
+    const auto show = [&tips, index] { tips.Show(index); };
+    // The random event's tip comes once its announcement has gone (the panel stands where the tip
+    // would); everyone else's as any of its figures appears, on a camera or in the office, whether or
+    // not the player is looking there.
+    if (entry.kind == present::EnemyKind::Entity) {
+      if (GameObject* god = parts.scene.Find("GodPanel"))
+        god->GetComponent<ActivationEvents>()->onDisable.AddListener(tips, show);
+      continue;
+    }
+    for (present::FigureMark* figure : figures) {
+      if (figure->kind != entry.kind) continue;
+      parts.MakeMarker(figure->gameObject(), "TipAppears", true).onEnable.AddListener(tips, show);
+    }
+  }
+}
+
+void NightHelpBuilder::Teaching(NightParts& parts, GameObject& holder, NightTips& tips) {
   for (std::size_t i = 0; i < kTipPreferences.size(); ++i)
     tips.tips.push_back({kTipPreferences[i], &TipPanel(parts, holder, i, tips)});
 
@@ -88,7 +152,7 @@ void NightHelpBuilder::HowTo(NightParts& parts) {
   page.AddComponent<present::ScreenMark>(present::Screen::HowTo);
   UiKit::Label(page, "HowToTitle", "HowTo/Title", {{0, 0}, {0, 0}, {100, 30}, {900, 70}}, 44,
                engine::UiRect::Align::Left);
-  FactPages::Build(page, FactPages::Of(parts.config), false, present::Screen::HowTo, controls,
+  FactPages::Build(page, FactPages::Of(parts.config), true, present::Screen::HowTo, controls,
                    NightParts::kHowToLayer);
   // The page stands in for the pause screen while it is open; the game stays frozen.
   open->onClick.AddListener(page, [&page, pause] {

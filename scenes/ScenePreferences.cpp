@@ -5,6 +5,7 @@
 
 #include "scenes/Languages.h"
 #include "scenes/MenuSettingsBuilder.h"
+#include "scenes/FactPages.h"
 #include "scenes/NightHelpBuilder.h"
 #include "scenes/SupplyDropBuilder.h"
 #include "scenes/VolumeSettings.h"
@@ -38,5 +39,7 @@ std::vector<KnownPreference> ScenePreferences::All() {
   }
   AddOnce(list, {Languages::kPreference, PreferenceType::String});
   for (const char* tip : NightHelpBuilder::kTipPreferences) AddOnce(list, KnownPreferences::Flag(tip));
+  for (const FactPages::Entry& entry : FactPages::Entries())
+    AddOnce(list, KnownPreferences::Flag(NightHelpBuilder::EnemyTipPreference(entry.key)));
   return list;
 }

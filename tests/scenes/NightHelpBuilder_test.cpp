@@ -6,7 +6,11 @@
 
 #include <memory>
 
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "game/night/KillerManager.h"
 #include "game/save/PlayerPrefsSafeX.h"
+#include "scenes/FactPages.h"
 #include "tests/scenes/GameWorld.h"
 #include "tests/scenes/NightWorld.h"
 #include "tests/scenes/ScreenTour.h"
@@ -75,11 +79,83 @@ TEST(NightTips, SomeoneInTheDarkIsASoundBehindFromTheMonitorAndTheLampsTipFromTh
   EXPECT_EQ(Tip(game), "Something stands in the dark corner. Tap the lamp to light the office.");
 }
 
-TEST(NightTips, OnlyNightOneTeaches) {
+TEST(NightTips, OnlyNightOneTeachesTheDevices) {
   GameWorld game(GameWorld::FreshDataDir(), 1, nullptr, "Night2");
   game.Advance(0.5);
   EXPECT_EQ(Tip(game), "");
   EXPECT_FALSE(game.actions.CanPerform(PlayerAction{PlayerAction::Kind::Dismiss}));
+}
+
+// The tip about an enemy on screen, by its FactPages key, "" for none.
+std::string EnemyTip(GameWorld& game) {
+  for (const FactPages::Entry& entry : FactPages::Entries())
+    if (game.Shown(std::string("Tip") + entry.key)) return entry.key;
+  return "";
+}
+
+// A night 2 with `enemies` alone, each arriving after the seconds given.
+void LoadNight2With(GameWorld& game, const std::vector<std::pair<const char*, int>>& enemies) {
+  NightConfig night = NightWorld::Shipped("Night2");
+  for (const auto& entry : NightConfig::Enemies()) (night.*entry.config).present = false;
+  night.godBrutanPresent = false;
+  for (const auto& [who, seconds] : enemies)
+    for (const auto& entry : NightConfig::Enemies())
+      if (entry.name == std::string(who)) {
+        EnemyConfig& e = night.*entry.config;
+        e.present = true;
+        e.MinSpawningTime = e.MaxSpawningTime = seconds;
+      }
+  game.world.scenes().Register("Night2", [night](engine::Scene& scene) { NightScene::Build(scene, night); });
+  game.world.scenes().LoadNow("Night2");
+}
+
+TEST(EnemyTips, EachComesWithItsPictureTheFirstTimeItAppearsAndOnceSeenNeverAgain) {
+  const auto dir = GameWorld::FreshDataDir();
+  auto game = std::make_unique<GameWorld>(dir, 1);
+  LoadNight2With(*game, {{"Varnok", 3}});
+  game->Advance(2.5);
+  EXPECT_EQ(EnemyTip(*game), "") << "not before he appears";
+  game->Advance(1);
+  EXPECT_EQ(EnemyTip(*game), "Varnok") << "on a camera the player is not watching, too";
+  engine::GameObject* tip = game->Object("TipVarnok");
+  EXPECT_EQ(tip->FindChild("TipPicture")->GetComponent<engine::Image>()->sprite(), "Portrait/Varnok");
+  EXPECT_EQ(tip->FindChild("TipName")->GetComponent<engine::Text>()->text, "Varnok");
+  ASSERT_TRUE(game->actions.Dismiss());
+  EXPECT_EQ(EnemyTip(*game), "");
+  EXPECT_TRUE(PlayerPrefsSafeX::GetBool(NightHelpBuilder::EnemyTipPreference("Varnok")));
+
+  // On any later night, after a restart too, he is no news.
+  game->world.SendApplicationPause(true);
+  game.reset();
+  game = std::make_unique<GameWorld>(dir, 2);
+  LoadNight2With(*game, {{"Varnok", 3}});
+  game->Advance(4);
+  EXPECT_EQ(EnemyTip(*game), "");
+}
+
+TEST(EnemyTips, ThoseWhoComeTogetherWaitTheirTurn) {
+  GameWorld game(GameWorld::FreshDataDir(), 1);
+  LoadNight2With(game, {{"Varnok", 2}, {"PictureBrutan", 3}});
+  game.Advance(4);
+  EXPECT_EQ(EnemyTip(game), "Varnok");
+  ASSERT_TRUE(game.actions.Dismiss());
+  EXPECT_EQ(EnemyTip(game), "PictureBrutan");
+  ASSERT_TRUE(game.actions.Dismiss());
+  EXPECT_EQ(EnemyTip(game), "");
+}
+
+TEST(EnemyTips, AKillScreenPutsTheTipAwayUnreadAndAContinueBringsItBack) {
+  GameWorld game(GameWorld::FreshDataDir(), 1);
+  LoadNight2With(game, {{"Varnok", 2}});
+  game.Advance(2.5);
+  ASSERT_EQ(EnemyTip(game), "Varnok");
+  KillerManager::singleton().Get()->Kill(Enemies::Enemy::Varnok);
+  game.Advance(0.5);
+  EXPECT_EQ(EnemyTip(game), "");
+  EXPECT_FALSE(PlayerPrefsSafeX::GetBool(NightHelpBuilder::EnemyTipPreference("Varnok")));
+  ASSERT_TRUE(game.actions.Continue());
+  game.Advance(0.5);
+  EXPECT_EQ(EnemyTip(game), "Varnok");
 }
 
 TEST(HowToSurvive, ThePauseScreenOpensTheFactsAboutWhoTheNightBringsBeforeTheGameIsWon) {
@@ -94,6 +170,9 @@ TEST(HowToSurvive, ThePauseScreenOpensTheFactsAboutWhoTheNightBringsBeforeTheGam
   const std::string counter =
       game.Object("PageThinBrutan")->FindChild("Counter")->GetComponent<engine::Text>()->text;
   EXPECT_EQ(counter, "switch the lamp on: he leaves after about 3 s (the dark time he had counted is kept)");
+  EXPECT_EQ(game.Object("PageThinBrutan")->FindChild("Picture")->GetComponent<engine::Image>()->sprite(),
+            "Portrait/ThinBrutan")
+      << "beside his facts";
   const std::string clock = game.Look().clock;
   game.Advance(20);
   EXPECT_EQ(game.Look().clock, clock) << "still paused";

@@ -2,6 +2,8 @@
 // readable, lights that show, visitors whose faces can be made out.
 #include <gtest/gtest.h>
 
+#include "scenes/NightTips.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
@@ -238,6 +240,10 @@ TEST_F(OfficeViewTest, EveryOfficeVisitorFacesTheArmchairWithItsFaceInView) {
     }
     if (std::string(v.name) == "John@0") figure.transform().SetLocalScale({0.16f, 1, 1});
   }
+  Wait(0.1);
+  // Their first-time tips stand over the office for a new player; this one reads them all.
+  if (auto* tips = Scene().FindComponent<NightTips>())
+    for (std::size_t i = 0; i < tips->tips.size(); ++i) tips->Dismiss();
   Wait(0.1);
   const Picture full = Shot();
   const Vec3 eye = Shown().view.eye;
