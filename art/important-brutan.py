@@ -82,15 +82,15 @@ def hat(centre):
 def collar():
     """The white shirt front and the red tie over it, thin plates on the chest."""
     # Laid on the suit's front, which leans out from the neck to the chest.
-    top = Vector((0, 0.135, fig.bones["Chest"].tail.z - 0.03))
+    top = Vector((0, 0.15, fig.bones["Chest"].tail.z - 0.03))
     for name, slot, outline, lift in (
-            ("Shirt", ch.EXTRA, ((-0.09, -0.01, 0), (0.09, -0.01, 0), (0.0, 0.075, -0.27)), 0.0),
+            ("Shirt", ch.EXTRA, ((-0.09, -0.01, 0), (0.09, -0.01, 0), (0.0, 0.07, -0.27)), 0.0),
             ("Tie", ch.CANVAS, ((-0.02, 0.005, -0.02), (0.02, 0.005, -0.02), (0.03, 0.05, -0.2), (0.0, 0.058, -0.25),
-                                (-0.03, 0.05, -0.2)), 0.008)):
+                                (-0.03, 0.05, -0.2)), 0.012)):
         bm = bmesh.new()
         bm.faces.new([bm.verts.new(top + Vector(v) + Vector((0, lift, 0))) for v in outline])
         bmesh.ops.solidify(bm, geom=list(bm.faces), thickness=0.006)
-        fig.add(bm, None, slot, name, share=0.4, weights=["Chest", "Spine"], planar=True)
+        fig.add(bm, None, slot, name, share=0.4, dense_levels=0, weights=["Chest", "Spine"], planar=True)
 
 
 def hands():
