@@ -1,8 +1,9 @@
 """Camera 3, the boiler room: top right on the map, down three steps from the corridor. A squat boiler
 against the far wall with its flue climbing into the ceiling and the burner's orange eye still glowing,
 a hot-water tank beside it, lagged pipes running along the walls and over the ceiling, a gauge board, a
-workbench with a vice and a toolbox, a drum and a mop in the corner. One bulb in a cage over the bench.
-The camera is high over the door, looking across at the boiler; figures stand on the open floor.
+workbench with a vice and a toolbox, the fuse board, crates of spares, a drum and a mop in the corner.
+One bulb in a cage over the bench. The camera is high over the door, looking across at the boiler;
+figures stand on the open floor.
 """
 import os
 import sys
@@ -91,6 +92,18 @@ cylinder((-1.9, 0.44, 5.1), 0.29, 0.88, drum, "y", 12, 0, "Drum")
 cylinder((-1.35, 0.13, 5.2), 0.15, 0.26, M("Bucket", (0.55, 0.45, 0.1), None, 1, 0.6), "y", 10, 0, "Bucket")
 cylinder((-1.3, 0.8, 5.25), 0.012, 1.4, bench, "y", 6, 0, "Mop")
 cylinder((-0.7, 0.3, 0.15), 0.08, 0.55, red, "y", 10, 0, "Extinguisher")
+
+# The right wall: the fuse board with its conduit, a return pipe along the floor, two crates of spares;
+# a dark puddle under the boiler.
+box((WIDTH / 2 - 0.08, 1.5, 1.3), (0.16, 0.7, 0.5), M("FuseBoard", (0.5, 0.5, 0.46), "metal", 1.0, 0.5), 0.01,
+    "FuseBoard")
+box((WIDTH / 2 - 0.165, 1.62, 1.3), (0.01, 0.08, 0.12), yellow, 0, "Warning")
+box((WIDTH / 2 - 0.03, 2.4, 1.3), (0.04, 1.1, 0.04), steel, 0, "Conduit")
+cylinder((WIDTH / 2 - 0.12, 0.12, 2.9), 0.05, 3.6, copper, "z", 8, 0, "ReturnPipe")
+for i, (y, yaw) in enumerate(((0.25, 0), (0.72, 9))):
+    box((1.75, y, 1.2 + 0.05 * i), (0.6, 0.46 - 0.04 * i, 0.5), bench, 0, "Crate", yaw=yaw)
+room.plane_on_wall((0.2, 0.0, 3.8), 0.9, 0.6, (0, 1, 0), M("Puddle", (0.02, 0.02, 0.02), None, 1, 0.05), "Puddle",
+                   0.003)
 
 cr.closed_door((-1.5, 0, 0), "x", (0, 0, 1), door, steel, steel)
 cr.caged_bulb(BULB, HEIGHT - BULB[1] - 0.045, cage, bulb)

@@ -1,14 +1,18 @@
 """Camera 5, the entrance hall: bottom middle on the map, the last room before the office's corridor. A
 wide, high hall: glass entrance doors in the far wall with the car park's night behind them and a green
 exit sign over them, a reception counter on the right with its dead screen and a bell, a row of joined
-waiting seats along the left wall, a big potted plant, a doormat, a notice stand. The ceiling lights
+waiting seats along the left wall with a table of old magazines, a big potted plant, a doormat, a notice
+stand, a clock that stopped. The ceiling lights
 are off; the moon through the doors and the exit sign light it. The camera is high in the near corner,
 looking over the hall towards the doors.
 """
+import math
 import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+
+from mathutils import Matrix  # noqa: E402
 
 from lib import camera_room as cr  # noqa: E402
 from lib import room  # noqa: E402
@@ -81,6 +85,21 @@ for i, (dx, dz, h) in enumerate(((0, 0, 1.5), (0.15, 0.1, 1.2), (-0.12, 0.08, 1.
 box((0.9, 0.6, DEPTH - 0.5), (0.04, 1.2, 0.04), steel, 0, "StandPole")
 box((0.9, 1.35, DEPTH - 0.5), (0.6, 0.8, 0.03), paper, 0, "Notice", yaw=15)
 box((0.9, 0.02, DEPTH - 0.5), (0.35, 0.03, 0.35), steel, 0, "StandFoot")
+
+# A low table of old magazines in front of the seats; a clock over the doors' right, stopped; two dead
+# ceiling panels; a bin by the counter.
+cr.table((-1.95, 0, 2.6), (0.5, 0.4, 1.1), counter, steel)
+for i, (z, yaw) in enumerate(((2.3, 8), (2.55, -14), (2.95, 30))):
+    box((-1.95, 0.405 + 0.004 * i, z), (0.22, 0.006, 0.3), paper, 0, "Magazine", yaw=yaw)
+cylinder((1.0, 2.7, DEPTH - 0.025), 0.2, 0.05, M("ClockRim", (0.05, 0.05, 0.05), None, 1, 0.5), "z", 16, 0,
+         "Clock")
+cylinder((1.0, 2.7, DEPTH - 0.052), 0.17, 0.004, paper, "z", 16, 0, "ClockFace")
+for degrees, length in ((200, 0.12), (95, 0.15)):
+    turn = room.game_matrix((1.0, 2.7, DEPTH - 0.06)) @ Matrix.Rotation(math.radians(degrees), 4, "Y")
+    box((0, length / 2 - 0.02, 0), (0.012, length, 0.004), steel, 0, "ClockHand", matrix=turn)
+for x in (-1.6, 1.0):
+    box((x, HEIGHT - 0.03, 2.6), (0.6, 0.06, 0.6), M("Panel", (0.7, 0.7, 0.66), None, 1, 0.6), 0, "CeilingPanel")
+cylinder((1.45, 0.3, 5.1), 0.16, 0.6, steel, "y", 10, 0, "Bin")
 
 cam, eye = cr.feed_camera(CAMERA, LOOK_AT)
 
