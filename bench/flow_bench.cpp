@@ -10,7 +10,9 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/services/Log.h"
 #include "engine/services/Platform.h"
+#include "game/night/StaticReset.h"
 #include "game/save/PlayerPrefsSafe.h"
+#include "game/save/SaveFile.h"
 #include "scenes/GameBoot.h"
 #include "scenes/PlayerActions.h"
 
@@ -99,6 +101,27 @@ void BM_NightToMenu(benchmark::State& state) {
       });
 }
 BENCHMARK(BM_NightToMenu)->Unit(benchmark::kMillisecond);
+
+// One trip from the menu to night 2 and back by the pause screen's menu button, after as many trips made
+// before it as the argument says: what a trip costs, and what the reset hub holds, must not grow with the
+// nights played since the game started. The saves are not flushed to disk here, whose time would drown
+// the rest.
+void BM_TripAfterManyTrips(benchmark::State& state) {
+  Core::SaveFile::SetFlushToDisk(false);
+  Game game;
+  const auto trip = [&game] {
+    game.world.scenes().LoadNow("Night2");
+    game.Frame();
+    game.actions.Pause();
+    game.actions.Menu();
+    game.SettleInto("BaseMenu");
+  };
+  for (std::int64_t i = 0; i < state.range(0); ++i) trip();
+  for (auto _ : state) trip();
+  state.counters["hub_callbacks"] = static_cast<double>(StaticReset::OnReset().Size());
+  Core::SaveFile::SetFlushToDisk(true);
+}
+BENCHMARK(BM_TripAfterManyTrips)->Arg(0)->Arg(2000)->Unit(benchmark::kMillisecond);
 
 // One 60 fps frame of the menu with everything running: the portrait's flashes, the music, the voice
 // line, the supply countdown on the heartbeat, and a glitch sequence started every second.

@@ -124,6 +124,13 @@ class Multicast {
     }
     return false;
   }
+  // Whether an entry equal to `callback` is listed (a weak one whose target is gone counts too).
+  bool Contains(const CallbackType& callback) const {
+    if (!list_ || callback.Empty()) return false;
+    for (const CallbackType& c : *list_)
+      if (c == callback) return true;
+    return false;
+  }
   Multicast& operator+=(CallbackType callback) {
     Add(std::move(callback));
     return *this;

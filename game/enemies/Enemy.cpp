@@ -25,7 +25,7 @@ bool& Enemy::ActivateSpawn() {
 void Enemy::Activate() {
   fillLookUnLook();
   LookComplete.Add(engine::Callback<>::Bind(this, &Enemy::KillEnemys));
-  StaticReset::OnReset().Add(engine::Callback<>::Bind(this, &Enemy::ResetFiller));
+  StaticReset::Register(engine::Callback<>::Bind(this, &Enemy::ResetFiller));
 }
 
 engine::Routine Enemy::Spawning() {

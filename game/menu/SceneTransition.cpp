@@ -39,7 +39,7 @@ void SceneTransition::Start() {
   state.instance = this;
   if (state.clearInstance.Empty())
     state.clearInstance = engine::Callback<>::Shared([] { State().instance.Reset(); });
-  StaticReset::OnReset().Add(state.clearInstance);
+  StaticReset::Register(state.clearInstance);
   componentAnimator = gameObject().GetComponent<engine::Animator>();
   if (state.shouldPlayOpeningAnimation) {
     if (componentAnimator) componentAnimator->SetTrigger("sceneOpening");

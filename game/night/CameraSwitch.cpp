@@ -45,7 +45,7 @@ int& CameraSwitch::lastCamera() {
 void CameraSwitch::Start() {
   SwitchCamera().Add(engine::Callback<int>::Bind(this, &CameraSwitch::SwitchScreenCamera));
   SwitchCamera().Add(engine::Callback<int>::Bind(this, &CameraSwitch::SwitchEnemyPlace));
-  StaticReset::OnReset().Add(State().clear);
+  StaticReset::Register(State().clear);
 }
 
 void CameraSwitch::SwitchCameraOn(int number) {

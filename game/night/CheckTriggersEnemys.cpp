@@ -43,7 +43,7 @@ engine::Handle<CheckTriggersEnemys>& CheckTriggersEnemys::singleton() {
 
 void CheckTriggersEnemys::Start() {
   singleton() = this;
-  StaticReset::OnReset().Add(State().clear);
+  StaticReset::Register(State().clear);
 }
 
 void CheckTriggersEnemys::CheckIfRunning() {

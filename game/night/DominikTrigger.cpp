@@ -30,7 +30,7 @@ bool& DominikTrigger::femilyactive() {
 }
 
 void DominikTrigger::Start() {
-  StaticReset::OnReset().Add(State().clear);
+  StaticReset::Register(State().clear);
 }
 
 void DominikTrigger::FemilyButtom() {

@@ -59,7 +59,7 @@ engine::Handle<Enemy>& EnemyPlace::quorrin() {
 }
 
 void EnemyPlace::Start() {
-  StaticReset::OnReset().Add(engine::Callback<>::Bind(this, &EnemyPlace::ResetStatic));
+  StaticReset::Register(engine::Callback<>::Bind(this, &EnemyPlace::ResetStatic));
 }
 
 void EnemyPlace::ChangeEnemyPlace() {

@@ -44,7 +44,7 @@ engine::Handle<KillerManager>& KillerManager::singleton() {
 
 void KillerManager::Start() {
   singleton() = this;
-  StaticReset::OnReset().Add(State().clear);
+  StaticReset::Register(State().clear);
   NightTime::onTimeEnd().Add(engine::Callback<>::Bind(this, &KillerManager::Win));
 }
 

@@ -29,7 +29,7 @@ bool& MonitorTurn::MonitorActive() {
 void MonitorTurn::ToMonitor() {
   if (CameraTo) TurnTowards(*CameraTo);
   TurnState();
-  StaticReset::OnReset().Add(State().clearMonitorActive);
+  StaticReset::Register(State().clearMonitorActive);
 }
 
 void MonitorTurn::ToArmchair() {

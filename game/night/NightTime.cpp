@@ -13,7 +13,7 @@ namespace {
 struct NightTimeState {
   engine::Handle<NightTime> singleton;
   NightTime::DelTime onTimeEnd;
-  // Shared by every clock of this world: made once, added again at each clock start.
+  // Shared by every clock of this world: made once, registered with the reset hub once.
   engine::Callback<> clearSingleton = engine::Callback<>::Shared([] { NightTime::singleton().Reset(); });
   engine::Callback<> clearTimeEnd = engine::Callback<>::Shared([] { NightTime::onTimeEnd().Clear(); });
 };
@@ -36,8 +36,8 @@ void NightTime::Start() {
   singleton() = this;
   _maxtime = _maxtime.AddHours(6);
   StartTimer(false);
-  StaticReset::OnReset().Add(State().clearSingleton);
-  StaticReset::OnReset().Add(State().clearTimeEnd);
+  StaticReset::Register(State().clearSingleton);
+  StaticReset::Register(State().clearTimeEnd);
 }
 
 void NightTime::StartTimer(bool safeTime) {

@@ -27,7 +27,7 @@ bool& QuorTrigger::buyVexlo() {
 }
 
 void QuorTrigger::Start() {
-  StaticReset::OnReset().Add(State().clear);
+  StaticReset::Register(State().clear);
 }
 
 void QuorTrigger::BuyVexlo() {

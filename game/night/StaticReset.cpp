@@ -15,6 +15,11 @@ StaticReset::ResetDel& StaticReset::OnReset() {
   return engine::WorldLocal<StaticResetState>().onReset;
 }
 
+void StaticReset::Register(const engine::Callback<>& callback) {
+  ResetDel& list = OnReset();
+  if (!list.Contains(callback)) list.Add(callback);
+}
+
 void StaticReset::Reset() {
   OnReset().Invoke();
 }

@@ -5,8 +5,8 @@
 #include <algorithm>
 #include <boost/multiprecision/cpp_int.hpp>
 
-// cpp_int's bitwise operations and shifts act on the two's-complement value of negative numbers, as the
-// saved guard hashes need: XOR with infinitely many sign bits, and a right shift that rounds down.
+// cpp_int's bitwise operations act on the two's-complement value of negative numbers, as the saved
+// guard hashes need: XOR with infinitely many sign bits. Its right shift is mended below.
 struct BigInteger::Value {
   boost::multiprecision::cpp_int number;
 };
@@ -56,8 +56,13 @@ BigInteger operator*(const BigInteger& a, const BigInteger& b) {
   return BigInteger(BigInteger::Value{a.value_->number * b.value_->number});
 }
 
+// The library's own shift of a negative number of more than one limb can round the wrong way (of
+// -(2^64 + 1) >> 16 it makes a positive number), so a negative is shifted as its magnitude, which the
+// library shifts exactly: floor(n / 2^k) = -(((-n) - 1) >> k) - 1 for n < 0.
 BigInteger BigInteger::operator>>(unsigned bits) const {
-  return BigInteger(Value{value_->number >> bits});
+  const boost::multiprecision::cpp_int& n = value_->number;
+  if (n >= 0) return BigInteger(Value{n >> bits});
+  return BigInteger(Value{-((-n - 1) >> bits) - 1});
 }
 
 bool operator==(const BigInteger& a, const BigInteger& b) {

@@ -15,6 +15,7 @@
 #include "game/menu/ContinueOffer.h"
 #include "game/menu/SceneTransition.h"
 #include "game/night/KillerManager.h"
+#include "game/night/StaticReset.h"
 #include "game/save/JSONController.h"
 #include "game/save/PlayerPrefsSafeX.h"
 #include "scenes/CutSceneBuilder.h"
@@ -167,6 +168,22 @@ TEST(GameFlow, ASaveFileThatCannotBeReadIsLeftAloneAndThePlayerIsToldAtTheStart)
   }
   EXPECT_TRUE(std::filesystem::is_directory(dir / "data.json" / "inside"));
   EXPECT_FALSE(std::filesystem::exists(dir / "data.json.bak"));
+}
+
+TEST(GameFlow, TripsBetweenTheMenuAndANightKeepTheResetHubAsLongAsOneNightsRegistrations) {
+  GameWorld game(GameWorld::FreshDataDir());
+  std::size_t listed = 0;
+  for (int trip = 0; trip < 3; ++trip) {
+    PlayStoredNight(game, "Night1");
+    game.Advance(2);
+    if (trip == 0) listed = StaticReset::OnReset().Size();
+    EXPECT_EQ(StaticReset::OnReset().Size(), listed) << "trip " << trip + 1;
+    EXPECT_EQ(StaticReset::OnReset().LiveCount(), listed) << "nothing of an earlier night is kept";
+    ASSERT_TRUE(game.actions.Pause());
+    ASSERT_TRUE(game.actions.Menu());
+    ASSERT_TRUE(game.AdvanceToScene("BaseMenu", 2));
+    game.Advance(0.5);
+  }
 }
 
 TEST(GameFlow, KillsAreContinuedUntilTheOfferIsSpentAndAReloadRestoresTheAllowance) {

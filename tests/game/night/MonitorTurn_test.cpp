@@ -59,12 +59,12 @@ TEST_F(MonitorTurnTest, TwoTurnsToTheMonitorInARowLeaveTheFlagDown) {
   EXPECT_FALSE(MonitorTurn::MonitorActive());
 }
 
-TEST_F(MonitorTurnTest, EveryTurnToTheMonitorAddsItsResetCallbackOnceMore) {
+TEST_F(MonitorTurnTest, TheFirstTurnToTheMonitorRegistersItsResetCallbackAndLaterTurnsFindIt) {
   const std::size_t before = StaticReset::OnReset().Size();
   monitor->ToMonitor();
   monitor->ToArmchair();
   monitor->ToMonitor();
-  EXPECT_EQ(StaticReset::OnReset().Size(), before + 2);
+  EXPECT_EQ(StaticReset::OnReset().Size(), before + 1);
 }
 
 TEST_F(MonitorTurnTest, ResetPutsThePlayerBackAtTheArmchair) {

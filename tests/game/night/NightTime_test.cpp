@@ -254,7 +254,7 @@ TEST_F(NightTimeTest, AClockOfTheNextSceneRegistersAgainAndWorksAsTheFirst) {
   StaticReset::Reset();
   const std::size_t before = StaticReset::OnReset().Size();
   LoadClock(1.0f);  // the next scene replaces this one
-  EXPECT_EQ(StaticReset::OnReset().Size(), before + 2);
+  EXPECT_EQ(StaticReset::OnReset().Size(), before) << "the shared callbacks are listed already";
   EXPECT_EQ(NightTime::singleton().Get(), clock);
   EXPECT_EQ(text->text, "00 : 01 AM");
   Run(359, 0.5);

@@ -27,7 +27,18 @@ TEST(StaticResetTest, RunsEveryCallbackInTheOrderAddedAndKeepsThem) {
   EXPECT_EQ(StaticReset::OnReset().Size(), 2u);
 }
 
-TEST(StaticResetTest, ASharedCallbackAddedTwiceRunsTwice) {
+TEST(StaticResetTest, ACallbackRegisteredAgainIsListedOnce) {
+  engine::World world;
+  int runs = 0;
+  const auto callback = engine::Callback<>::Shared([&] { ++runs; });
+  StaticReset::Register(callback);
+  StaticReset::Register(callback);
+  StaticReset::Reset();
+  EXPECT_EQ(runs, 1);
+  EXPECT_EQ(StaticReset::OnReset().Size(), 1u);
+}
+
+TEST(StaticResetTest, ACallbackAddedTwiceRunsTwice) {
   engine::World world;
   int runs = 0;
   const auto callback = engine::Callback<>::Shared([&] { ++runs; });

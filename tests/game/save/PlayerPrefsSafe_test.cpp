@@ -204,6 +204,26 @@ TEST(PlayerPrefsSafe, TheBigIntegerGuardIsTheHashWithoutWrapAround) {
   }
 }
 
+// Values of more than one 64-bit limb, whose guards the shipped constants make these exact numbers.
+TEST(PlayerPrefsSafe, TheBigIntegerGuardOfAManyLimbValueIsTheFloorShiftHash) {
+  if (PrefsSettings::kHashMultiplier != 73244475) GTEST_SKIP() << "built with another hash multiplier";
+  engine::World world;
+  const struct {
+    const char* value;
+    const char* guard;
+  } kCases[] = {
+      {"-18446744073709551617", "98964153816783127545582594043740160"},
+      {"-340282366920938463481821351505477763073",
+       "1825566417929424661302725061620215707032789316359749632"},
+      {"18446744073709551617", "98964153816783127548730560258644903"},
+  };
+  for (const auto& c : kCases) {
+    PlayerPrefsSafe::SetBInt("b", *BigInteger::Parse(c.value));
+    EXPECT_EQ(JsonSafe::GetSafe(Guard("b")), c.guard) << c.value;
+    EXPECT_EQ(PlayerPrefsSafe::GetBInt("b").ToString(), c.value);
+  }
+}
+
 TEST(PlayerPrefsSafe, StringsAreByteMaskedUpperCaseHexWithNoGuard) {
   engine::World world;
   PlayerPrefsSafe::SetString("s", "A");
