@@ -37,7 +37,9 @@ std::vector<KnownPreference> ScenePreferences::All() {
   for (KnownPreference& countdown : KnownPreferences::ForCountdown(SupplyDropBuilder::kCountdownName)) {
     AddOnce(list, std::move(countdown));
   }
-  AddOnce(list, {Languages::kPreference, PreferenceType::String});
+  KnownPreference language{Languages::kPreference, PreferenceType::String};
+  for (const Languages::Language& shipped : Languages::All()) language.choices.emplace_back(shipped.code);
+  AddOnce(list, std::move(language));
   for (const char* tip : NightHelpBuilder::kTipPreferences) AddOnce(list, KnownPreferences::Flag(tip));
   for (const FactPages::Entry& entry : FactPages::Entries())
     AddOnce(list, KnownPreferences::Flag(NightHelpBuilder::EnemyTipPreference(entry.key)));

@@ -13,6 +13,7 @@
 
 #include "engine/services/TextFile.h"
 #include "frontends/cli/DemoTool.h"
+#include "frontends/cli/ExitCode.h"
 #include "frontends/cli/RunTool.h"
 #include "frontends/cli/SaveTool.h"
 #include "frontends/cli/SimTool.h"
@@ -235,7 +236,7 @@ void AddRun(CLI::App& app, Chosen& chosen) {
       RunToolOptions given = *args;
       if (untilOption->count() > 0) given.run.until = *until;
       given.bot = bot->Choice();
-      if (!ActionsFromFile(*actionsFile, given.actions, "run")) return 2;
+      if (!ActionsFromFile(*actionsFile, given.actions, "run")) return ExitCode::kRefused;
       return RunTool::Run(given);
     });
   });
@@ -430,7 +431,7 @@ void AddScreenshot(CLI::App& app, Chosen& chosen, const WindowSide& window) {
   screenshot->callback([screenshot, shot, actionsFile, &chosen, &window] {
     Choose(chosen, screenshot, [shot, actionsFile, &window] {
       ScreenshotOptions given = *shot;
-      if (!ActionsFromFile(*actionsFile, given.actions, "screenshot")) return 2;
+      if (!ActionsFromFile(*actionsFile, given.actions, "screenshot")) return ExitCode::kRefused;
       return window.screenshot(given);
     });
   });
@@ -491,13 +492,15 @@ int CommandLine::Run(int argc, char** argv, const WindowSide& window) {
   try {
     app.parse(argc, argv);
   } catch (const CLI::ParseError& error) {
-    return app.exit(error);
+    // Help and the version are answers; every other parse error is a refusal, with the one code of all.
+    const int code = app.exit(error);
+    return code == 0 ? 0 : ExitCode::kRefused;
   }
   if (chosen.run) {
     if (const std::string misplaced = MisplacedWindowOption(windowOptions, *chosen.command);
         !misplaced.empty()) {
       std::cerr << "nightdesk " << PathOf(*chosen.command) << ": " << misplaced << "\n";
-      return static_cast<int>(CLI::ExitCodes::ExtrasError);
+      return ExitCode::kRefused;
     }
     return chosen.run();
   }

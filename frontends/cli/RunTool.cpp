@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 #include "engine/services/LogMarkup.h"
+#include "frontends/cli/ExitCode.h"
 #include "frontends/sim/ActionScript.h"
 #include "frontends/sim/ReplayRecorder.h"
 #include "frontends/sim/ReplayRun.h"
@@ -50,7 +51,7 @@ int RunTool::Run(const RunToolOptions& options) {
       const auto replay = Replay::Load(options.replay, error);
       if (!replay) {
         std::cerr << "nightdesk run: " << error << "\n";
-        return 2;
+        return ExitCode::kRefused;
       }
       if (run.dataDir.empty()) replayFolder = std::make_unique<TemporaryDataDir>("nightdesk-replay");
       run = Replayed(run, *replay, replayFolder ? replayFolder->Path() : run.dataDir);
@@ -58,7 +59,7 @@ int RunTool::Run(const RunToolOptions& options) {
       const auto actions = ParseActionScript(options.actions, error);
       if (!actions) {
         std::cerr << "nightdesk run: " << error << "\n";
-        return 2;
+        return ExitCode::kRefused;
       }
       run.actions = *actions;
     }
@@ -77,7 +78,7 @@ int RunTool::Run(const RunToolOptions& options) {
     });
   } catch (const std::runtime_error& failure) {
     std::cerr << "nightdesk run: " << failure.what() << "\n";
-    return 2;
+    return ExitCode::kRefused;
   }
   if (mix) {
     if (!mix->Open()) {
@@ -93,7 +94,7 @@ int RunTool::Run(const RunToolOptions& options) {
     std::cerr
         << "nightdesk run: " << result.scene
         << " cannot be played: its values in nights.json do not pass the checks (see the lines above)\n";
-    return 2;
+    return ExitCode::kRefused;
   }
   return 0;
 }

@@ -2,7 +2,9 @@
 #include "frontends/cli/SaveTool.h"
 
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 
+#include <algorithm>
 #include <charconv>
 #include <iostream>
 #include <optional>
@@ -171,6 +173,7 @@ std::string Expected(const KnownPreference& known, PreferenceType given) {
   const char* type = KnownPreferences::TypeName(given);
   if (given == PreferenceType::Bool) return "true or false";
   if (known.dateTime) return "a date and time such as 2026-03-01 21:30:00";
+  if (!known.choices.empty()) return fmt::format("one of {}", fmt::join(known.choices, ", "));
   if (known.HasRange())
     return fmt::format("{} {} from {} to {}", given == PreferenceType::Int ? "an" : "a", type, known.min,
                        known.max);
@@ -205,6 +208,8 @@ bool Store(const KnownPreference& known, PreferenceType given, const std::string
     }
     case PreferenceType::String:
       if (known.dateTime && !engine::DateTime::Parse(value)) return false;
+      if (!known.choices.empty() && std::find(known.choices.begin(), known.choices.end(), value) == known.choices.end())
+        return false;
       PlayerPrefsSafe::SetString(name, value);
       return true;
   }
@@ -252,7 +257,7 @@ int Show(const SaveToolOptions& options) {
 
 int Get(const SaveToolOptions& options) {
   std::string why;
-  if (!Known(options, why)) return Refuse(options, why, SaveTool::kBadValue);
+  if (!Known(options, why)) return Refuse(options, why, ExitCode::kRefused);
   ToolWorld tool(options.dataDir, true);
   std::cout << ReadPreference(options.name, TypeOf(options.type)).text << "\n";
   return 0;
@@ -261,17 +266,17 @@ int Get(const SaveToolOptions& options) {
 int Set(const SaveToolOptions& options) {
   std::string why;
   const auto known = Known(options, why);
-  if (!known) return Refuse(options, why, SaveTool::kBadValue);
+  if (!known) return Refuse(options, why, ExitCode::kRefused);
   ToolWorld tool(options.dataDir, false);
   const PreferenceType given = TypeOf(options.type);
   if (!Store(*known, given, options.value)) {
     return Refuse(
         options,
         fmt::format("{} is {}, and \"{}\" is not", known->name, Expected(*known, given), options.value),
-        SaveTool::kBadValue);
+        ExitCode::kRefused);
   }
   const Core::SaveFileStore::WriteResult written = Core::SaveFileStore::Write(tool.path());
-  if (!written.ok()) return Refuse(options, "could not save: " + written.error, 1);
+  if (!written.ok()) return Refuse(options, "could not save: " + written.error, ExitCode::kFailed);
   return 0;
 }
 

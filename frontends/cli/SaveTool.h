@@ -3,6 +3,8 @@
 
 #include <string>
 
+#include "frontends/cli/ExitCode.h"
+
 struct SaveToolOptions {
   enum class Command { Show, Get, Set };
   Command command = Command::Show;
@@ -16,10 +18,7 @@ class SaveTool {
  public:
   // Prints what was asked on stdout. `get` and `set` take only the game's own preferences (ScenePreferences),
   // as the type they are stored as, and `set` only a value the game can use; a refusal or a failed
-  // write prints one line on stderr saying why and gives its exit code (kBadValue for the name, type or
-  // value, 1 for the file).
+  // write prints one line on stderr saying why and gives its exit code (ExitCode::kRefused for the name,
+  // type or value, ExitCode::kFailed for the file).
   static int Run(const SaveToolOptions& options);
-
-  // The command line's code for a value that fails its check, so that both refusals read alike.
-  static constexpr int kBadValue = 105;
 };

@@ -11,6 +11,7 @@
 #include "engine/services/Log.h"
 #include "engine/services/Platform.h"
 #include "engine/core/WorldLocal.h"
+#include "frontends/cli/ExitCode.h"
 #include "frontends/render/FontFile.h"
 #include "frontends/render/RenderQuality.h"
 #include "frontends/render/Renderer.h"
@@ -54,7 +55,7 @@ int ScreenshotTool::Take(const ScreenshotOptions& options) {
   const auto actions = ParseActionScript(options.actions, error, &end);
   if (!actions) {
     std::cerr << "nightdesk screenshot: " << error << "\n";
-    return 2;
+    return ExitCode::kRefused;
   }
   // Without a folder of its own the picture's night saves into a throwaway one, which must outlive the
   // world: the night saves again as it unloads.
@@ -83,7 +84,7 @@ int ScreenshotTool::Take(const ScreenshotOptions& options) {
   }
   if (!GameBoot::Start(world, options.scene)) {
     std::cerr << "nightdesk screenshot: there is no scene called " << options.scene << "\n";
-    return 2;
+    return ExitCode::kRefused;
   }
   // Every frame is described as a window would, since some of what the last one shows is made of the ones
   // before it (the captions of sounds started earlier, a coin's turning); two frames past the end, so

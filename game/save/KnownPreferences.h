@@ -16,6 +16,9 @@ struct KnownPreference {
   double max = std::numeric_limits<double>::max();
   // Strings: whether the text must be a date and time as the game writes them ("2026-03-01 12:00:00").
   bool dateTime = false;
+  // Strings: the only texts the game can use, when it names them (the languages it ships); any text
+  // when empty.
+  std::vector<std::string> choices = {};
 
   bool Holds(double value) const { return value >= min && value <= max; }
   bool HasRange() const {
