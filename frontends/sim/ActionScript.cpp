@@ -11,10 +11,29 @@
 
 namespace {
 
+// A file written on Windows ends its lines with "\r\n": the carriage return is space, as in a replay.
+bool IsSpace(char c) {
+  return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f';
+}
+
 std::string_view Trim(std::string_view s) {
-  while (!s.empty() && (s.front() == ' ' || s.front() == '\t' || s.front() == '\n')) s.remove_prefix(1);
-  while (!s.empty() && (s.back() == ' ' || s.back() == '\t' || s.back() == '\n')) s.remove_suffix(1);
+  while (!s.empty() && IsSpace(s.front())) s.remove_prefix(1);
+  while (!s.empty() && IsSpace(s.back())) s.remove_suffix(1);
   return s;
+}
+
+// An item as a refusal shows it: a control character that reached it is written out, never sent raw
+// to the terminal.
+std::string Shown(std::string_view item) {
+  std::string shown;
+  for (const char c : item) {
+    if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) {
+      shown += fmt::format("\\x{:02x}", static_cast<unsigned char>(c));
+    } else {
+      shown += c;
+    }
+  }
+  return shown;
 }
 
 // A wait longer than a day of play would only ever be cut short by the end of the run.
@@ -45,17 +64,17 @@ std::optional<std::vector<TimedAction>> ParseActionScript(std::string_view text,
       continue;
     }
     if (isWait) {
-      error = fmt::format("\"{}\": a wait is {}", item, kWait.Words());
+      error = fmt::format("\"{}\": a wait is {}", Shown(item), kWait.Words());
       return std::nullopt;
     }
     std::string why;
     const auto action = PlayerActionText::Parse(item, &why);
     if (!action && !why.empty()) {
-      error = fmt::format("\"{}\": {}", item, why);
+      error = fmt::format("\"{}\": {}", Shown(item), why);
       return std::nullopt;
     }
     if (!action) {
-      error = fmt::format("\"{}\" is not an action (one of: {}, or wait S)", item,
+      error = fmt::format("\"{}\" is not an action (one of: {}, or wait S)", Shown(item),
                           fmt::join(PlayerActionText::Names(), ", "));
       return std::nullopt;
     }

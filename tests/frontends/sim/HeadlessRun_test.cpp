@@ -214,7 +214,10 @@ INSTANTIATE_TEST_SUITE_P(
                     ScriptCase{"wait -1", {}, "a wait is a number from 0 to 86400 (seconds)"},
                     ScriptCase{"wait 2s", {}, "a wait is a number from 0 to 86400 (seconds)"},
                     ScriptCase{"wait nan", {}, "a wait is a number from 0 to 86400 (seconds)"},
-                    ScriptCase{"wait 1e300", {}, "a wait is a number from 0 to 86400 (seconds)"}));
+                    ScriptCase{"wait 1e300", {}, "a wait is a number from 0 to 86400 (seconds)"},
+                    // An actions file written on Windows.
+                    ScriptCase{"monitor\r\nwait 2\r\ncamera 3\r\n", {{0, "monitor"}, {2, "camera 3"}}, nullptr},
+                    ScriptCase{"lamp\x1b[2J", {}, "\"lamp\\x1b[2j\" is not an action"}));
 
 TEST(ActionScript, LastsAsLongAsItsWaitsTrailingOnesIncluded) {
   const auto length = [](std::string_view text) {
