@@ -20,6 +20,12 @@ namespace {
 
 // Widths and precisions beyond this pad a text to gigabytes: "{Index:>2000000000}".
 constexpr unsigned long kMaxWidth = 100;
+// The longest text of a term (the game's longest is under 200 bytes): a term of megabytes would cost its
+// screen gigabytes to lay out.
+constexpr std::size_t kMaxTermBytes = Localization::kMaxTermBytes;
+// Fields in one text (the game's have at most two), and the longest text filling them in may give.
+constexpr std::size_t kMaxFields = 16;
+constexpr std::size_t kMaxFormattedBytes = 2 * kMaxTermBytes;
 
 // Whether every number in a field's format ("0>5", ".3", "^+12") is at most kMaxWidth. Fill and type
 // are single characters, so any longer run of digits is a width or a precision.
@@ -40,6 +46,7 @@ bool SmallWidths(std::string_view format) {
 // position or name it was not given instead of failing cleanly, and these texts come from data files,
 // so a field like "{3}", "{}" or "{Hour:{Width}}" is refused before fmt sees it.
 std::optional<std::string> CheckFields(std::string_view text, const Localization::Params& params) {
+  std::size_t fields = 0;
   for (std::size_t i = 0; i < text.size(); ++i) {
     const char c = text[i];
     if (c == '}') {
@@ -66,9 +73,19 @@ std::optional<std::string> CheckFields(std::string_view text, const Localization
     if (colon != std::string_view::npos && !SmallWidths(field.substr(colon + 1))) {
       return fmt::format("a width or precision above {}", kMaxWidth);
     }
+    if (++fields > kMaxFields) return fmt::format("more than {} fields", kMaxFields);
     i = close;
   }
   return std::nullopt;
+}
+
+// At most `limit` bytes of UTF-8 text, cut before a code point that would not fit whole.
+std::string Cut(std::string text, std::size_t limit) {
+  if (text.size() <= limit) return text;
+  std::size_t end = limit;
+  while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) --end;
+  text.resize(end);
+  return text;
 }
 
 // The first language's terms as built in, read once per process.
@@ -136,6 +153,11 @@ bool Localization::LoadJson(std::string_view json, std::string_view language) {
       Report(fmt::format("Localization: term \"{}\" of \"{}\" is not a text; skipped", term, language));
       continue;
     }
+    if (text.get_ref<const std::string&>().size() > kMaxTermBytes) {
+      Report(fmt::format("Localization: term \"{}\" of \"{}\" is longer than {} bytes; skipped",
+                         Cut(term, 64), language, kMaxTermBytes));
+      continue;
+    }
     terms.emplace(term, text.get<std::string>());
   }
   terms_ = std::move(terms);
@@ -184,20 +206,21 @@ std::string Localization::Format(std::string_view term, const Params& params) {
 
 // Texts come from data files, so a pattern may be wrong ("{Hour" or a parameter the caller did not
 // give); the text is then shown as it stands rather than failing.
+// Each pattern that cannot be filled in is said once, however often it is shown.
 std::string Localization::FormatText(std::string_view text, const Params& params) {
-  if (const auto problem = CheckFields(text, params)) {
+  const auto refuse = [&](std::string_view problem) {
     if (reportedPatterns_.emplace(text).second) {
-      Report(fmt::format("Localization: cannot fill in \"{}\": {}", text, *problem));
+      Report(fmt::format("Localization: cannot fill in \"{}\": {}", Cut(std::string(text), 200), problem));
     }
-    return std::string(text);
-  }
+    return Cut(std::string(text), kMaxFormattedBytes);
+  };
+  if (const auto problem = CheckFields(text, params)) return refuse(*problem);
   fmt::dynamic_format_arg_store<fmt::format_context> args;
   for (const auto& [name, value] : params) args.push_back(fmt::arg(name.c_str(), value));
   try {
-    return fmt::vformat(text, args);
+    return Cut(fmt::vformat(text, args), kMaxFormattedBytes);
   } catch (const std::exception& error) {
-    Report(fmt::format("Localization: cannot fill in \"{}\": {}", text, error.what()));
-    return std::string(text);
+    return refuse(error.what());
   }
 }
 

@@ -1,6 +1,7 @@
 // Localization terms of one language, loaded from data/locale/<lang>.json, with named parameters.
 #pragma once
 
+#include <cstddef>
 #include <map>
 #include <set>
 #include <string>
@@ -16,6 +17,9 @@ class World;
 class Localization {
  public:
   using Params = std::map<std::string, std::string, std::less<>>;
+  // A term's text longer than this is skipped as it loads (the built-in one stands in); a text filled in
+  // with its parameters is cut at twice this, and at most 16 fields are filled in.
+  static constexpr std::size_t kMaxTermBytes = 4096;
 
   // Without a world, terms are loaded from the build's data folder and problems are not logged.
   Localization() = default;
@@ -35,8 +39,8 @@ class Localization {
   // The term's text; a term the loaded terms lack gives the built-in text, else the term itself, with
   // one log line per term (none when a file that could not be loaded has said so already).
   std::string Text(std::string_view term);
-  // The term's text with "{Name}" parameters filled in; a bad pattern gives the unformatted text, with
-  // one log line per pattern.
+  // The term's text with "{Name}" parameters filled in; a bad pattern (one fmt refuses included) gives
+  // the unformatted text, with one log line per pattern.
   std::string Format(std::string_view term, const Params& params);
   // Formats any text with named parameters, the way Format does.
   std::string FormatText(std::string_view text, const Params& params);

@@ -1,6 +1,9 @@
 // Greedy line breaking over words, then pen positions line by line with kerning.
 #include "frontends/render/TextLayout.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace render {
 
 char32_t NextCodepoint(std::string_view text, std::size_t& at) {
@@ -29,10 +32,11 @@ float TextLayout::Width(std::string_view text, float size) const {
   return width * size;
 }
 
-const std::vector<TextLayout::Line>& TextLayout::Break(std::string_view text, float size, float maxWidth) {
+const std::vector<TextLayout::Line>& TextLayout::Break(std::string_view text, float size, float maxWidth,
+                                                       std::size_t maxLines) {
   lines_.clear();
   std::size_t lineStart = 0;
-  while (lineStart <= text.size()) {
+  while (lineStart <= text.size() && lines_.size() < maxLines) {
     const std::size_t feed = text.find('\n', lineStart);
     const std::size_t paragraphEnd = feed == std::string_view::npos ? text.size() : feed;
     // Words are added while they fit; the first word of a line always goes in, however long.
@@ -58,10 +62,16 @@ const std::vector<TextLayout::Line>& TextLayout::Break(std::string_view text, fl
 const std::vector<TextLayout::Placed>& TextLayout::Place(std::string_view text, const present::Rect& box,
                                                          float size, present::TextAlign align, bool wrap) {
   placed_.clear();
-  Break(text, size, wrap ? box.w : 0);
   const float skip = LineSkip(size);
+  // The lines whose tops lie inside the box (the first always): one more is broken to tell whether the
+  // text is taller than the box, whatever its length.
+  const std::size_t fits =
+      skip > 0 && box.h > skip ? static_cast<std::size_t>(std::ceil(std::min(box.h / skip, 1e6f))) : 1;
+  Break(text, size, wrap ? box.w : 0, fits + 1);
+  const bool cut = lines_.size() > fits;
+  if (cut) lines_.resize(fits);
   const float height = skip * static_cast<float>(lines_.size() - 1) + LineHeight(size);
-  const float top = height > box.h ? box.y : box.y + (box.h - height) * 0.5f;
+  const float top = cut || height > box.h ? box.y : box.y + (box.h - height) * 0.5f;
   float baseline = top + font_.Ascent() * size;
   for (const Line& line : lines_) {
     float x = box.x;

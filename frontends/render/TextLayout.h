@@ -1,7 +1,10 @@
 // Lays a text out in a box as the widgets show it: lines broken at spaces to the box's width, the block
-// centred in the box's height (a text taller than its box starts at its top), each line aligned.
+// centred in the box's height (a text taller than its box starts at its top, and only the lines that begin
+// inside the box are laid out), each line aligned.
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -23,8 +26,10 @@ class TextLayout {
 
   explicit TextLayout(const GlyphAtlas& font) : font_(font) {}
 
-  // Breaks `text` into lines no wider than `maxWidth` where spaces allow (0: only at line feeds).
-  const std::vector<Line>& Break(std::string_view text, float size, float maxWidth);
+  // Breaks `text` into lines no wider than `maxWidth` where spaces allow (0: only at line feeds), and
+  // stops after `maxLines`.
+  const std::vector<Line>& Break(std::string_view text, float size, float maxWidth,
+                                 std::size_t maxLines = SIZE_MAX);
   // Places every visible glyph of `text` in `box`; valid until the next call.
   const std::vector<Placed>& Place(std::string_view text, const present::Rect& box, float size,
                                    present::TextAlign align, bool wrap);

@@ -58,12 +58,20 @@ void PrintTo(const BadPattern& p, std::ostream* os) {
 }
 class LocalizationBadPattern : public LocalizationTest, public ::testing::WithParamInterface<BadPattern> {};
 
-TEST_P(LocalizationBadPattern, ABadPatternShowsTheTextAsItStandsAndLogsALine) {
+// Said once, however often the text is shown (a night label is filled in a dozen times a night).
+TEST_P(LocalizationBadPattern, ABadPatternShowsTheTextAsItStandsAndLogsOneLine) {
   loc().LoadJson("{}", "en");
   loc().SetTerm("T", GetParam().text);
-  EXPECT_EQ(loc().Format("T", GetParam().params), GetParam().text);
+  for (int shown = 0; shown < 12; ++shown) EXPECT_EQ(loc().Format("T", GetParam().params), GetParam().text);
   EXPECT_EQ(Warnings(), 1u);
 }
+
+std::string Repeated(std::string_view text, int times) {
+  std::string all;
+  for (int i = 0; i < times; ++i) all += text;
+  return all;
+}
+const std::string kSeventeenFields = Repeated("{Hour}", 17);
 
 INSTANTIATE_TEST_SUITE_P(Patterns, LocalizationBadPattern,
                          ::testing::Values(BadPattern{"{Hour", {{"Hour", "1"}}}, BadPattern{"{Hour}", {}},
@@ -72,7 +80,26 @@ INSTANTIATE_TEST_SUITE_P(Patterns, LocalizationBadPattern,
                                            BadPattern{"{}", {{"Hour", "1"}}},
                                            BadPattern{"{3}", {{"Hour", "1"}}}, BadPattern{"}{", {}},
                                            BadPattern{"{Hour:{Hour}}", {{"Hour", "1"}}},
-                                           BadPattern{"{Hour:%}", {{"Hour", "1"}}}));
+                                           BadPattern{"{Hour:%}", {{"Hour", "1"}}},
+                                           // fmt's own refusal: a number's type for a text.
+                                           BadPattern{"Night {Hour:d}", {{"Hour", "1"}}},
+                                           BadPattern{kSeventeenFields.c_str(), {{"Hour", "1"}}}));
+
+// A term of megabytes would cost its screen gigabytes: it is skipped with a line, and the built-in
+// text stands in. Filling in fields never makes a text longer than twice the longest term.
+TEST_F(LocalizationTest, ATermOrAFilledInTextHasABoundedLength) {
+  const std::string longest(Localization::kMaxTermBytes, 'a');
+  nlohmann::json terms{{"Menu/Play", std::string(Localization::kMaxTermBytes + 1, 'x')}, {"Long", longest},
+                       {"Twice", "{Index} {Index}"}};
+  ASSERT_TRUE(loc().LoadJson(terms.dump(), "en"));
+  EXPECT_EQ(Warnings(), 1u);
+  EXPECT_EQ(loc().Text("Menu/Play"), "Play") << "the built-in text";
+  EXPECT_EQ(loc().Text("Long"), longest);
+  EXPECT_EQ(loc().Format("Twice", {{"Index", longest}}).size(), 2 * Localization::kMaxTermBytes);
+  const std::string endingInTwoBytes = std::string(Localization::kMaxTermBytes - 2, 'a') + "\u00e4";
+  EXPECT_EQ(loc().Format("Twice", {{"Index", endingInTwoBytes}}).size(), 2 * Localization::kMaxTermBytes - 1)
+      << "cut before a character that does not fit whole";
+}
 
 TEST_F(LocalizationTest, DataThatIsNotAFlatObjectKeepsTheTermsAlreadyLoaded) {
   loc().LoadJson(R"({"A": "a"})", "en");

@@ -62,6 +62,22 @@ TEST_F(TextLayoutTest, TextIsCentredInItsBoxOrAlignedToItsSides) {
               font_->Ascent() * 30, 0.01);
 }
 
+// A text far longer than its box (a term of a damaged locale file, say) costs only the lines that show.
+TEST_F(TextLayoutTest, OnlyTheLinesThatBeginInsideTheBoxAreLaidOut) {
+  std::string text;
+  for (int line = 0; line < 5000; ++line) text += "line\n";
+  const float skip = layout.LineSkip(20);
+  const present::Rect box{0, 100, 400, skip * 2.5f};
+  const auto& placed = layout.Place(text, box, 20, present::TextAlign::Left, true);
+  ASSERT_EQ(placed.size(), 3u * 4u) << "three lines of four letters";
+  EXPECT_NEAR(placed.front().y, 100 + font_->Ascent() * 20, 0.01) << "from the top of the box";
+  for (const TextLayout::Placed& p : placed) EXPECT_LT(p.y - font_->Ascent() * 20, box.y + box.h);
+  // A text that fits is still centred, whole.
+  const present::Rect tall{0, 100, 400, skip * 10};
+  EXPECT_EQ(layout.Place("a\nb\nc", tall, 20, present::TextAlign::Left, true).size(), 3u);
+  EXPECT_GT(layout.Place("a\nb\nc", tall, 20, present::TextAlign::Left, true).front().y, 100 + skip);
+}
+
 TEST_F(TextLayoutTest, Utf8ReadsWholeCodePointsAndBadBytesAsReplacements) {
   const std::string_view text = "a\xC3\xA9\xE2\x80\xA6\xFF";  // a, e-acute, ellipsis, a stray byte
   std::size_t at = 0;
