@@ -11,7 +11,7 @@ Module['preRun'] = [].concat(Module['preRun'] || [], function () {
   FS.mkdirTree(kSaveFolder);
   FS.mount(IDBFS, {}, kSaveFolder);
   addRunDependency('save folder');
-  new DataFolderSync(FS, kSaveFolder, err).load(() => removeRunDependency('save folder'));
+  new DataFolderSync(FS, kSaveFolder, err, IDBFS).load(() => removeRunDependency('save folder'));
 });
 
 // What the page shows and has done, for its tests: the scene, frames presented and drawn, presses, the

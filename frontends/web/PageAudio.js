@@ -18,12 +18,33 @@ mergeInto(LibraryManager.library, {
       };
       for (const type of types) window.addEventListener(type, unlock, true);
     },
+
+    // A hidden page runs no frames, so nothing the game does per frame reaches the sound: hiding
+    // suspends the context at once, from the event itself, and showing the page resumes it after the
+    // page's first frame back (the game's own pause is the player's to keep, voice by voice).
+    watchHiding: function () {
+      const suspend = () => {
+        const context = NightDeskAudio.context;
+        if (context) context.suspend().catch(() => {});
+      };
+      const follow = () => {
+        if (document.visibilityState === 'hidden') return suspend();
+        requestAnimationFrame(() => {
+          const context = NightDeskAudio.context;
+          if (context && document.visibilityState !== 'hidden') context.resume().catch(() => {});
+        });
+      };
+      document.addEventListener('visibilitychange', follow);
+      window.addEventListener('pagehide', suspend);
+      window.addEventListener('pageshow', follow);
+    },
   },
 
   nightdesk_audio_opened__deps: ['$NightDeskAudio', '$AL'],
   nightdesk_audio_opened: function () {
     NightDeskAudio.context = AL.currentCtx ? AL.currentCtx.audioCtx : null;
     NightDeskAudio.watchFirstTap();
+    NightDeskAudio.watchHiding();
   },
 
   // For the page's tests: 0 no sound, 1 suspended (no tap yet), 2 running.
