@@ -49,17 +49,23 @@ test('turning to the monitor and picking a camera changes the picture', async ()
   assert.ok(changed > 3 && changed > 4 * grain, `the feed differs from the idle monitor by ${changed}, itself by ${grain}`);
 });
 
-test('hiding the page saves to IndexedDB at once and freezes the clock until it comes back', async () => {
+// A hidden page runs no frames: the sound and the save must go from the hiding's event alone.
+test('hiding the page silences it and saves to IndexedDB at once, and freezes the clock until it comes back', async () => {
   const before = await night.savedAt();
   const lines = night.lines.length;
+  await night.waitFor((s) => s.audio.state === 2, 'the night heard');
+  await night.setFramesRunning(false);
   await night.setHidden(true);
   const hidden = await night.waitFor((s) => s.hidden, 'the page hidden');
+  await night.waitFor((s) => s.audio.state === 1, 'the sound suspended without a frame');
   const end = Date.now() + 5000;
   while ((await night.savedAt()) <= before && Date.now() < end) await sleep(50);
   assert.ok((await night.savedAt()) > before, 'IndexedDB has the new save');
   assert.ok(night.lines.slice(lines).some((line) => line.includes('Saving Json')));
+  await night.setFramesRunning(true);
   await sleep(1000);
   assert.strictEqual((await night.state()).gameSeconds, hidden.gameSeconds, 'the clock stood still');
+  assert.strictEqual((await night.state()).audio.state, 1, 'the sound stays off while the page is hidden');
   await night.setHidden(false);
   const back = await night.waitFor((s) => !s.hidden && shows(s, 'Pause'), 'the pause screen');
   assert.strictEqual(back.gameSeconds, hidden.gameSeconds, 'the night waits for the player');

@@ -140,6 +140,20 @@ class PhonePage {
     }, hidden);
   }
 
+  // The page's animation frames held back (as a hidden page gets none) or let run again.
+  setFramesRunning(running) {
+    return this.page.evaluate((r) => {
+      if (!r) {
+        window.nightDeskHeldFrames = [];
+        window.nightDeskRequestFrame = window.requestAnimationFrame;
+        window.requestAnimationFrame = (callback) => window.nightDeskHeldFrames.push(callback);
+        return;
+      }
+      window.requestAnimationFrame = window.nightDeskRequestFrame;
+      for (const callback of window.nightDeskHeldFrames) window.requestAnimationFrame(callback);
+    }, running);
+  }
+
   // When IndexedDB last got the save file (0: it has none), as Emscripten's IDBFS keeps it.
   savedAt() {
     return this.page.evaluate(() => new Promise((resolve, reject) => {
