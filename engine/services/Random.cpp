@@ -18,11 +18,14 @@ constexpr std::uint64_t RotateLeft(std::uint64_t x, int k) {
 }  // namespace
 
 void Random::Seed(std::uint64_t seed) {
+  seed_ = seed;
+  drawn_ = 0;
   std::uint64_t x = seed;
   for (auto& word : state_) word = SplitMix64(x);
 }
 
 std::uint64_t Random::NextU64() {
+  ++drawn_;
   const std::uint64_t result = RotateLeft(state_[1] * 5, 7) * 9;
   const std::uint64_t t = state_[1] << 17;
   state_[2] ^= state_[0];
@@ -32,6 +35,10 @@ std::uint64_t Random::NextU64() {
   state_[2] ^= t;
   state_[3] = RotateLeft(state_[3], 45);
   return result;
+}
+
+void Random::Skip(std::uint64_t count) {
+  for (std::uint64_t i = 0; i < count; ++i) NextU64();
 }
 
 // Rejection sampling: draws that fall in the incomplete last block of the 64-bit range are redrawn,

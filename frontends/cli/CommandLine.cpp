@@ -222,8 +222,8 @@ void AddRun(CLI::App& app, Chosen& chosen) {
       ->excludes("--actions-file");
   run->add_option(
       "--record", args->record,
-      "Record the run's night into this replay file (its random numbers are drawn afresh from the seed "
-      "as it begins, as in the game)");
+      "Record the run's night into this replay file (a regular file, or a new one); the night is the "
+      "same recorded or not");
   run->add_option("--data-dir", options.dataDir,
                   "Folder of the save file (default: a fresh temporary folder, removed at the end, so a "
                   "run never touches your own save)");

@@ -12,6 +12,7 @@
 #include "engine/object/Scene.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/services/Log.h"
+#include "engine/services/Random.h"
 #include "engine/services/Platform.h"
 #include "frontends/sim/BotPlayer.h"
 #include "frontends/sim/PlayerActionText.h"
@@ -244,6 +245,7 @@ RunResult Runner::Run() {
   world_.platform().SetPersistentDataPath(scratch_ ? scratch_->Path() : options_.dataDir);
   world_.log().SetKeepLines(false);
   world_.log().SetSink([this](const engine::LogLine& line) { OnLog(line); });
+  world_.random().Skip(options_.draws);
   ScheduleActions();
   if (options_.beforeStart) options_.beforeStart(world_);
   Boot();

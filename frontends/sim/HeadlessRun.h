@@ -22,6 +22,9 @@ struct RunOptions {
   // The scene to start in; empty: where the game starts ("BaseMenu"). Every scene change is followed.
   std::string scene;
   std::uint64_t seed = 1;
+  // Numbers drawn from the seeded source before the first scene is built: a replay's night begins where
+  // the recorded world's numbers stood.
+  std::uint64_t draws = 0;
   std::vector<TimedAction> actions;
   // Frames of 1/fps seconds, or, when step > 0, advances of `step` seconds.
   double fps = 60;

@@ -1,20 +1,20 @@
 // Writes and reads the replay file, line by line.
 #include "frontends/sim/Replay.h"
 
-#include <fcntl.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
 #include <cerrno>
 #include <charconv>
 #include <cmath>
-#include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <memory>
 
 #include <fmt/format.h>
 
+#include "engine/services/TextFile.h"
 #include "frontends/sim/PlayerActionText.h"
+#include "game/save/SaveFile.h"
 
 namespace {
 
@@ -49,8 +49,9 @@ std::optional<TimedAction> Input(std::string_view line) {
 }  // namespace
 
 std::string Replay::Text() const {
-  std::string text =
-      fmt::format("{}\nscene {}\nseed {}\nspare-continue {}\n", kHeader, scene, seed, spareContinue ? 1 : 0);
+  std::string text = fmt::format("{}\nscene {}\nseed {}\n", kHeader, scene, seed);
+  if (draws != 0) text += fmt::format("draws {}\n", draws);
+  text += fmt::format("spare-continue {}\n", spareContinue ? 1 : 0);
   // To the nanosecond, the engine's own resolution: a replayed tap lands exactly where it did.
   for (const TimedAction& input : inputs)
     text += fmt::format("{:.9f} {}\n", input.at, PlayerActionText::Name(input.action));
@@ -83,6 +84,8 @@ std::optional<Replay> Replay::Read(std::string_view text, std::string& error) {
     } else if (Field(line, "seed", value)) {
       if (!ParseNumber(value, replay.seed)) return refuse("the seed is not a whole number");
       seeded = true;
+    } else if (Field(line, "draws", value)) {
+      if (!ParseNumber(value, replay.draws)) return refuse("draws is not a whole number");
     } else if (Field(line, "spare-continue", value)) {
       if (value != "0" && value != "1") return refuse("spare-continue is 0 or 1");
       replay.spareContinue = value == "1";
@@ -106,47 +109,30 @@ std::optional<Replay> Replay::Read(std::string_view text, std::string& error) {
 }
 
 std::string Replay::Save(const std::string& path) const {
-  const std::string temp = path + ".tmp";
-  const std::string text = Text();
-  std::FILE* file = std::fopen(temp.c_str(), "wb");
-  if (!file) return fmt::format("open {}: {}", temp, std::strerror(errno));
-  const bool written = std::fwrite(text.data(), 1, text.size(), file) == text.size();
-  const bool closed = std::fclose(file) == 0;
-  if (!written || !closed || std::rename(temp.c_str(), path.c_str()) != 0) {
-    const std::string why = std::strerror(errno);
-    std::remove(temp.c_str());
-    return fmt::format("write {}: {}", path, why);
+  std::string target = path;
+  struct stat info {};
+  if (::lstat(path.c_str(), &info) == 0) {
+    if (S_ISLNK(info.st_mode)) {
+      const std::unique_ptr<char, decltype(&std::free)> real(::realpath(path.c_str(), nullptr), &std::free);
+      if (!real || ::stat(real.get(), &info) != 0)
+        return fmt::format("{} is a link to nothing: a replay is written only to a file", path);
+      target = real.get();
+    }
+    if (!S_ISREG(info.st_mode))
+      return fmt::format("{} is not a regular file: a replay is written only to a file of its own or a new one",
+                         path);
   }
-  return {};
+  return Core::SaveFile::Replace(target, Text(), Core::SaveFile::Backup::LeaveAsItIs, Core::SaveFile::Flush::No);
 }
 
 std::optional<Replay> Replay::Load(const std::string& path, std::string& error) {
-  const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-  if (fd < 0) {
-    error = fmt::format("open {}: {}", path, std::strerror(errno));
+  const engine::TextFile::Result file = engine::TextFile::Read(path, kLargestFile);
+  if (file.status != engine::TextFile::Status::Ok) {
+    error = fmt::format("cannot read {}: {}", path, file.reason);
     return std::nullopt;
   }
-  struct stat info {};
-  std::string text;
-  if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
-    error = path + " is not a file";
-  } else if (static_cast<std::size_t>(info.st_size) > kLargestFile) {
-    error = fmt::format("{} is larger than a replay can be ({} bytes)", path, kLargestFile);
-  } else {
-    text.resize(static_cast<std::size_t>(info.st_size));
-    std::size_t done = 0;
-    while (done < text.size()) {
-      const ssize_t n = ::read(fd, text.data() + done, text.size() - done);
-      if (n < 0 && errno == EINTR) continue;
-      if (n <= 0) break;
-      done += static_cast<std::size_t>(n);
-    }
-    text.resize(done);
-  }
-  ::close(fd);
-  if (!error.empty()) return std::nullopt;
   std::string why;
-  auto replay = Read(text, why);
+  auto replay = Read(file.text, why);
   if (!replay) error = path + ", " + why;
   return replay;
 }

@@ -40,9 +40,10 @@ void ReplayRecorder::OnBuilding(engine::Scene& scene) {
   if (!IsNight(scene.name())) return;
   Replay replay;
   replay.scene = scene.name();
-  replay.seed = world_.random().NextU64();
-  // Nothing has drawn a number since: the night plays from this seed exactly as a replay of it will.
-  world_.random().Seed(replay.seed);
+  // Where the world's numbers stand as the night is built, told without drawing one: a recorded night is
+  // the very night it would have been unrecorded, and a replay of it begins at the same place.
+  replay.seed = world_.random().SeedGiven();
+  replay.draws = world_.random().Drawn();
   replay.spareContinue = SupplyDrop::HasSpare();
   start_ = world_.RealTime();
   replay_ = std::move(replay);

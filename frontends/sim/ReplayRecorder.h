@@ -13,8 +13,9 @@ class Scene;
 class World;
 }  // namespace engine
 
-// As each night scene is built it gets a seed of its own, drawn from the world's random numbers (so a
-// seeded world records the same seeds), and a replay of its own. Every control the player uses (a tap
+// As each night scene is built it gets a replay of its own, which says where the world's random numbers
+// stand then (the seed the world was given and the count drawn since) without drawing any: recording
+// changes nothing of the night. Every control the player uses (a tap
 // or a key, judged against the frame the player saw, ends up pressing one of the scene's controls) and
 // every pause and resume of the system is added with its time. The replay is handed to `keep` after
 // every input; a night ends with leaving it (the menu, a retry), which is not recorded.

@@ -23,6 +23,7 @@ RunOptions ReplayRun::Options(const Replay& replay, const std::string& saveFolde
   RunOptions options;
   options.scene = replay.scene;
   options.seed = replay.seed;
+  options.draws = replay.draws;
   options.actions = replay.inputs;
   options.dataDir = saveFolder;
   return options;

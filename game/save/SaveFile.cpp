@@ -111,12 +111,14 @@ std::string WriteAll(int fd, std::string_view text, const std::string& path) {
   return {};
 }
 
-// Writes a complete, flushed file at `path`; on failure nothing is left there.
-std::string WriteFlushed(const std::string& path, std::string_view text) {
-  int fd = CallOpen(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC);
+// Writes a complete file at `path`, flushed when `flush`; on failure nothing is left there. Something
+// else left at the temporary path (a FIFO, a link) makes the open fail rather than wait or write
+// elsewhere.
+std::string WriteFlushed(const std::string& path, std::string_view text, bool flush = true) {
+  int fd = CallOpen(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NONBLOCK | O_NOFOLLOW);
   if (fd < 0) return Failure("open", path);
   std::string error = WriteAll(fd, text, path);
-  if (error.empty() && Seam().flushToDisk && CallFsync(fd) != 0) error = Failure("fsync", path);
+  if (error.empty() && flush && Seam().flushToDisk && CallFsync(fd) != 0) error = Failure("fsync", path);
   if (CallClose(fd) != 0 && error.empty()) error = Failure("close", path);
   if (!error.empty()) ::unlink(path.c_str());
   return error;
@@ -172,16 +174,17 @@ std::string FlushFolder(const std::string& folder) {
 
 }  // namespace
 
-std::string SaveFile::Replace(const std::string& path, std::string_view text, Backup backup) {
+std::string SaveFile::Replace(const std::string& path, std::string_view text, Backup backup, Flush flush) {
   const std::string temp = TempPath(path);
-  std::string error = WriteFlushed(temp, text);
+  const bool toDisk = flush == Flush::ToDisk;
+  std::string error = WriteFlushed(temp, text, toDisk);
   if (error.empty() && backup == Backup::KeepCurrent) error = KeepBackup(path);
   if (error.empty() && CallRename(temp.c_str(), path.c_str()) != 0) error = Failure("rename", temp);
   if (!error.empty()) {
     ::unlink(temp.c_str());
     return error;
   }
-  return Seam().flushToDisk ? FlushFolder(FolderOf(path)) : std::string();
+  return toDisk && Seam().flushToDisk ? FlushFolder(FolderOf(path)) : std::string();
 }
 
 void SaveFile::SetFlushToDisk(bool flush) {

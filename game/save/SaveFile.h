@@ -24,9 +24,13 @@ class SaveFile {
   // Whether the file now at the path becomes the backup: only a file known to be a whole save does,
   // so that a damaged save never takes the place of the whole one kept before it.
   enum class Backup { KeepCurrent, LeaveAsItIs };
+  // Whether the new file and the folder are flushed to disk before the replacement counts as done: a
+  // player's progress always is; a file rewritten at every tap (a replay) need not wait for the disk,
+  // and is still never found half written.
+  enum class Flush { ToDisk, No };
   // Empty on success, otherwise what failed ("write /x/data.json.tmp: No space left on device").
   static std::string Replace(const std::string& path, std::string_view text,
-                             Backup backup = Backup::KeepCurrent);
+                             Backup backup = Backup::KeepCurrent, Flush flush = Flush::ToDisk);
 
   static std::string BackupPath(const std::string& path) { return path + ".bak"; }
   static std::string TempPath(const std::string& path) { return path + ".tmp"; }

@@ -34,6 +34,21 @@ TEST(Random, SeedingAgainStartsTheSequenceOver) {
   EXPECT_EQ(r.NextU64(), first);
 }
 
+// A recording says where a night's numbers began by the seed and the count drawn since, drawing none.
+TEST(Random, TheSeedAndTheCountDrawnSinceGiveTheSameStream) {
+  Random played(9);
+  played.Range(0, 7);
+  played.Value();
+  played.Range(-1000000, 1000000);
+  Random replayed(played.SeedGiven());
+  replayed.Skip(played.Drawn());
+  EXPECT_EQ(replayed.Drawn(), played.Drawn());
+  for (int i = 0; i < 20; ++i) EXPECT_EQ(replayed.NextU64(), played.NextU64());
+  played.Seed(4);
+  EXPECT_EQ(played.SeedGiven(), 4u);
+  EXPECT_EQ(played.Drawn(), 0u);
+}
+
 // Replays and balance reports rely on these exact numbers on every machine and compiler.
 TEST(Random, TheSequenceIsTheSameOnEveryMachine) {
   Random r(1);

@@ -2,12 +2,15 @@
 #include "frontends/sim/ReplayRecorder.h"
 
 #include <algorithm>
+#include <tuple>
 #include <string>
 #include <vector>
 
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
+#include "engine/services/Random.h"
+#include "frontends/sim/BotPlayer.h"
 #include "frontends/sim/HeadlessRun.h"
 #include "frontends/sim/ReplayRun.h"
 #include "game/menu/SupplyDrop.h"
@@ -103,20 +106,50 @@ TEST(ReplayRecorder, ANightPlayedFromTheMenuLikeAFrontendPlaysBackToTheSameLines
   EXPECT_EQ(PlayBack(*kept, 210), played);
 }
 
-TEST(ReplayRecorder, DrawsTheNightsSeedFromTheWorldAndNotesAWaitingSpareContinue) {
-  const auto seedOf = [](std::uint64_t worldSeed, bool spare) {
+TEST(ReplayRecorder, TellsWhereTheWorldsNumbersStoodAsTheNightBeganAndNotesAWaitingSpareContinue) {
+  struct Start {
+    std::uint64_t seed = 0, draws = 0, drawnThen = 0;
+  };
+  const auto startOf = [](std::uint64_t worldSeed, bool spare) {
     const auto dir = GameWorld::FreshDataDir();
     if (spare) GameWorld::EditSave(dir, [] { PlayerPrefsSafe::SetInt(SupplyDrop::kSpare, 1); });
     GameWorld game(dir, worldSeed);
+    game.Advance(3);  // the menu draws numbers of its own
     std::optional<Replay> kept;
     ReplayRecorder::Attach(game.world, [&](const Replay& replay) { kept = replay; });
+    Start start;
+    game.world.scenes().OnSceneBuilding([&](engine::Scene&) { start.drawnThen = game.world.random().Drawn(); });
     game.world.scenes().LoadNow("Night2");
     EXPECT_TRUE(kept);
     EXPECT_EQ(kept->spareContinue, spare);
-    return kept ? kept->seed : 0;
+    if (kept) std::tie(start.seed, start.draws) = std::pair{kept->seed, kept->draws};
+    return start;
   };
-  EXPECT_EQ(seedOf(5, false), seedOf(5, true)) << "a seeded world records the same night seed";
-  EXPECT_NE(seedOf(5, false), seedOf(6, false));
+  const Start start = startOf(5, false);
+  EXPECT_EQ(start.seed, 5u) << "the seed the world was given";
+  EXPECT_GT(start.draws, 0u);
+  EXPECT_EQ(start.draws, start.drawnThen);
+  EXPECT_EQ(startOf(5, true).draws, start.draws);
+}
+
+// A night that a simulation lost must be the night its recording keeps.
+TEST(ReplayRecorder, ARecordedNightIsTheNightItWouldHaveBeenUnrecordedAndPlaysBackToIt) {
+  for (const std::uint64_t seed : {5ull, 17ull, 40ull}) {
+    RunOptions options;
+    options.scene = "Night5";
+    options.seed = seed;
+    options.until = 240;
+    options.player = [](engine::World& world) { return BotPlayer::Attach(world); };
+    const std::vector<std::string> unrecorded = HeadlessRun::Run(options).lines;
+    std::optional<Replay> kept;
+    options.beforeStart = [&kept](engine::World& world) {
+      ReplayRecorder::Attach(world, [&kept](const Replay& replay) { kept = replay; });
+    };
+    EXPECT_EQ(HeadlessRun::Run(options).lines, unrecorded) << "seed " << seed;
+    ASSERT_TRUE(kept);
+    EXPECT_EQ(kept->seed, seed);
+    EXPECT_EQ(kept->draws, 0u) << "the night is the world's first scene";
+  }
 }
 
 TEST(ReplayRecorder, EndsTheReplayWhenThePlayerLeavesTheNightWithoutRecordingTheWayOut) {

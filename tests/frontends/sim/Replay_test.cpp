@@ -87,8 +87,49 @@ TEST(Replay, IsNotReadFromAFolderOrAPipeAndSaysWhy) {
   for (const auto& path : {dir, pipe}) {
     std::string error;
     EXPECT_FALSE(Replay::Load(path.string(), error));
-    EXPECT_NE(error.find("is not a file"), std::string::npos) << error;
+    EXPECT_NE(error.find("cannot read " + path.string()), std::string::npos) << error;
   }
+}
+
+// `--record PATH` once renamed its file over a device node and a FIFO.
+TEST(Replay, IsWrittenOnlyOverARegularFileOrWhereNothingIsAndFollowsALink) {
+#ifdef __EMSCRIPTEN__
+  GTEST_SKIP() << "node's file system, under the browser build's tests, makes no FIFOs";
+#endif
+  const auto dir = NightWorld::DataDir();
+  const auto pipe = dir / "fifo";
+  ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+  for (const std::filesystem::path& path : {pipe, dir, std::filesystem::path("/dev/null")}) {
+    const std::string error = Sample().Save(path.string());
+    EXPECT_NE(error.find("is not a regular file"), std::string::npos) << error;
+  }
+  EXPECT_TRUE(std::filesystem::is_fifo(pipe));
+  EXPECT_TRUE(std::filesystem::is_character_file("/dev/null"));
+
+  const auto file = dir / "kept.replay";
+  const auto link = dir / "last.replay";
+  std::ofstream(file) << "an older night";
+  std::filesystem::create_symlink(file, link);
+  EXPECT_EQ(Sample().Save(link.string()), "") << "the file the link names is replaced";
+  EXPECT_TRUE(std::filesystem::is_symlink(link));
+  std::string error;
+  ASSERT_TRUE(Replay::Load(file.string(), error)) << error;
+  const auto dangling = dir / "dangling.replay";
+  std::filesystem::create_symlink(dir / "gone", dangling);
+  EXPECT_NE(Sample().Save(dangling.string()).find("a link to nothing"), std::string::npos);
+  EXPECT_NE(Sample().Save((dir / "nowhere").string() + "/x.replay"), "");
+}
+
+TEST(Replay, SaysWhereTheNightsNumbersBeganWhenAnyWereDrawnBeforeIt) {
+  Replay replay = Sample();
+  EXPECT_EQ(replay.Text().find("draws"), std::string::npos) << "a night built first needs no line";
+  replay.draws = 52;
+  std::string error;
+  const auto read = Replay::Read(replay.Text(), error);
+  ASSERT_TRUE(read) << error;
+  EXPECT_EQ(read->draws, 52u);
+  EXPECT_FALSE(Replay::Read("nightdesk replay 1\nscene Night1\nseed 4\ndraws -1\n", error));
+  EXPECT_NE(error.find("line 4: draws"), std::string::npos) << error;
 }
 
 }  // namespace
