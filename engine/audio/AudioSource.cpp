@@ -22,6 +22,7 @@ void AudioSource::Play() {
   if (!clip || !enabled() || !gameObject().activeInHierarchy()) return;
   Listen();
   CancelEnd();
+  endTurn_.reset();
   playing_ = true;
   ++playCount_;
   remaining_ = std::max(clip->length, Duration{0});
@@ -63,8 +64,10 @@ void AudioSource::OnDisable() {
 void AudioSource::ScheduleEnd() {
   if (loop) return;  // a looping clip plays until stopped
   startedAt_ = world().RealTime();
-  endEvent_ = world().AtRealTime(
-      startedAt_ + remaining_, [this] { OnEnd(); }, this);
+  const Duration due = startedAt_ + remaining_;
+  endEvent_ = endTurn_ ? world().AtRealTimeInTurn(due, [this] { OnEnd(); }, this, *endTurn_)
+                       : world().AtRealTime(due, [this] { OnEnd(); }, this);
+  endTurn_ = world().TurnOf(endEvent_);
 }
 
 void AudioSource::CancelEnd() {
@@ -74,6 +77,7 @@ void AudioSource::CancelEnd() {
 
 void AudioSource::OnEnd() {
   endEvent_ = kNoEvent;
+  endTurn_.reset();
   playing_ = false;
   remaining_ = Duration{0};
 }

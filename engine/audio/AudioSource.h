@@ -2,6 +2,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/audio/AudioClip.h"
@@ -57,6 +58,9 @@ class AudioSource : public Component {
   Duration remaining_{};
   Duration startedAt_{};
   EventId endEvent_ = kNoEvent;
+  // The end's turn among events due with it, kept while the sound is paused: a pause moves the end, and
+  // must not reorder it.
+  std::optional<std::uint64_t> endTurn_;
   int pauseListener_ = 0;
   std::uint64_t playCount_ = 0;
 };

@@ -10,6 +10,12 @@ namespace engine {
 
 EventId Scheduler::Schedule(Clock clock, Duration due, std::function<void()> fn, const Object* owner,
                             bool last) {
+  const std::uint64_t order = nextOrder_++;
+  return ScheduleInTurn(clock, due, std::move(fn), owner, last ? order | kLast : order);
+}
+
+EventId Scheduler::ScheduleInTurn(Clock clock, Duration due, std::function<void()> fn, const Object* owner,
+                                  std::uint64_t order) {
   std::uint32_t slot;
   if (!freeSlots_.empty()) {
     slot = freeSlots_.back();
@@ -20,11 +26,11 @@ EventId Scheduler::Schedule(Clock clock, Duration due, std::function<void()> fn,
   }
   Slot& s = slots_[slot];
   s.fn = std::move(fn);
+  s.order = order;
   s.pending = true;
   if (owner) Link(slot, const_cast<Object&>(*owner));
   auto& heap = heaps_[static_cast<int>(clock)];
-  const std::uint64_t order = nextOrder_++;
-  heap.push_back(Entry{due.count(), last ? order | kLast : order, slot, s.generation});
+  heap.push_back(Entry{due.count(), order, slot, s.generation});
   SiftUp(heap, heap.size() - 1);
   ++pending_;
   ++changes_;
@@ -36,6 +42,11 @@ void Scheduler::Cancel(EventId id) {
   Free(static_cast<std::uint32_t>((id & 0xffffffffu) - 1));
   ++stale_;
   CompactIfStale();
+}
+
+std::optional<std::uint64_t> Scheduler::OrderOf(EventId id) const {
+  if (!IsPending(id)) return std::nullopt;
+  return slots_[(id & 0xffffffffu) - 1].order;
 }
 
 bool Scheduler::IsPending(EventId id) const {

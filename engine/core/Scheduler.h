@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "engine/core/Time.h"
@@ -29,6 +30,12 @@ class Scheduler {
   // they were booked (in booking order among themselves).
   EventId Schedule(Clock clock, Duration due, std::function<void()> fn, const Object* owner,
                    bool last = false);
+  // Books an event in a place of the booking order that an earlier booking took (OrderOf): an event
+  // moved only because the pace of its clock changed keeps its turn among events due with it.
+  EventId ScheduleInTurn(Clock clock, Duration due, std::function<void()> fn, const Object* owner,
+                         std::uint64_t order);
+  // The place in the booking order of a pending event; none once it has run or was cancelled.
+  std::optional<std::uint64_t> OrderOf(EventId id) const;
   void Cancel(EventId id);
   bool IsPending(EventId id) const;
   std::size_t PendingCount() const { return pending_; }
@@ -54,6 +61,7 @@ class Scheduler {
  private:
   struct Slot {
     std::function<void()> fn;
+    std::uint64_t order = 0;
     Object* owner = nullptr;
     std::uint32_t generation = 1;
     std::uint32_t prevOwned = kNone;

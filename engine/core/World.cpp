@@ -218,6 +218,22 @@ EventId World::AfterGameTimeAsInput(Duration delay, std::function<void()> fn, co
   return scheduler_->Schedule(Clock::Game, gameNow_ + delay, std::move(fn), owner, true);
 }
 
+std::optional<std::uint64_t> World::TurnOf(EventId id) const {
+  return scheduler_->OrderOf(id);
+}
+
+EventId World::AtGameTimeInTurn(Duration due, std::function<void()> fn, const Object* owner,
+                                std::uint64_t turn) {
+  if (!fn) return kNoEvent;
+  return scheduler_->ScheduleInTurn(Clock::Game, due, std::move(fn), owner, turn);
+}
+
+EventId World::AtRealTimeInTurn(Duration due, std::function<void()> fn, const Object* owner,
+                                std::uint64_t turn) {
+  if (!fn) return kNoEvent;
+  return scheduler_->ScheduleInTurn(Clock::Real, due, std::move(fn), owner, turn);
+}
+
 void World::Cancel(EventId id) {
   scheduler_->Cancel(id);
 }

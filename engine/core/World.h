@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "engine/core/Time.h"
@@ -36,8 +37,10 @@ using RoutineId = std::uint64_t;
 // clock of its own, so the same inputs at the same game times give the same run at any frame rate.
 //
 // One Advance(dt) is one frame:
-//  1. Every event that comes due within dt runs in time order (equal times: in the order scheduled), each
-//     with the clock set to its own due time. Game-time events follow game time, which grows by
+//  1. Every event that comes due within dt runs in time order, each with the clock set to its own due
+//     time; events due at the same moment run in the order they were booked (a player's input after
+//     all of them), whatever the time scale did in between: an event that only a change of pace moves
+//     (a pause, a new time scale, the sound paused) is booked again in the turn it had (TurnOf). Game-time events follow game time, which grows by
 //     timeScale times real time; real-time events follow real time. The time scale may change inside an
 //     event; the next events are placed with the new scale. After each event, destroys asked for during
 //     it are carried out and pending Start calls are made.
@@ -84,6 +87,12 @@ class World {
   // scheduled ahead (a replay's, a bot's, a script's) lands in the same place.
   EventId AtRealTimeAsInput(Duration due, std::function<void()> fn, const Object* owner = nullptr);
   EventId AfterGameTimeAsInput(Duration delay, std::function<void()> fn, const Object* owner = nullptr);
+  // Where a pending event stands among events due at the same moment: its place in the booking order;
+  // none once it has run or was cancelled. A subsystem that must move an event because the pace of its
+  // clock changed books it again with the In-turn forms, in the place it had.
+  std::optional<std::uint64_t> TurnOf(EventId id) const;
+  EventId AtGameTimeInTurn(Duration due, std::function<void()> fn, const Object* owner, std::uint64_t turn);
+  EventId AtRealTimeInTurn(Duration due, std::function<void()> fn, const Object* owner, std::uint64_t turn);
   // Cancelling an event that has run or was cancelled does nothing.
   void Cancel(EventId id);
   bool IsPending(EventId id) const;

@@ -49,7 +49,12 @@ const Object* TweenState::EventOwner() const {
   return link_ ? link_->object : nullptr;
 }
 
-void TweenState::Reschedule() {
+void TweenState::PaceChanged() {
+  Reschedule(true);
+}
+
+void TweenState::Reschedule(bool keepTurn) {
+  if (!keepTurn) turn_.reset();
   CancelEvent();
   if (killed_ || !playing_) return;
   Freeze();
@@ -62,18 +67,20 @@ void TweenState::Reschedule() {
   const Duration remaining = backwards_ ? cursor_ - milestone : milestone - cursor_;
   milestoneTime_ = anchorTime_ + remaining;
   const auto due = library_.GameTimeAt(milestoneTime_);
-  if (!due) return;  // the library's clock stands still
+  if (!due) return;  // the library's clock stands still; the turn waits for it
   std::weak_ptr<TweenState> weak = weak_from_this();
-  eventId_ = library_.world().AtGameTime(
-      *due,
-      [weak] {
-        if (auto self = weak.lock()) self->OnMilestone();
-      },
-      EventOwner());
+  auto reached = [weak] {
+    if (auto self = weak.lock()) self->OnMilestone();
+  };
+  World& world = library_.world();
+  eventId_ = turn_ ? world.AtGameTimeInTurn(*due, std::move(reached), EventOwner(), *turn_)
+                   : world.AtGameTime(*due, std::move(reached), EventOwner());
+  turn_ = world.TurnOf(eventId_);
 }
 
 void TweenState::OnMilestone() {
   eventId_ = 0;
+  turn_.reset();
   if (!CheckTarget() || !playing_) return;
   // The event is the authority on when the milestone is reached; the clock may be a rounding step past.
   anchorTime_ = milestoneTime_;

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include "engine/core/Time.h"
 #include "engine/tween/Ease.h"
@@ -60,10 +61,14 @@ class TweenState : public std::enable_shared_from_this<TweenState> {
   bool CheckTarget();
   // The frame phase: writes the value at the current position of a running tween.
   void FrameUpdate();
-  // The library's clock changed pace: the next milestone moves.
-  void Reschedule();
+  // The library's clock changed pace: the next milestone moves, and keeps its turn among the events due
+  // at its moment (a pause of the game never reorders them).
+  void PaceChanged();
 
  private:
+  // Books the next milestone; in the turn the last booking took when only the pace changed, otherwise
+  // as a booking of now.
+  void Reschedule(bool keepTurn = false);
   Duration Cursor() const;
   void Freeze();
   void CancelEvent();
@@ -90,6 +95,8 @@ class TweenState : public std::enable_shared_from_this<TweenState> {
   // The tween-clock time of the scheduled milestone.
   Duration milestoneTime_{};
   std::uint64_t eventId_ = 0;
+  // The turn of the milestone's booking, kept while the library's clock stands still.
+  std::optional<std::uint64_t> turn_;
   bool playing_ = true;
   bool backwards_ = false;
   bool complete_ = false;

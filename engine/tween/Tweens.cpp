@@ -103,7 +103,7 @@ void Tweens::SetTimeScale(float scale) {
   anchorTween_ = TweenTimeNow();
   anchorGame_ = world_.GameTime();
   timeScale_ = scale;
-  for (auto& [id, state] : tweens_) state->Reschedule();
+  for (auto& [id, state] : tweens_) state->PaceChanged();
 }
 
 Tween Tweens::Make(float seconds, std::unique_ptr<TweenDriver> driver) {

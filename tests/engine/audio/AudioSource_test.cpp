@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <optional>
 
 #include "engine/ModelTestWorld.h"
 #include "engine/services/Platform.h"
@@ -76,6 +77,27 @@ TEST_F(AudioSourceTest, PausingAllAudioKeepsASourcePlayingAndFreezesItsTime) {
   EXPECT_TRUE(source.isPlaying());
   Run(0.2, 0.1);
   EXPECT_FALSE(source.isPlaying());
+}
+
+// The sound's pause moves a clip's end, and keeps its turn: an event booked after the clip began, for the
+// moment the clip ends, still finds it ended.
+TEST_F(AudioSourceTest, APauseOfTheSoundKeepsTheEndInItsTurnAmongTheEventsDueWithIt) {
+  for (const bool pause : {false, true}) {
+    AudioSource& source = Source(1.0);
+    source.Play();
+    const Duration end = world.RealTime() + Seconds(pause ? 6.0 : 1.0);
+    std::optional<bool> playingThen;
+    world.AtRealTime(end, [&] { playingThen = source.isPlaying(); });
+    Run(0.5);
+    if (pause) {
+      world.platform().SetAudioPaused(true);
+      Run(5.0, 0.5);
+      world.platform().SetAudioPaused(false);
+    }
+    Run(1.0, 0.25);
+    ASSERT_TRUE(playingThen);
+    EXPECT_FALSE(*playingThen) << (pause ? "paused" : "not paused");
+  }
 }
 
 TEST_F(AudioSourceTest, ASourceStartedWhileAudioIsPausedWaitsForTheResume) {

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -84,6 +85,23 @@ TEST(WorldScheduler, AnInputRunsAfterEveryOtherEventDueAtItsMomentHoweverTheyWer
   world.AtRealTime(Seconds(0.25), [&] { order += "0"; });
   world.Advance(Seconds(1));
   EXPECT_EQ(order, "0acb12");
+}
+
+// An event moved only by a change of pace (the tween library and the audio sources move theirs across a
+// pause) is booked again in its own turn: it runs before the events first booked after it.
+TEST(WorldScheduler, AnEventBookedAgainInItsTurnRunsBeforeThoseBookedAfterIt) {
+  World world;
+  std::string order;
+  const EventId a = world.AtGameTime(Seconds(1), [&] { order += "a"; });
+  world.AtGameTime(Seconds(1), [&] { order += "b"; });
+  const std::optional<std::uint64_t> turn = world.TurnOf(a);
+  ASSERT_TRUE(turn);
+  world.Cancel(a);
+  EXPECT_FALSE(world.TurnOf(a)) << "a cancelled event has no turn";
+  world.AtGameTimeInTurn(Seconds(1), [&] { order += "a"; }, nullptr, *turn);
+  world.AtGameTime(Seconds(1), [&] { order += "c"; });
+  world.Advance(Seconds(2));
+  EXPECT_EQ(order, "abc");
 }
 
 TEST(WorldScheduler, AnEventDueExactlyAtTheFrameEndRunsInThatFrame) {

@@ -233,6 +233,21 @@ TEST_F(TweenTest, ATimeScaleOfZeroHoldsEveryTweenAndOneLetsThemGoOn) {
   EXPECT_EQ(events, (std::vector<std::string>{At("done", 10.0 + 1.0)}));
 }
 
+// The game's pause (the world's and the library's scales at 0, then back) reorders nothing: a tween's
+// completion still runs before the events booked after it for the same moment.
+TEST_F(TweenTest, APauseKeepsACompletionInItsTurnAmongTheEventsDueWithIt) {
+  Counter(1.0f).OnComplete(Note("tween"));
+  world.AtGameTime(Seconds(1.0), Note("event"));
+  Run(0.5, 0.25);
+  world.SetTimeScale(0.0f);
+  tweens().SetTimeScale(0.0f);
+  Run(5.0, 0.5);
+  world.SetTimeScale(1.0f);
+  tweens().SetTimeScale(1.0f);
+  Run(1.0, 0.25);
+  EXPECT_EQ(events, (std::vector<std::string>{At("tween", 1.0), At("event", 1.0)}));
+}
+
 TEST_F(TweenTest, ChangingTheTimeScaleHalfwayMovesTheCompletion) {
   Counter(2.0f).OnComplete(Note("done"));
   Run(1.0, 0.5);

@@ -97,6 +97,56 @@ TEST(HeadlessRun, LinesCarryTheUnscaledClockSoWaitsGoOnWhilePaused) {
   EXPECT_TRUE(has("31.000 > lamp"));
 }
 
+// The night's own lines in their order, without their times and without the pauses and the saves they
+// bring: a paused night and an unpaused one with the same inputs at the same game times must give these
+// alike.
+std::vector<std::string> NightLines(const RunOptions& options) {
+  std::vector<std::string> night;
+  for (const std::string& line : HeadlessRun::Run(options).lines) {
+    const std::string text = line.substr(line.find(' ') + 1);
+    const bool pausing = text == "> pause" || text == "> resume" || text == "> background" ||
+                         text == "> foreground" || text.find("Json") != std::string::npos ||
+                         text.find("{GameLog}") != std::string::npos;
+    if (!pausing) night.push_back(text);
+  }
+  return night;
+}
+
+struct PausedNight {
+  const char* scene;
+  std::uint64_t seed;
+};
+
+void PrintTo(const PausedNight& c, std::ostream* os) {
+  *os << c.scene << " seed " << c.seed;
+}
+
+class PausedNights : public testing::TestWithParam<PausedNight> {};
+
+// Pauses of the game and of the system between the same inputs: events that fall due at one instant
+// (a tween's countdown and a spawn, say) keep their order across them, so the night is the same.
+TEST_P(PausedNights, GiveTheSameNightAsUnpausedOnesWithTheSameInputsAtTheSameGameTimes) {
+  const std::string played =
+      "lamp, wait 10, monitor, wait 2, camera 3, wait 8, camera 1, wait 10, armchair, wait 15, monitor, "
+      "wait 3, camera 2, wait 20, armchair, wait 30, monitor, wait 1, camera 4, wait 40";
+  const std::string paused =
+      "lamp, wait 10, monitor, wait 2, pause, wait 7, resume, camera 3, wait 8, camera 1, wait 3, pause, "
+      "wait 4.5, resume, wait 7, armchair, wait 15, monitor, pause, wait 1, resume, wait 3, camera 2, "
+      "wait 20, armchair, wait 10, pause, wait 0.001, resume, wait 20, background, wait 3, foreground, "
+      "resume, monitor, wait 1, camera 4, wait 40";
+  RunOptions options = Options(GetParam().scene, GetParam().seed, played);
+  const std::vector<std::string> unpaused = NightLines(options);
+  options = Options(GetParam().scene, GetParam().seed, paused);
+  EXPECT_EQ(NightLines(options), unpaused);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, PausedNights,
+                         testing::Values(PausedNight{"Night3", 5}, PausedNight{"Night2", 3},
+                                         PausedNight{"Night5", 7}),
+                         [](const testing::TestParamInfo<PausedNight>& info) {
+                           return std::string(info.param.scene) + "Seed" + std::to_string(info.param.seed);
+                         });
+
 TEST(HeadlessRun, AnActionOutOfReachIsPrintedAsSuch) {
   RunOptions options = Options("Night1", 5, "camera 2, monitor, camera 9, camera 2");
   options.until = 1;
