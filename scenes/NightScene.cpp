@@ -100,13 +100,18 @@ void WireMirrors(NightParts& parts) {
   engine::Button* on = ButtonNamed(scene, "GeneratorOnButton");
   const Mirror power = parts.power;
   engine::Image* idleFeed = parts.feeds[0]->GetComponent<engine::Image>();
-  off->onClick.AddListener(*parts.generator, [power, idleFeed] {
+  // The generator is heard failing as it is switched off and running up as it is switched on.
+  engine::AudioSource* failing = &NightSounds::Make(parts.generator->gameObject(), "Night/GeneratorStop");
+  engine::AudioSource* starting = &NightSounds::Make(parts.generator->gameObject(), "Night/GeneratorStart");
+  off->onClick.AddListener(*parts.generator, [power, idleFeed, failing] {
     power.Set(false);
     idleFeed->SetEnabled(false);
+    failing->Play();
   });
-  on->onClick.AddListener(*parts.generator, [power, idleFeed] {
+  on->onClick.AddListener(*parts.generator, [power, idleFeed, starting] {
     power.Set(true);
     idleFeed->SetEnabled(true);
+    starting->Play();
   });
   idleFeed->SetEnabled(parts.config.generatorActive);
 

@@ -263,6 +263,8 @@ void OfficeBuilder::BuildLamp(NightParts& parts) {
   GameObject& glow = Box(light, "LampShadeLit", {0, 0.12f, 0}, {0.27f, 0.145f, 0.23f}, {1, 0.86f, 0.55f, 1});
   glow.GetComponent<engine::MeshShape>()->unlit = true;
   glow.AddComponent<present::ShapeMark>(ShapeRole::LampShade);
+  // The lit bulb's filament buzzes, faintly, for as long as it is lit.
+  NightSounds::Make(light, "Night/LampBuzz").playOnAwake = true;
   light.SetActive(parts.config.lampActive);
   auto& toggle = lamp.AddComponent<TriggerAction>();
   toggle.active = parts.config.lampActive;

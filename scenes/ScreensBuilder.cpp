@@ -180,6 +180,8 @@ void ScreensBuilder::KillScreens(NightParts& parts) {
   parts.killControls = &endControls;
   endControls.GetComponent<engine::UiRect>()->layer = kEndLayer + 1;
   auto& sting = NightSounds::Make(canvas, "Night/KillSting");
+  // Under the sting and the scream, the kill screen's own sound for as long as it is up.
+  auto& dread = NightSounds::Make(canvas, "Night/KillBed");
   for (EnemyKind kind : kKillScreens) {
     const std::string who(present::NameOf(kind));
     GameObject& panel = UiKit::Panel(canvas, "Kill" + who, {}, "Kill/" + who, Color::White(), kEndLayer);
@@ -192,6 +194,8 @@ void ScreensBuilder::KillScreens(NightParts& parts) {
     auto& events = panel.AddComponent<ActivationEvents>();
     events.onEnable.AddListener(&sting, &engine::AudioSource::Play);
     events.onEnable.AddListener(&scream, &engine::AudioSource::Play);
+    events.onEnable.AddListener(&dread, &engine::AudioSource::Play);
+    events.onDisable.AddListener(&dread, &engine::AudioSource::Stop);
     events.onEnable.AddListener(endControls, [&endControls] { endControls.SetActive(true); });
     events.onDisable.AddListener(endControls, [&endControls] { endControls.SetActive(false); });
     panel.SetActive(false);

@@ -3,6 +3,7 @@
 #include "frontends/sound/CueTracker.h"
 
 #include <algorithm>
+#include <string>
 
 namespace sound {
 
@@ -16,15 +17,17 @@ float CueTracker::Gain(const Voice& voice) const {
   return std::clamp(voice.volume * groups_[static_cast<std::size_t>(voice.group)], 0.0f, 1.0f);
 }
 
-void CueTracker::Follow(const present::Cue& cue, VoiceBackend& backend) {
+void CueTracker::Follow(const present::Cue& cue, std::string_view language, VoiceBackend& backend) {
   Voice* voice = Find(cue.source);
   switch (cue.event) {
     case present::CueEvent::Start:
       // Playing again from the start: the old voice goes first.
       if (voice && voice->started) backend.Stop(voice->source);
       if (!voice) voice = &voices_.emplace_back();
-      *voice = {cue.source, {cue.kind, cue.variant, cue.length, cue.loop}, cue.group, cue.volume, cue.hearing,
-                false};
+      *voice = {cue.source,
+                {cue.kind, cue.variant, cue.length, cue.loop,
+                 cue.kind == present::CueKind::Voice ? std::string(language) : std::string()},
+                cue.group, cue.volume, cue.hearing, false};
       break;
     case present::CueEvent::Move:
       if (!voice) break;
@@ -54,7 +57,7 @@ void CueTracker::Apply(const present::Frame& frame, VoiceBackend& backend) {
     view_ = frame.view;
     backend.Listen(view_);
   }
-  for (const present::Cue& cue : frame.cues) Follow(cue, backend);
+  for (const present::Cue& cue : frame.cues) Follow(cue, frame.Text(frame.language), backend);
   const bool regrouped = frame.groupVolume != groups_;
   groups_ = frame.groupVolume;
   for (Voice& voice : voices_) {

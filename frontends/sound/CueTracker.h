@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdint>
+#include <string_view>
 #include <vector>
 
 #include "frontends/sound/VoiceBackend.h"
@@ -33,7 +34,8 @@ class CueTracker {
   };
 
   Voice* Find(std::uint32_t source);
-  void Follow(const present::Cue& cue, VoiceBackend& backend);
+  // `language`: the player's, in which a voice line is spoken.
+  void Follow(const present::Cue& cue, std::string_view language, VoiceBackend& backend);
   float Gain(const Voice& voice) const;
 
   std::vector<Voice> voices_;

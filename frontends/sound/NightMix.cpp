@@ -14,18 +14,20 @@ namespace sound {
 NightMix::NightMix(engine::World& world)
     : world_(world), presenter_(world), out_(world.platform().GameDataPath(), SoundOut::Output::Loopback) {}
 
+// What the frame changed is heard from its end on: the time it covered is mixed first, as it sounded
+// before it. Every sound is made whole before it is asked for, so each starts exactly at its frame.
 void NightMix::Frame() {
-  presenter_.Present(frame_);
-  // Every sound is made whole before its frame is heard: each starts exactly on its cue.
-  out_.Play(frame_, -1);
   const auto until =
       static_cast<std::int64_t>(std::llround(engine::ToSeconds(world_.RealTime()) * SoundOut::kSampleRate));
-  if (until <= mixed_) return;
-  const std::size_t frames = static_cast<std::size_t>(until - mixed_);
-  const std::size_t at = samples_.size();
-  samples_.resize(at + frames * SoundOut::kChannels);
-  out_.Render(samples_.data() + at, frames);
-  mixed_ = until;
+  if (until > mixed_) {
+    const std::size_t frames = static_cast<std::size_t>(until - mixed_);
+    const std::size_t at = samples_.size();
+    samples_.resize(at + frames * SoundOut::kChannels);
+    out_.Render(samples_.data() + at, frames);
+    mixed_ = until;
+  }
+  presenter_.Present(frame_);
+  out_.Play(frame_, -1);
 }
 
 namespace {

@@ -8,7 +8,10 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <variant>
 
+#include "frontends/sound/SoundSheets.h"
 #include "frontends/sound/SoundStage.h"
 #include "frontends/sound/SoundSynth.h"
 #include "frontends/sound/VoiceBackend.h"
@@ -32,7 +35,11 @@ class SoundLibrary {
   // The synthesizer makes at its own rate; OpenAL resamples to the output's.
   static constexpr int kSynthRate = 22050;
 
-  explicit SoundLibrary(std::string dataFolder);
+  explicit SoundLibrary(const std::string& dataFolder);
+
+  // The designed sound a sound of this kind, variant and language plays (its name in the sheets), or
+  // empty where the game's synthesizer makes it (the music).
+  static std::string DesignedName(const SoundKey& sound);
 
   // The whole sound, once: the caller keeps it from then on (an OpenAL buffer). None while it is still
   // being made; asking starts it.
@@ -43,13 +50,20 @@ class SoundLibrary {
   std::size_t Making() const { return making_.size(); }
 
  private:
+  // A sound being made: synthesized, or decoded from its sheet.
   struct Made {
-    SoundSynth::Making making;
+    std::variant<SoundSynth::Making, SoundSheets::Decoding> making;
+    int sampleRate;
     Treatment treatment;
-  };
-  Pcm Finish(std::vector<std::int16_t> samples, Treatment treatment) const;
 
-  std::string dataFolder_;
+    std::size_t Left() const;
+    bool Continue(std::size_t count);
+    Pcm Take();
+  };
+  Made Begin(const TreatedKey& key) const;
+  static Pcm Finish(Pcm pcm, Treatment treatment);
+
+  SoundSheets sheets_;
   SoundSynth synth_{kSynthRate};
   std::map<TreatedKey, Made> making_;
   std::map<TreatedKey, Pcm> ready_;

@@ -48,7 +48,8 @@ Staging SoundStage::Place(const present::Hearing& hearing) const {
   staging.headLocked = false;
   staging.position = ToAl(hearing.position);
   const float distance = (hearing.position - eye_).Length();
-  staging.gain *= std::sqrt(kWholeWithin / std::max(distance, kWholeWithin));
+  const float whole = hearing.place == SoundPlace::Room ? kRoomsFrom : kWholeWithin;
+  staging.gain *= std::sqrt(whole / std::max(distance, whole));
   return staging;
 }
 

@@ -39,8 +39,12 @@ class SoundStage {
   // Sounds within this distance arrive whole; farther ones fall off gently, by the square root of the
   // distance, so the far side of the office is quieter but never lost under the night's bed.
   static constexpr float kWholeWithin = 1.5f;
-  // What the walls leave of a room's sound, and the monitor's speaker of its own.
-  static constexpr float kWallGain = 0.8f;
+  // What the walls leave of a room's sound (their filter takes its highs, not its weight), and the
+  // monitor's speaker of its own.
+  static constexpr float kWallGain = 1.0f;
+  // A camera's room is beyond the walls, the nearest some six metres off: rooms fall off from there,
+  // so a walker two rooms away is quieter than one next door but still heard over the bed.
+  static constexpr float kRoomsFrom = 6.0f;
   static constexpr float kSpeakerGain = 0.85f;
 
   // The frame's view is the ear; without one (the menu) the ear stands at the origin looking ahead.

@@ -20,7 +20,13 @@ struct Sound {
 Sound SoundOf(CueKind kind) {
   switch (kind) {
     case CueKind::GeneratorHum:
+    case CueKind::LampBuzz:
       return {HumSample, 4.0};
+    case CueKind::GeneratorStart:
+    case CueKind::GeneratorStop:
+      return {RiseSample, 2.0};
+    case CueKind::KillBed:
+      return {DroneSample, 8.0};
     case CueKind::DogBark:
       return {BarkSample, 3.0};
     case CueKind::FamilyCall:

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <compare>
 #include <cstdint>
+#include <string>
 
 #include "scenes/present/CueKind.h"
 #include "scenes/present/Frame.h"
@@ -18,18 +19,21 @@ struct VoiceSound {
   int variant = 0;
   float length = 0.0f;  // seconds
   bool loop = false;
+  std::string language;  // a spoken line's ("en"); empty for every other sound
 };
 
-// What a backend keeps a made sound under: voices of one kind, variant, length to the millisecond and
-// looping play the same sound.
+// What a backend keeps a made sound under: voices of one kind, variant, length to the millisecond,
+// looping and language play the same sound.
 struct SoundKey {
   present::CueKind kind = present::CueKind::None;
   int variant = 0;
   long long millis = 0;
   bool loop = false;
+  std::string language;
 
   static SoundKey Of(const VoiceSound& sound) {
-    return {sound.kind, sound.variant, std::llround(static_cast<double>(sound.length) * 1000.0), sound.loop};
+    return {sound.kind, sound.variant, std::llround(static_cast<double>(sound.length) * 1000.0), sound.loop,
+            sound.language};
   }
   double Seconds() const { return static_cast<double>(millis) / 1000.0; }
   auto operator<=>(const SoundKey&) const = default;

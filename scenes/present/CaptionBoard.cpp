@@ -60,9 +60,13 @@ std::string_view CaptionBoard::TermOf(CueKind kind) {
       return "Caption/EntityScream";
     case CueKind::None:
     case CueKind::Ambience:
+    case CueKind::GeneratorStart:
+    case CueKind::GeneratorStop:
+    case CueKind::LampBuzz:
     case CueKind::CameraClick:
     case CueKind::LampClick:
     case CueKind::KillSting:
+    case CueKind::KillBed:
     case CueKind::History:
     case CueKind::MenuTrack:
     case CueKind::Click:

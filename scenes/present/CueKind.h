@@ -11,6 +11,9 @@ enum class CueKind : std::uint8_t {
   // The night's bed.
   Ambience,
   GeneratorHum,
+  GeneratorStart,  // it runs up as it is switched on
+  GeneratorStop,   // it fails as it is switched off
+  LampBuzz,        // the lit bulb's filament
   // Devices and the monitor.
   CameraClick,
   CameraLag,
@@ -30,6 +33,7 @@ enum class CueKind : std::uint8_t {
   ImportantKnock,
   Scream,
   KillSting,
+  KillBed,  // under a kill screen, while it is up
   EventAnnounce,
   // Music and the menu.
   WinMusic,
@@ -55,6 +59,7 @@ inline constexpr int kCueKindCount = static_cast<int>(CueKind::EntityScream) + 1
 constexpr bool IsScreenSound(CueKind kind) {
   switch (kind) {
     case CueKind::KillSting:
+    case CueKind::KillBed:
     case CueKind::WinMusic:
     case CueKind::ClockStrikes:
     case CueKind::VarnokScream:

@@ -36,6 +36,7 @@ void Frame::Clear() {
   cues.clear();
   groupVolume = {1.0f, 1.0f};
   audioPaused = false;
+  language = {};
   rumble = {};
   textStore.clear();
 }

@@ -372,6 +372,7 @@ struct Frame {
   std::vector<Cue> cues;
   std::array<float, 2> groupVolume{1.0f, 1.0f};  // by AudioGroup, linear 0..1
   bool audioPaused = false;
+  TextRef language{};  // the player's language ("en", "de"): the voice lines are spoken in it
   Rumble rumble;
 
   std::string textStore;

@@ -8,6 +8,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/World.h"
 #include "engine/object/Scene.h"
+#include "engine/services/Localization.h"
 #include "engine/services/Platform.h"
 #include "scenes/VolumeSettings.h"
 #include "scenes/present/FeedMark.h"
@@ -132,6 +133,7 @@ void SoundPresenter::ReadVolumes(Frame& frame) {
   }
   frame.groupVolume = groups_;
   frame.audioPaused = world_.platform().AudioPaused();
+  frame.language = frame.AddText(world_.localization().Language());
 }
 
 void SoundPresenter::Present(Frame& frame) {

@@ -1,5 +1,6 @@
-// The built art matches the scripts that made it: every asset in data/art/ names the files under art/
-// that built it with their SHA-256, and each must still read the same; every script has built something.
+// The built art matches the scripts that made it: every asset in data/art/ and every sound sheet in
+// data/sound/ names the files under art/ that built it with their SHA-256, and each must still read the
+// same; every script has built something.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -7,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -14,6 +16,7 @@
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
+#include "frontends/sound/SoundSheets.h"
 #include "game/save/Sha256.h"
 
 namespace {
@@ -76,6 +79,67 @@ TEST(ArtSources, EveryScriptHasBuiltAModel) {
   for (const fs::path& script : FilesIn(kRoot / "art", ".py"))
     EXPECT_TRUE(named.contains("art/" + script.filename().string()))
         << script.filename() << " has built nothing in data/art/: run scripts/art.sh";
+}
+
+// A sound sheet's sources: its Vorbis comments "SOURCE=<path>:<sha256>".
+std::map<std::string, std::string> SoundSourcesOf(const fs::path& sheet) {
+  std::map<std::string, std::string> sources;
+  for (const std::string& comment : sound::SoundSheets::CommentsOf(Bytes(sheet))) {
+    constexpr std::string_view kKey = "SOURCE=";
+    if (comment.rfind(kKey, 0) != 0) continue;
+    const std::size_t colon = comment.rfind(':');
+    if (colon == std::string::npos || colon < kKey.size()) continue;
+    sources[comment.substr(kKey.size(), colon - kKey.size())] = comment.substr(colon + 1);
+  }
+  return sources;
+}
+
+TEST(ArtSources, EverySoundSheetStillMatchesTheFilesThatMadeIt) {
+  const std::vector<fs::path> sheets = FilesIn(kRoot / "data" / "sound", ".ogg");
+  EXPECT_FALSE(sheets.empty());
+  for (const fs::path& sheet : sheets) {
+    SCOPED_TRACE(sheet.filename().string());
+    const auto sources = SoundSourcesOf(sheet);
+    ASSERT_FALSE(sources.empty()) << "names no sources";
+    for (const auto& [file, hash] : sources) {
+      ASSERT_TRUE(fs::is_regular_file(kRoot / file)) << file << " is gone";
+      EXPECT_EQ(HexSha256(Bytes(kRoot / file)), hash)
+          << file << " changed since the sounds were made: run scripts/art.sh";
+    }
+  }
+}
+
+// A voice sheet ("voices-<language>") speaks the words of its language's locale: each line's record
+// "WORDS=<term>:<sha256>" must still be the term's words.
+TEST(ArtSources, EveryVoiceSheetStillSpeaksTheLocalesWords) {
+  for (const fs::path& sheet : FilesIn(kRoot / "data" / "sound", ".ogg")) {
+    const std::string name = sheet.stem().string();
+    if (name.rfind("voices-", 0) != 0) continue;
+    SCOPED_TRACE(name);
+    const auto locale = nlohmann::json::parse(Bytes(kRoot / "data" / "locale" / (name.substr(7) + ".json")));
+    int lines = 0;
+    for (const std::string& comment : sound::SoundSheets::CommentsOf(Bytes(sheet))) {
+      constexpr std::string_view kKey = "WORDS=";
+      if (comment.rfind(kKey, 0) != 0) continue;
+      const std::size_t colon = comment.rfind(':');
+      ASSERT_NE(colon, std::string::npos);
+      const std::string term = comment.substr(kKey.size(), colon - kKey.size());
+      ASSERT_TRUE(locale.contains(term)) << term << " is gone from the locale";
+      EXPECT_EQ(HexSha256(locale[term].get<std::string>()), comment.substr(colon + 1))
+          << term << " changed since its line was spoken: run scripts/art.sh sound/voices";
+      ++lines;
+    }
+    EXPECT_GT(lines, 0) << "records no words";
+  }
+}
+
+TEST(ArtSources, EverySoundScriptHasMadeASheet) {
+  std::set<std::string> named;
+  for (const fs::path& sheet : FilesIn(kRoot / "data" / "sound", ".ogg"))
+    for (const auto& [file, hash] : SoundSourcesOf(sheet)) named.insert(file);
+  for (const fs::path& script : FilesIn(kRoot / "art" / "sound", ".py"))
+    EXPECT_TRUE(named.contains("art/sound/" + script.filename().string()))
+        << script.filename() << " has made nothing in data/sound/: run scripts/art.sh";
 }
 
 }  // namespace

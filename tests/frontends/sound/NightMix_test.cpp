@@ -111,4 +111,28 @@ TEST(NightMix, TheLeftDoorIsHeardOnTheLeftAndTheRightDoorOnTheRight) {
   }
 }
 
+// Night 1, seed 3, the lamp off and nobody answering: Varnok turns up on camera 6 at 28 s (his steps,
+// 2.5 s), Thin Brutan comes in at 40 s and screams in the player's face at 52 s.
+constexpr double kStepsAt = 28.0, kStepsSeconds = 2.5, kScreamAt = 52.0;
+
+TEST(NightMix, FootstepsStandSixDecibelsOverTheBedWhereAPhonesSpeakerPlays) {
+  SKIP_WITHOUT_LOOPBACK();
+  const MixMeter night(MixOf("Night1", 3, kStepsAt + kStepsSeconds + 0.5));
+  const double bed = night.BandLevelDb(20.0, kStepsAt);
+  const double steps = night.BandLevelDb(kStepsAt, kStepsAt + kStepsSeconds);
+  EXPECT_GE(steps - bed, 6.0) << "steps " << steps << " dB, bed " << bed << " dB";
+  EXPECT_LT(bed, -30.0) << "the bed stays under everything";
+}
+
+TEST(NightMix, TheScreamIsTheLoudestMomentOfTheNightAndNoSampleClips) {
+  SKIP_WITHOUT_LOOPBACK();
+  const MixMeter night(MixOf("Night1", 3, kScreamAt + 4.0));
+  const double loudest = night.LoudestAt(0.25);
+  EXPECT_GE(loudest, kScreamAt - 0.1);
+  EXPECT_LE(loudest, kScreamAt + 2.0);
+  EXPECT_GE(night.LevelDb(kScreamAt, kScreamAt + 1.0) - night.LevelDb(40.0, kScreamAt), 10.0)
+      << "the scream stands far over the breath before it";
+  EXPECT_EQ(night.Clipped(), 0u);
+}
+
 }  // namespace

@@ -145,13 +145,17 @@ TEST(SoundPresenter, UnderAKillScreenOnlyItsOwnSoundsPlayAndTheNightsLoopsComeBa
   ASSERT_EQ(HeardIn(scene.Present()).started, Kinds{CueKind::VarnokSteps});
   KillerManager::singleton()->Kill(Enemies::Enemy::Varnok);
   const Heard killed = HeardIn(scene.Present());
-  EXPECT_EQ(killed.started, (Kinds{CueKind::KillSting, CueKind::VarnokScream}));
+  EXPECT_EQ(killed.started, (Kinds{CueKind::KillSting, CueKind::KillBed, CueKind::VarnokScream}))
+      << "the kill screen has a sound of its own under the sting and the scream";
   EXPECT_EQ(killed.stopped, (Kinds{CueKind::Ambience, CueKind::GeneratorHum, CueKind::VarnokSteps}));
   scene.night.Advance(1.0);
   EXPECT_TRUE(HeardIn(scene.Present()).started.empty());
   KillerManager::singleton()->UnKill();
-  EXPECT_EQ(HeardIn(scene.Present()).started, (Kinds{CueKind::Ambience, CueKind::GeneratorHum}))
+  const Heard continued = HeardIn(scene.Present());
+  EXPECT_EQ(continued.started, (Kinds{CueKind::Ambience, CueKind::GeneratorHum}))
       << "the steps, cut halfway, stay cut";
+  EXPECT_EQ(continued.stopped, (Kinds{CueKind::KillBed, CueKind::VarnokScream}))
+      << "the kill screen's sounds go with it";
 }
 
 TEST(SoundPresenter, UnderTheWinScreenTheNightFallsSilentTheClockStrikesSixAndTheWinMusicPlays) {
