@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <tuple>
 #include <variant>
 
 #include "frontends/sound/SoundSheets.h"
@@ -23,7 +24,8 @@ struct TreatedKey {
   SoundKey sound;
   Treatment treatment = Treatment::Dry;
 
-  auto operator<=>(const TreatedKey&) const = default;
+  bool operator==(const TreatedKey&) const = default;
+  bool operator<(const TreatedKey& o) const { return std::tie(sound, treatment) < std::tie(o.sound, o.treatment); }
 };
 
 class SoundLibrary {

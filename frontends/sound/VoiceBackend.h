@@ -4,9 +4,9 @@
 #pragma once
 
 #include <cmath>
-#include <compare>
 #include <cstdint>
 #include <string>
+#include <tuple>
 
 #include "scenes/present/CueKind.h"
 #include "scenes/present/Frame.h"
@@ -36,7 +36,11 @@ struct SoundKey {
             sound.language};
   }
   double Seconds() const { return static_cast<double>(millis) / 1000.0; }
-  auto operator<=>(const SoundKey&) const = default;
+  bool operator==(const SoundKey&) const = default;
+  // By hand: the browser build's standard library has no <=> for strings yet.
+  bool operator<(const SoundKey& o) const {
+    return std::tie(kind, variant, millis, loop, language) < std::tie(o.kind, o.variant, o.millis, o.loop, o.language);
+  }
 };
 
 class VoiceBackend {
