@@ -97,10 +97,11 @@ OfficePass::Uniforms::Uniforms(const ShaderProgram& p)
       shadowClip(p.Uniform("uShadowClip")),
       feedOn(p.Uniform("uFeedOn")) {}
 
-OfficePass::OfficePass()
+OfficePass::OfficePass(std::string artFolder)
     : screen_({glsl::kPrecision, glsl::kPlacement, glsl::kOfficeVertex},
               {glsl::kPrecision, glsl::kOfficeFragment, glsl::kFog, kScreen}),
-      screenUniforms_(screen_) {
+      screenUniforms_(screen_),
+      model_(std::move(artFolder)) {
   screen_.BindSampler("uFeed", 3);
 }
 
@@ -135,6 +136,25 @@ void OfficePass::Prepare(Gpu& gpu, const present::Frame& frame, const RenderQual
   screens_.Attach(instances_.Name(), office_.Boxes() + office_.Quads());
   shadowTaps_ = shadows_.Update(gpu, office_, boxes_, quads_, quality, changed) ? quality.shadowTaps : 0;
   glows_.Prepare(gpu, frame);
+  model_.Ready(gpu);
+}
+
+// The boxes, quads and screens of the frame, with the lit program in use.
+void OfficePass::DrawShapes(Gpu& gpu, const present::Frame& frame, const glm::mat4& viewProjection, GLuint feed) {
+  glEnable(GL_CULL_FACE);
+  glCullFace(GL_BACK);
+  glFrontFace(GL_CW);
+  boxes_.Draw(gpu, office_.ShapeBoxes());
+  glDisable(GL_CULL_FACE);
+  quads_.Draw(gpu, office_.Quads());
+  if (office_.Screens() > 0) {
+    screen_.Use();
+    screenUniforms_.view.Set(frame.view, viewProjection);
+    glUniform1i(screenUniforms_.feedOn, feed != 0);
+    glActiveTexture(GL_TEXTURE3);
+    glBindTexture(GL_TEXTURE_2D, feed);
+    screens_.Draw(gpu, office_.Screens());
+  }
 }
 
 void OfficePass::Draw(Gpu& gpu, const present::Frame& frame, int width, int height, GLuint feed) {
@@ -166,19 +186,11 @@ void OfficePass::Draw(Gpu& gpu, const present::Frame& frame, int width, int heig
     glActiveTexture(GL_TEXTURE0 + SceneLights::kShadowUnit);
     glBindTexture(GL_TEXTURE_CUBE_MAP, lights.shadowCube);
   }
-  glEnable(GL_CULL_FACE);
-  glCullFace(GL_BACK);
-  glFrontFace(GL_CW);
-  boxes_.Draw(gpu, office_.ShapeBoxes());
-  glDisable(GL_CULL_FACE);
-  quads_.Draw(gpu, office_.Quads());
-  if (office_.Screens() > 0) {
-    screen_.Use();
-    screenUniforms_.view.Set(frame.view, viewProjection);
-    glUniform1i(screenUniforms_.feedOn, feed != 0);
-    glActiveTexture(GL_TEXTURE3);
-    glBindTexture(GL_TEXTURE_2D, feed);
-    screens_.Draw(gpu, office_.Screens());
+  if (model_.Ready(gpu)) {
+    model_.Draw(gpu, frame, viewProjection, lights, feed);
+    glFrontFace(GL_CW);
+  } else {
+    DrawShapes(gpu, frame, viewProjection, feed);
   }
   // The tap hints over the room, then the figures: one who stands in front of a device hides its ring.
   glows_.DrawRings(gpu, frame, viewProjection);

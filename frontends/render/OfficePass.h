@@ -5,10 +5,12 @@
 
 #include <array>
 #include <memory>
+#include <string>
 
 #include "frontends/render/GlowPass.h"
 #include "frontends/render/Gpu.h"
 #include "frontends/render/OfficeInstances.h"
+#include "frontends/render/OfficeModel.h"
 #include "frontends/render/RenderQuality.h"
 #include "frontends/render/SceneLights.h"
 #include "frontends/render/ShaderProgram.h"
@@ -22,7 +24,8 @@ namespace render {
 
 class OfficePass {
  public:
-  OfficePass();
+  // The office's model is read from `artFolder`; without it the office is drawn as boxes.
+  explicit OfficePass(std::string artFolder);
   ~OfficePass();
 
   // Lays the frame's office out and brings the lamp's shadows up to date (before any target is bound).
@@ -32,6 +35,8 @@ class OfficePass {
   // Draws into the bound target, whose size is `width` x `height`; `feed` is the monitor's picture (0:
   // the screens show their own dark colour).
   void Draw(Gpu& gpu, const present::Frame& frame, int width, int height, GLuint feed);
+  // Texture memory the office's model holds.
+  std::size_t ModelTextureBytes() const { return model_.TextureBytes(); }
 
   static constexpr int kShadowVariants = 4;  // without shadows, and with 1, 4 or 8 shadow samples
 
@@ -48,6 +53,7 @@ class OfficePass {
     Uniforms uniforms;
   };
   Lit& LitFor(int lights, int taps);
+  void DrawShapes(Gpu& gpu, const present::Frame& frame, const glm::mat4& viewProjection, GLuint feed);
 
   std::array<std::array<std::unique_ptr<Lit>, kShadowVariants>, SceneLights::kMax + 1> lit_;
   ShaderProgram screen_;
@@ -61,6 +67,7 @@ class OfficePass {
   ShadowPass shadows_;
   GlowPass glows_;
   int shadowTaps_ = 0;  // this frame's; 0 when it has no shadows
+  OfficeModel model_;
 };
 
 }  // namespace render

@@ -6,6 +6,8 @@
 
 #include <stdexcept>
 
+#include "engine/services/Platform.h"
+
 #include "frontends/render/ArtLibrary.h"
 #include "frontends/render/Batch2D.h"
 #include "frontends/render/FeedPass.h"
@@ -40,11 +42,12 @@ void Clear(engine::Color background) {
 }  // namespace
 
 struct Renderer::Passes {
-  explicit Passes(std::vector<unsigned char> font)
+  Passes(std::vector<unsigned char> font, std::string artFolder)
       : atlas(std::move(font)),
         glyphs(atlas.Upload(gpu)),
         art(batch, atlas, glyphs.Name()),
         feed(batch, atlas, glyphs.Name()),
+        office(std::move(artFolder)),
         ui(batch, atlas, glyphs.Name(), art) {}
 
   Gpu gpu;
@@ -63,6 +66,11 @@ struct Renderer::Passes {
 };
 
 std::unique_ptr<Renderer> Renderer::Create(std::vector<unsigned char> font, std::string& error) {
+  return Create(std::move(font), engine::Platform().GameDataPath() + "/art", error);
+}
+
+std::unique_ptr<Renderer> Renderer::Create(std::vector<unsigned char> font, std::string artFolder,
+                                           std::string& error) {
   const char* version = reinterpret_cast<const char*>(glGetString(GL_VERSION));
   if (!version) {
     error = "no current OpenGL ES context";
@@ -75,7 +83,7 @@ std::unique_ptr<Renderer> Renderer::Create(std::vector<unsigned char> font, std:
     return nullptr;
   }
   try {
-    return std::unique_ptr<Renderer>(new Renderer(std::make_unique<Passes>(std::move(font))));
+    return std::unique_ptr<Renderer>(new Renderer(std::make_unique<Passes>(std::move(font), std::move(artFolder))));
   } catch (const std::runtime_error& e) {
     error = e.what();
     return nullptr;

@@ -279,6 +279,10 @@ void ModelShading::Draw(Gpu& gpu, const Model& model, const GpuModel& gpuModel, 
   glBindVertexArray(0);
 }
 
+void ModelShading::SetEmissive(const glm::vec3& emissive) {
+  glUniform3fv(current_->emissive, 1, glm::value_ptr(emissive));
+}
+
 void ModelShading::SetMaterial(const Model& model, const GpuModel& textures, int material) {
   const Program& p = *current_;
   static const ModelMaterial kGrey{.baseColor = {0.5f, 0.5f, 0.5f, 1.0f}, .metallic = 0.0f, .roughness = 0.8f};

@@ -42,6 +42,9 @@ class ModelShading {
   void SetRim(float amount);
   // The material of the next primitive, with its model's textures; -1 draws plain grey.
   void SetMaterial(const Model& model, const GpuModel& textures, int material);
+  // Replaces the glow of the material just set: a part that shines as the frame says (a lamp's bulb
+  // lit or not, an indicator's colour now), not as its file does.
+  void SetEmissive(const glm::vec3& emissive);
   // Every mesh of `model` as `pose` has it, placed by `placement`: skinned meshes by their joints (their
   // own node's placement left out, as glTF has it), the others by their nodes. Switches between the
   // skinned and the whole programs as the meshes need; the rim stays as set.
