@@ -54,7 +54,7 @@ bool BlinkOn(float seconds, float period) {
 
 }  // namespace
 
-FeedPass::FeedPass(const Batch2DProgram& program, const GlyphAtlas& font, GLuint glyphs)
+FeedPass::FeedPass(const Batch2DProgram& program, const GlyphAtlas& font, GLuint glyphs, std::string artFolder)
     : batch_(program, font, glyphs),
       overlay_(program, font, glyphs),
       grade_({glsl::kPrecision, glsl::kFullScreenVertex}, {glsl::kPrecision, glsl::kHash, kGrade}),
@@ -63,7 +63,8 @@ FeedPass::FeedPass(const Batch2DProgram& program, const GlyphAtlas& font, GLuint
       scanKeep_(grade_.Uniform("uScanKeep")),
       time_(grade_.Uniform("uTime")),
       contrast_(grade_.Uniform("uContrast")),
-      empty_(GlVertexArray::Make()) {
+      empty_(GlVertexArray::Make()),
+      rooms_(std::move(artFolder)) {
   grade_.BindSampler("uContent", 0);
 }
 
@@ -106,13 +107,15 @@ void FeedPass::DrawOverlay(const present::Frame& frame, float seconds) {
   }
 }
 
-FeedPass::Look FeedPass::DrawContent(const present::Frame& frame, const RenderQuality& quality,
-                                     float seconds) {
+FeedPass::Look FeedPass::DrawContent(const present::Frame& frame, const RenderQuality& quality, float seconds,
+                                     const std::optional<FeedRooms::Seen>& room) {
   const float scan = quality.scanLines ? 0.6f : 1.0f;
   switch (frame.monitor.state) {
     case MonitorState::Feed:
-      FeedScenery::DrawRoom(batch_, frame.monitor.feed);
-      FeedScenery::DrawFigures(batch_, frame.monitor.feed, frame.figures);
+      if (!room) {
+        FeedScenery::DrawRoom(batch_, frame.monitor.feed);
+        FeedScenery::DrawFigures(batch_, frame.monitor.feed, frame.figures);
+      }
       return {Grade::NightVision, quality.grain, scan};
     case MonitorState::Idle:
       DrawIdle(frame, seconds);
@@ -145,17 +148,28 @@ void FeedPass::GradeInto(Gpu& gpu, const Look& look, const present::Frame& frame
   glBindVertexArray(0);
 }
 
+void FeedPass::DrawRoom(Gpu& gpu, const present::Frame& frame, const FeedRooms::Seen& room) {
+  rooms_.DrawRoom(gpu, room);
+  (void)frame;
+}
+
 GLuint FeedPass::Draw(Gpu& gpu, const present::Frame& frame, const RenderQuality& quality) {
   if (frame.monitor.state == MonitorState::None) return 0;
   const float seconds = static_cast<float>(std::fmod(frame.animationSeconds, 3600.0));
-  content_.Resize(gpu, quality.feedWidth, quality.feedHeight, false);
+  const bool feed = frame.monitor.state == MonitorState::Feed;
+  const std::optional<FeedRooms::Seen> room =
+      feed ? rooms_.See(gpu, frame.monitor.feed, static_cast<float>(quality.feedWidth) / static_cast<float>(quality.feedHeight))
+           : std::nullopt;
+  content_.Resize(gpu, quality.feedWidth, quality.feedHeight, true);
   picture_.Resize(gpu, quality.feedWidth, quality.feedHeight, false);
   batch_.Begin(W, H);
-  const Look look = DrawContent(frame, quality, seconds);
-  if (!batch_.Empty()) {
+  const Look look = DrawContent(frame, quality, seconds, room);
+  if (room || !batch_.Empty()) {
     content_.Bind();
     glClearColor(0, 0, 0, 1);
-    glClear(GL_COLOR_BUFFER_BIT);
+    glDepthMask(GL_TRUE);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    if (room) DrawRoom(gpu, frame, *room);
     batch_.Flush(gpu, seconds);
   }
   GradeInto(gpu, look, frame, seconds);

@@ -1,9 +1,13 @@
-// The monitor's picture, as a texture: a camera's room with its figures in night vision, the camera
-// system waiting for a choice, lost signal, or the lag's static; grain and scan lines move with the
-// frame's animation clock.
+// The monitor's picture, as a texture: a camera's room with its figures in night vision (the room's model
+// where it has one, FeedRooms), the camera system waiting for a choice, lost signal, or the lag's static;
+// grain and scan lines move with the frame's animation clock.
 #pragma once
 
+#include <optional>
+#include <string>
+
 #include "frontends/render/Batch2D.h"
+#include "frontends/render/FeedRooms.h"
 #include "frontends/render/Gpu.h"
 #include "frontends/render/RenderQuality.h"
 #include "frontends/render/RenderTexture.h"
@@ -14,7 +18,8 @@ namespace render {
 
 class FeedPass {
  public:
-  FeedPass(const Batch2DProgram& program, const GlyphAtlas& font, GLuint glyphs);
+  // The camera rooms' models are read from `artFolder`.
+  FeedPass(const Batch2DProgram& program, const GlyphAtlas& font, GLuint glyphs, std::string artFolder);
 
   // Draws this frame's picture and returns its texture; 0 when the scene has no monitor.
   GLuint Draw(Gpu& gpu, const present::Frame& frame, const RenderQuality& quality);
@@ -27,7 +32,10 @@ class FeedPass {
     float grain;
     float scanKeep;  // brightness left on every fourth row; 1: no scan lines
   };
-  Look DrawContent(const present::Frame& frame, const RenderQuality& quality, float seconds);
+  // `room` is the camera's room where it has a model: the batch then draws only what it cannot.
+  Look DrawContent(const present::Frame& frame, const RenderQuality& quality, float seconds,
+                   const std::optional<FeedRooms::Seen>& room);
+  void DrawRoom(Gpu& gpu, const present::Frame& frame, const FeedRooms::Seen& room);
   void DrawIdle(const present::Frame& frame, float seconds);
   void DrawLostSignal(const present::Frame& frame);
   void DrawOverlay(const present::Frame& frame, float seconds);
@@ -39,6 +47,7 @@ class FeedPass {
   ShaderProgram grade_;
   GLint mode_, grain_, scanKeep_, time_, contrast_;
   GlVertexArray empty_;
+  FeedRooms rooms_;
 };
 
 }  // namespace render

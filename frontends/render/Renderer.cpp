@@ -46,8 +46,8 @@ struct Renderer::Passes {
       : atlas(std::move(font)),
         glyphs(atlas.Upload(gpu)),
         art(batch, atlas, glyphs.Name()),
-        feed(batch, atlas, glyphs.Name()),
-        office(std::move(artFolder)),
+        feed(batch, atlas, glyphs.Name(), artFolder),
+        office(artFolder),
         ui(batch, atlas, glyphs.Name(), art) {}
 
   Gpu gpu;

@@ -1,0 +1,130 @@
+// A feed is a security camera at night: no fog of the office's, the far end of the room fading into the
+// dark, and an infrared lamp beside the lens that lights who stands near it far more than the room.
+#include "frontends/render/FeedRooms.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <glm/gtc/matrix_transform.hpp>
+#include <glm/gtc/quaternion.hpp>
+
+namespace render {
+namespace {
+
+// The camera's lamp, a little above the lens.
+constexpr float kLampRange = 9.0f;
+constexpr engine::Color kLampColor{0.55f, 0.55f, 0.55f, 1};
+// At the end of a lunge the face is this far in front of the lens; the face is this share of the height up.
+constexpr float kFaceDistance = 0.32f;
+constexpr float kHeadShare = 0.9f;
+
+glm::vec3 Column(const glm::mat4& m, int c) {
+  return glm::vec3(m[c]);
+}
+
+// The node's placement without its scale: where it is and which way it faces.
+glm::mat4 Unscaled(const glm::mat4& m) {
+  glm::mat4 out(1.0f);
+  for (int c = 0; c < 3; ++c) out[c] = glm::vec4(glm::normalize(Column(m, c)), 0.0f);
+  out[3] = m[3];
+  return out;
+}
+
+}  // namespace
+
+FeedRooms::FeedRooms(std::string artFolder) : folder_(std::move(artFolder)) {}
+
+FeedRooms::~FeedRooms() = default;
+
+std::string FeedRooms::SpotOf(present::EnemyKind kind) {
+  const std::string_view name = present::NameOf(kind);
+  return name.empty() ? std::string() : "Spot." + std::string(name);
+}
+
+std::optional<FeedRooms::Seen> FeedRooms::See(Gpu& gpu, int place, float aspect) {
+  if (place < 1 || place > kRooms) return std::nullopt;
+  const auto i = static_cast<std::size_t>(place - 1);
+  if (!tried_[i]) {
+    tried_[i] = true;
+    std::string error;
+    const std::string path = folder_ + "/room-" + std::to_string(place) + ".glb";
+    rooms_[i] = BakedModel::Load(gpu, path, error);
+    if (rooms_[i] && rooms_[i]->model().NodeNamed("FeedCamera") < 0) {
+      error = path + " has no FeedCamera";
+      rooms_[i].reset();
+    }
+    if (!rooms_[i]) std::fprintf(stderr, "nightdesk: camera %d's room is drawn flat: %s\n", place, error.c_str());
+  }
+  const BakedModel* room = rooms_[i].get();
+  if (!room) return std::nullopt;
+  const Model& model = room->model();
+  const int node = model.NodeNamed("FeedCamera");
+  const ModelNode& camera = model.nodes[static_cast<std::size_t>(node)];
+  static const ModelCamera kLens{};
+  const ModelCamera& lens =
+      camera.camera >= 0 ? model.cameras[static_cast<std::size_t>(camera.camera)] : kLens;
+  const glm::mat4 eye = Unscaled(room->rest().World(node));
+  Seen seen;
+  seen.room = room;
+  const glm::vec3 at = Column(eye, 3);
+  seen.view.present = true;
+  seen.view.eye = {at.x, at.y, at.z};
+  seen.view.fieldOfView = lens.fieldOfView;
+  seen.view.nearClip = lens.nearClip;
+  seen.view.farClip = lens.farClip;
+  seen.view.fogColor = {0, 0, 0, 1};
+  seen.view.fogStart = 4.0f;
+  seen.view.fogEnd = 18.0f;
+  seen.viewProjection = glm::perspectiveLH_NO(glm::radians(std::clamp(lens.fieldOfView, 5.0f, 170.0f)), aspect,
+                                              std::max(0.001f, lens.nearClip), std::max(lens.nearClip + 0.01f, lens.farClip)) *
+                        glm::inverse(eye);
+  const glm::vec3 lamp = at + Column(eye, 1) * 0.1f;
+  present::Light light{present::LightKind::Lamp, {lamp.x, lamp.y, lamp.z}, kLampColor, kLampRange};
+  seen.lights = SceneLights::Pack({light}, nullptr, room->NightAmbient());
+  return seen;
+}
+
+void FeedRooms::DrawRoom(Gpu& gpu, const Seen& seen) {
+  shading_.DrawStatic(gpu, *seen.room, glm::mat4(1.0f), {1.0f, 0.0f, 0.0f}, seen.view, seen.viewProjection);
+  glDisable(GL_CULL_FACE);
+}
+
+glm::mat4 FeedRooms::FigurePlacement(const BakedModel& room, const present::Figure& figure, const glm::mat4& eye) {
+  glm::mat4 stand(1.0f);
+  if (const auto spot = room.NodeAtRest(SpotOf(figure.kind))) {
+    stand = Unscaled(*spot);
+  } else if (const auto area = room.NodeAtRest("SpotArea")) {
+    // The area's far side is the one away from the camera.
+    const glm::vec3 lens = Column(eye, 3);
+    const float farZ = glm::distance(glm::vec3(*area * glm::vec4(0, 0, 1, 1)), lens) >
+                               glm::distance(glm::vec3(*area * glm::vec4(0, 0, -1, 1)), lens)
+                           ? 1.0f
+                           : -1.0f;
+    const float x = std::clamp(figure.spot.x, 0.0f, 1.0f) * 2.0f - 1.0f;
+    const float z = farZ * (1.0f - std::clamp(figure.spot.y, 0.0f, 1.0f) * 2.0f);
+    const glm::vec3 feet(*area * glm::vec4(x, 0, z, 1));
+    // Facing the camera, upright.
+    glm::vec3 front = lens - feet;
+    front.y = 0;
+    front = glm::length(front) > 1e-4f ? glm::normalize(front) : glm::vec3(0, 0, 1);
+    stand = glm::mat4(glm::vec4(front.z, 0, -front.x, 0), glm::vec4(0, 1, 0, 0), glm::vec4(front, 0),
+                      glm::vec4(feet, 1));
+  } else {
+    return stand;
+  }
+  if (figure.pose == present::Pose::Lunge) {
+    // Out of its place to the lens, turning to face it, until its face fills the picture.
+    const float t = std::clamp(figure.poseTime, 0.0f, 1.0f);
+    const glm::vec3 lens = Column(eye, 3), forward = glm::normalize(Column(eye, 2));
+    const glm::vec3 feet = lens + forward * kFaceDistance - glm::vec3(0, figure.height * kHeadShare, 0);
+    const glm::vec3 from = Column(stand, 3);
+    const glm::vec3 to = glm::mix(from, feet, t * t);
+    glm::vec3 front = -forward;
+    front.y = 0;
+    front = glm::normalize(glm::mix(glm::normalize(Column(stand, 2)), glm::length(front) > 1e-4f ? glm::normalize(front) : Column(stand, 2), t));
+    stand = glm::mat4(glm::vec4(front.z, 0, -front.x, 0), glm::vec4(0, 1, 0, 0), glm::vec4(front, 0), glm::vec4(to, 1));
+  }
+  const engine::Vec3 s = figure.placement.scale;
+  return stand * glm::scale(glm::mat4(1.0f), {s.x, s.y, s.z});
+}
+
+}  // namespace render

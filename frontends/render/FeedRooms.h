@@ -1,0 +1,54 @@
+// The camera rooms as their cameras see them (`room-1.glb` .. `room-6.glb`), each read from the art folder
+// the first time its feed is shown: the static room lit by its baked night, seen through the room's
+// `FeedCamera`, and where each figure of the feed stands: at the room's `Spot.<Kind>`, or on its
+// `SpotArea` where the figure's spot says (x from left to right, y from far to near). A room without its
+// file is drawn flat (FeedScenery), and the log says so once.
+#pragma once
+
+#include <array>
+#include <glm/mat4x4.hpp>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "frontends/render/BakedModel.h"
+#include "frontends/render/Gpu.h"
+#include "frontends/render/LightmapShading.h"
+#include "frontends/render/SceneLights.h"
+#include "scenes/present/Frame.h"
+
+namespace render {
+
+class FeedRooms {
+ public:
+  static constexpr int kRooms = 6;
+
+  explicit FeedRooms(std::string artFolder);
+  ~FeedRooms();
+
+  // A camera room seen through its camera, for a picture `aspect` wide to its height.
+  struct Seen {
+    const BakedModel* room = nullptr;
+    present::View view;  // the camera's eye, with the feed's fog
+    glm::mat4 viewProjection{1.0f};
+    SceneLights lights;  // the room's baked night as ambient, and the camera's own infrared lamp
+  };
+  // Camera `place`'s room; none when it has no model (reading and uploading it the first time).
+  std::optional<Seen> See(Gpu& gpu, int place, float aspect);
+  // Draws the room's static part into the bound target.
+  void DrawRoom(Gpu& gpu, const Seen& seen);
+
+  // Where `figure` stands in `room`, into the room's world (feet at the origin, facing +Z): its own spot,
+  // else on the spot area; a lunge carries it from there to face the camera. `eye` is the camera's place.
+  static glm::mat4 FigurePlacement(const BakedModel& room, const present::Figure& figure, const glm::mat4& eye);
+  // The name of a kind's spot in a room: "Spot.Varnok"; empty for None.
+  static std::string SpotOf(present::EnemyKind kind);
+
+ private:
+  std::string folder_;
+  std::array<std::unique_ptr<BakedModel>, kRooms> rooms_;
+  std::array<bool, kRooms> tried_{};
+  LightmapShading shading_;
+};
+
+}  // namespace render
