@@ -302,7 +302,9 @@ def armchair():
 
 
 def filing_cabinet():
-    """Four drawers of case files against the left wall, a box of more on top."""
+    """Four drawers of case files against the left wall, a box of more on the floor beside it. Nothing
+    stands on top: from the armchair the cabinet's top is the line under the left doorway, where Fat
+    Brutan's face must show."""
     x0, x1, z0, z1 = -HALF, -HALF + 0.62, 1.7, 2.17
     h = 1.32
     cx, cz = (x0 + x1) / 2, (z0 + z1) / 2
@@ -312,10 +314,10 @@ def filing_cabinet():
         box((x1 + 0.008, y, cz), (0.016, (h - 0.08) / 4 - 0.02, z1 - z0 - 0.04), cabinet_paint, 0.004, "FileDrawer")
         box((x1 + 0.025, y + 0.06, cz), (0.02, 0.02, 0.12), steel, 0.004, "FilePull")
         box((x1 + 0.017, y + 0.11, cz), (0.004, 0.03, 0.07), paper, 0, "FileLabel")
-    box((cx + 0.02, h + 0.13, cz - 0.02), (0.4, 0.26, 0.36), cardboard, 0.01, "FileBox", yaw=8)
+    bx, bz = x0 + 0.24, z0 - 0.55
+    box((bx, 0.13, bz), (0.4, 0.26, 0.36), cardboard, 0.01, "FileBox", yaw=8)
     for i in range(5):
-        box((cx + 0.02, h + 0.27 + i * 0.004, cz - 0.02 + i * 0.01), (0.3, 0.003, 0.22), paper, 0, "Folder",
-            yaw=4 + 7 * i)
+        box((bx, 0.27 + i * 0.004, bz + i * 0.01), (0.3, 0.003, 0.22), paper, 0, "Folder", yaw=4 + 7 * i)
 
 
 def wall_things():
