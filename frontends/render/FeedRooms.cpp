@@ -29,6 +29,13 @@ glm::mat4 Unscaled(const glm::mat4& m) {
   return out;
 }
 
+// Standing upright at `at`, facing `front` as seen from above.
+glm::mat4 Upright(glm::vec3 front, glm::vec3 at) {
+  front.y = 0;
+  front = glm::length(front) > 1e-4f ? glm::normalize(front) : glm::vec3(0, 0, 1);
+  return {glm::vec4(front.z, 0, -front.x, 0), glm::vec4(0, 1, 0, 0), glm::vec4(front, 0), glm::vec4(at, 1)};
+}
+
 }  // namespace
 
 FeedRooms::FeedRooms(std::string artFolder) : folder_(std::move(artFolder)) {}
@@ -65,6 +72,7 @@ std::optional<FeedRooms::Seen> FeedRooms::See(Gpu& gpu, int place, float aspect)
   const glm::mat4 eye = Unscaled(room->rest().World(node));
   Seen seen;
   seen.room = room;
+  seen.camera = eye;
   const glm::vec3 at = Column(eye, 3);
   seen.view.present = true;
   seen.view.eye = {at.x, at.y, at.z};
@@ -89,39 +97,28 @@ void FeedRooms::DrawRoom(Gpu& gpu, const Seen& seen) {
 }
 
 glm::mat4 FeedRooms::FigurePlacement(const BakedModel& room, const present::Figure& figure, const glm::mat4& eye) {
+  // The camera's lens is `eye`'s origin; it looks along its +Z, its +X to the right.
   glm::mat4 stand(1.0f);
   if (const auto spot = room.NodeAtRest(SpotOf(figure.kind))) {
     stand = Unscaled(*spot);
   } else if (const auto area = room.NodeAtRest("SpotArea")) {
-    // The area's far side is the one away from the camera.
+    // The spot's x runs to the camera's right, its y from the area's side away from the camera.
     const glm::vec3 lens = Column(eye, 3);
-    const float farZ = glm::distance(glm::vec3(*area * glm::vec4(0, 0, 1, 1)), lens) >
-                               glm::distance(glm::vec3(*area * glm::vec4(0, 0, -1, 1)), lens)
-                           ? 1.0f
-                           : -1.0f;
-    const float x = std::clamp(figure.spot.x, 0.0f, 1.0f) * 2.0f - 1.0f;
+    const glm::vec3 centre = Column(*area, 3);
+    const float right = glm::dot(Column(*area, 0), Column(eye, 0)) >= 0 ? 1.0f : -1.0f;
+    const float farZ = glm::dot(Column(*area, 2), centre - lens) >= 0 ? 1.0f : -1.0f;
+    const float x = right * (std::clamp(figure.spot.x, 0.0f, 1.0f) * 2.0f - 1.0f);
     const float z = farZ * (1.0f - std::clamp(figure.spot.y, 0.0f, 1.0f) * 2.0f);
     const glm::vec3 feet(*area * glm::vec4(x, 0, z, 1));
-    // Facing the camera, upright.
-    glm::vec3 front = lens - feet;
-    front.y = 0;
-    front = glm::length(front) > 1e-4f ? glm::normalize(front) : glm::vec3(0, 0, 1);
-    stand = glm::mat4(glm::vec4(front.z, 0, -front.x, 0), glm::vec4(0, 1, 0, 0), glm::vec4(front, 0),
-                      glm::vec4(feet, 1));
-  } else {
-    return stand;
+    stand = Upright(lens - feet, feet);
   }
   if (figure.pose == present::Pose::Lunge) {
     // Out of its place to the lens, turning to face it, until its face fills the picture.
     const float t = std::clamp(figure.poseTime, 0.0f, 1.0f);
     const glm::vec3 lens = Column(eye, 3), forward = glm::normalize(Column(eye, 2));
     const glm::vec3 feet = lens + forward * kFaceDistance - glm::vec3(0, figure.height * kHeadShare, 0);
-    const glm::vec3 from = Column(stand, 3);
-    const glm::vec3 to = glm::mix(from, feet, t * t);
-    glm::vec3 front = -forward;
-    front.y = 0;
-    front = glm::normalize(glm::mix(glm::normalize(Column(stand, 2)), glm::length(front) > 1e-4f ? glm::normalize(front) : Column(stand, 2), t));
-    stand = glm::mat4(glm::vec4(front.z, 0, -front.x, 0), glm::vec4(0, 1, 0, 0), glm::vec4(front, 0), glm::vec4(to, 1));
+    const glm::vec3 to = glm::mix(Column(stand, 3), feet, t * t);
+    stand = Upright(glm::mix(Column(stand, 2), -forward, t), to);
   }
   const engine::Vec3 s = figure.placement.scale;
   return stand * glm::scale(glm::mat4(1.0f), {s.x, s.y, s.z});

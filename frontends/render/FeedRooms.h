@@ -29,7 +29,8 @@ class FeedRooms {
   // A camera room seen through its camera, for a picture `aspect` wide to its height.
   struct Seen {
     const BakedModel* room = nullptr;
-    present::View view;  // the camera's eye, with the feed's fog
+    glm::mat4 camera{1.0f};  // the camera's placement in the room, unscaled: it looks along its +Z
+    present::View view;      // the camera's eye, with the feed's fog
     glm::mat4 viewProjection{1.0f};
     SceneLights lights;  // the room's baked night as ambient, and the camera's own infrared lamp
   };
@@ -39,8 +40,9 @@ class FeedRooms {
   void DrawRoom(Gpu& gpu, const Seen& seen);
 
   // Where `figure` stands in `room`, into the room's world (feet at the origin, facing +Z): its own spot,
-  // else on the spot area; a lunge carries it from there to face the camera. `eye` is the camera's place.
-  static glm::mat4 FigurePlacement(const BakedModel& room, const present::Figure& figure, const glm::mat4& eye);
+  // else on the spot area (at its middle, the room's origin, in a room with neither); a lunge carries it
+  // from there to face the camera. `camera` is Seen::camera.
+  static glm::mat4 FigurePlacement(const BakedModel& room, const present::Figure& figure, const glm::mat4& camera);
   // The name of a kind's spot in a room: "Spot.Varnok"; empty for None.
   static std::string SpotOf(present::EnemyKind kind);
 

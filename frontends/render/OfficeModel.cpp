@@ -21,7 +21,7 @@ constexpr std::array<std::string_view, present::kOfficeProps> kNodeNames{
 
 // The lit lamp's glow: the bulb white-hot, the shade warm where the light shows through it.
 constexpr glm::vec3 kBulbLit{1.0f, 0.86f, 0.6f};
-constexpr glm::vec3 kShadeLit{0.42f, 0.3f, 0.16f};
+constexpr glm::vec3 kShadeLit{0.7f, 0.5f, 0.26f};
 
 glm::mat4 Matrix(const present::Placement& p) {
   const engine::Quaternion q = p.rotation.Normalized();

@@ -136,7 +136,7 @@ void OfficePass::Prepare(Gpu& gpu, const present::Frame& frame, const RenderQual
   screens_.Attach(instances_.Name(), office_.Boxes() + office_.Quads());
   shadowTaps_ = shadows_.Update(gpu, office_, boxes_, quads_, quality, changed) ? quality.shadowTaps : 0;
   glows_.Prepare(gpu, frame);
-  model_.Ready(gpu);
+  if (!frame.props.empty()) model_.Ready(gpu);
 }
 
 // The boxes, quads and screens of the frame, with the lit program in use.
@@ -186,7 +186,8 @@ void OfficePass::Draw(Gpu& gpu, const present::Frame& frame, int width, int heig
     glActiveTexture(GL_TEXTURE0 + SceneLights::kShadowUnit);
     glBindTexture(GL_TEXTURE_CUBE_MAP, lights.shadowCube);
   }
-  if (model_.Ready(gpu)) {
+  // The model draws the office's props; an office without them (a frame made by hand) is its shapes.
+  if (!frame.props.empty() && model_.Ready(gpu)) {
     model_.Draw(gpu, frame, viewProjection, lights, feed);
     glFrontFace(GL_CW);
   } else {
