@@ -39,9 +39,10 @@ uniform vec3 uEmissive;
 uniform sampler2D uBaseColorMap;
 layout(location = 0) out vec4 oColor;
 #if SCREEN
+uniform vec3 uTint;
 void main() {
   // A picture drawn into a texture has its first row at the bottom; the screen's v runs down from the top.
-  vec3 picture = uBaseColor.rgb * texture(uBaseColorMap, vec2(vUv.x, 1.0 - vUv.y)).rgb;
+  vec3 picture = uTint * uBaseColor.rgb * texture(uBaseColorMap, vec2(vUv.x, 1.0 - vUv.y)).rgb;
   oColor = vec4(mix(picture, uFogColor, FogAmount(vWorld) * 0.5), 1.0);
 }
 #else
@@ -75,7 +76,8 @@ LightmapShading::Program::Program(bool screen)
       model(program.Uniform("uModel")),
       baseColor(program.Uniform("uBaseColor")),
       emissive(program.Uniform("uEmissive")),
-      weights(program.Uniform("uWeights")) {
+      weights(program.Uniform("uWeights")),
+      tint(program.Uniform("uTint")) {
   program.BindSampler("uBaseColorMap", kBaseUnit);
   if (screen) return;
   program.BindSampler("uNight", kNightUnit);
@@ -145,11 +147,13 @@ void LightmapShading::DrawStatic(Gpu& gpu, const BakedModel& baked, const glm::m
 }
 
 void LightmapShading::DrawScreen(Gpu& gpu, const BakedModel& baked, int node, const glm::mat4& placement,
-                                 GLuint picture, const present::View& view, const glm::mat4& viewProjection) {
+                                 GLuint picture, const glm::vec3& tint, const present::View& view,
+                                 const glm::mat4& viewProjection) {
   const ModelNode& n = baked.model().nodes[static_cast<std::size_t>(node)];
   if (n.mesh < 0) return;
   Begin(screen_, view, viewProjection);
   glUniformMatrix4fv(screen_.model, 1, GL_FALSE, glm::value_ptr(placement));
+  glUniform3fv(screen_.tint, 1, glm::value_ptr(tint));
   for (const GpuModel::Primitive& primitive : baked.gpu().Mesh(n.mesh)) {
     SetMaterial(screen_, baked, primitive.material);
     if (picture) {

@@ -26,17 +26,17 @@ class LightmapShading {
   // blending off and back faces culled (front faces counter-clockwise on screen).
   void DrawStatic(Gpu& gpu, const BakedModel& baked, const glm::mat4& placement, const Weights& weights,
                   const present::View& view, const glm::mat4& viewProjection);
-  // Draws node `node` of `baked` at `placement` showing `picture` through its first UV set, unlit: a
-  // screen. A `picture` of 0 shows the node's own base colour.
+  // Draws node `node` of `baked` at `placement` showing `picture` through its first UV set, unlit, times
+  // `tint`: a screen. A `picture` of 0 shows the node's own base colour (a glow of its own colour).
   void DrawScreen(Gpu& gpu, const BakedModel& baked, int node, const glm::mat4& placement, GLuint picture,
-                  const present::View& view, const glm::mat4& viewProjection);
+                  const glm::vec3& tint, const present::View& view, const glm::mat4& viewProjection);
 
  private:
   struct Program {
     explicit Program(bool screen);
     ShaderProgram program;
     ViewUniforms view;
-    GLint model, baseColor, emissive, weights;
+    GLint model, baseColor, emissive, weights, tint;
   };
   void Begin(const Program& p, const present::View& view, const glm::mat4& viewProjection) const;
   void SetMaterial(const Program& p, const BakedModel& baked, int material) const;

@@ -22,6 +22,10 @@ constexpr std::array<std::string_view, present::kOfficeProps> kNodeNames{
 // The lit lamp's glow: the bulb white-hot, the shade warm where the light shows through it.
 constexpr glm::vec3 kBulbLit{1.0f, 0.86f, 0.6f};
 constexpr glm::vec3 kShadeLit{0.7f, 0.5f, 0.26f};
+// How each shines into the bloom: the bulb and the shade in the lamp's colour, the screen as it shows.
+constexpr glm::vec3 kBulbBloom{1.0f, 0.8f, 0.5f};
+constexpr glm::vec3 kShadeBloom{0.75f, 0.52f, 0.26f};
+constexpr glm::vec3 kScreenBloom{0.9f, 0.9f, 0.9f};
 
 glm::mat4 Matrix(const present::Placement& p) {
   const engine::Quaternion q = p.rotation.Normalized();
@@ -87,7 +91,7 @@ void OfficeModel::DrawProp(Gpu& gpu, const present::Frame& frame, const present:
   const ModelNode& n = model.nodes[static_cast<std::size_t>(node)];
   const glm::mat4 placement = PartPlacement(prop, office_->rest().World(node));
   if (prop.kind == OfficeProp::MonitorScreen) {
-    lightmaps_.DrawScreen(gpu, *office_, node, placement, feed, frame.view, viewProjection);
+    lightmaps_.DrawScreen(gpu, *office_, node, placement, feed, glm::vec3(1.0f), frame.view, viewProjection);
     return;
   }
   if (n.mesh < 0) return;
@@ -121,6 +125,24 @@ void OfficeModel::DrawDog(Gpu& gpu, const present::Frame& frame, const present::
   parts_.Begin(frame.view, viewProjection, lights, false);
   parts_.SetRim(0.0f);
   parts_.Draw(gpu, dog_, *dogGpu_, dogPose_, Matrix(prop.placement));
+}
+
+bool OfficeModel::DrawGlows(Gpu& gpu, const present::Frame& frame, const glm::mat4& viewProjection, GLuint feed) {
+  const bool lampLit = WeightsOf(frame)[static_cast<std::size_t>(BakedLight::Lamp)] > 0.0f;
+  bool drawn = false;
+  for (const present::Prop& prop : frame.props) {
+    const int node = nodes_[static_cast<std::size_t>(prop.kind)];
+    if (node < 0) continue;
+    const bool screen = prop.kind == OfficeProp::MonitorScreen && feed != 0;
+    const bool lamp = lampLit && (prop.kind == OfficeProp::LampBulb || prop.kind == OfficeProp::LampShade);
+    if (!screen && !lamp) continue;
+    const glm::vec3 tint = screen ? kScreenBloom : prop.kind == OfficeProp::LampBulb ? kBulbBloom : kShadeBloom;
+    lightmaps_.DrawScreen(gpu, *office_, node, PartPlacement(prop, office_->rest().World(node)), screen ? feed : 0,
+                          tint, frame.view, viewProjection);
+    drawn = true;
+  }
+  glDisable(GL_CULL_FACE);
+  return drawn;
 }
 
 void OfficeModel::Draw(Gpu& gpu, const present::Frame& frame, const glm::mat4& viewProjection,

@@ -30,6 +30,9 @@ class OfficeModel {
   // own dark colour). Leaves depth testing on, blending and culling off.
   void Draw(Gpu& gpu, const present::Frame& frame, const glm::mat4& viewProjection, const SceneLights& lights,
             GLuint feed);
+  // Draws, unlit, what of the office shines in `frame` and blooms: the lit lamp's bulb and shade, the
+  // monitor's screen showing `feed`. False, with nothing drawn, when nothing shines.
+  bool DrawGlows(Gpu& gpu, const present::Frame& frame, const glm::mat4& viewProjection, GLuint feed);
   // Texture memory the models hold.
   std::size_t TextureBytes() const;
 

@@ -139,6 +139,14 @@ void OfficePass::Prepare(Gpu& gpu, const present::Frame& frame, const RenderQual
   if (!frame.props.empty()) model_.Ready(gpu);
 }
 
+void OfficePass::PrepareGlow(Gpu& gpu, const present::Frame& frame, GLuint feed, int width, int height) {
+  glowing_ = false;
+  if (frame.props.empty() || !model_.Ready(gpu)) return;
+  bloom_.Begin(gpu, width, height);
+  glowing_ = model_.DrawGlows(gpu, frame, ViewProjection(frame.view, width, height), feed);
+  if (glowing_) bloom_.Blur(gpu);
+}
+
 // The boxes, quads and screens of the frame, with the lit program in use.
 void OfficePass::DrawShapes(Gpu& gpu, const present::Frame& frame, const glm::mat4& viewProjection, GLuint feed) {
   glEnable(GL_CULL_FACE);
@@ -189,6 +197,7 @@ void OfficePass::Draw(Gpu& gpu, const present::Frame& frame, int width, int heig
   // The model draws the office's props; an office without them (a frame made by hand) is its shapes.
   if (!frame.props.empty() && model_.Ready(gpu)) {
     model_.Draw(gpu, frame, viewProjection, lights, feed);
+    if (glowing_) bloom_.AddOver(gpu);
     glFrontFace(GL_CW);
   } else {
     DrawShapes(gpu, frame, viewProjection, feed);

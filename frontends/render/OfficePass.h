@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "frontends/render/BloomPass.h"
 #include "frontends/render/GlowPass.h"
 #include "frontends/render/Gpu.h"
 #include "frontends/render/OfficeInstances.h"
@@ -30,6 +31,9 @@ class OfficePass {
 
   // Lays the frame's office out and brings the lamp's shadows up to date (before any target is bound).
   void Prepare(Gpu& gpu, const present::Frame& frame, const RenderQuality& quality);
+  // Readies the bloom of what shines in the office, for a room drawn `width` x `height` (after the
+  // monitor's picture `feed` is drawn, before any target is bound).
+  void PrepareGlow(Gpu& gpu, const present::Frame& frame, GLuint feed, int width, int height);
   // Whether the office laid out by Prepare has a monitor screen to show the feed on.
   bool HasScreens() const { return office_.Screens() > 0; }
   // Draws into the bound target, whose size is `width` x `height`; `feed` is the monitor's picture (0:
@@ -68,6 +72,8 @@ class OfficePass {
   GlowPass glows_;
   int shadowTaps_ = 0;  // this frame's; 0 when it has no shadows
   OfficeModel model_;
+  BloomPass bloom_;
+  bool glowing_ = false;  // this frame has a bloom to add
 };
 
 }  // namespace render

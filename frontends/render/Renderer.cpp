@@ -110,16 +110,17 @@ void Renderer::Draw(const present::Frame& frame, const Target& target) {
   Passes& p = *passes_;
   p.gpu.BeginFrame();
   const RenderQuality quality = RenderQuality::For(frame.quality);
+  // The room at the quality's own resolution, the widgets always at the target's: a smaller room is
+  // drawn apart and stretched over the target before the widgets go on top of it.
+  const RenderQuality::Size room = quality.SceneSize(target.width, target.height);
   GLuint feed = 0;
   if (frame.view.present) {
     p.office.Prepare(p.gpu, frame, quality);
     if (p.office.HasScreens()) feed = p.feed.Draw(p.gpu, frame, quality);
+    p.office.PrepareGlow(p.gpu, frame, feed, room.width, room.height);
   }
   p.ui.Build(p.gpu, frame);
 
-  // The room at the quality's own resolution, the widgets always at the target's: a smaller room is
-  // drawn apart and stretched over the target before the widgets go on top of it.
-  const RenderQuality::Size room = quality.SceneSize(target.width, target.height);
   const bool scaled = frame.view.present && room != RenderQuality::Size{target.width, target.height};
   const engine::Color background = frame.view.present ? frame.view.background : kNoView;
   if (scaled) {
