@@ -5,12 +5,15 @@
 // llvmpipe the driver's rasterizing threads do most of the work, not our code. Counters, per frame once the
 // pictures are painted: draw calls, bytes uploaded and texture bytes uploaded; and the megabytes the
 // renderer's textures and render targets hold after the last frame. The Phone cases draw on a phone's
-// canvas of 2560 x 1440 device pixels.
+// canvas of 2560 x 1440 device pixels. The Floor case is what the office's triangles cost at the least: all
+// of its model's triangles from the armchair in one draw, with one texture and flat light.
 #include <benchmark/benchmark.h>
 
 #include <GLES3/gl3.h>
 
 #include <filesystem>
+#include <glm/gtc/type_ptr.hpp>
+#include <vector>
 #include <memory>
 #include <string>
 
@@ -22,6 +25,10 @@
 #include "engine/services/Platform.h"
 #include "frontends/render/FontFile.h"
 #include "frontends/render/Renderer.h"
+#include "frontends/render/ShaderProgram.h"
+#include "frontends/render/ViewUniforms.h"
+#include "frontends/render/model/GltfReader.h"
+#include "frontends/render/model/ModelPose.h"
 #include "frontends/render/headless/HeadlessGl.h"
 #include "frontends/render/headless/OffscreenTarget.h"
 #include "scenes/GameBoot.h"
@@ -124,8 +131,100 @@ void GlFrame(benchmark::State& state, View view, int quality, int width = 1280, 
 
 constexpr int kLow = 0, kHigh = 2;
 
+constexpr std::string_view kFloorVertex = R"(
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec2 aUv;
+uniform mat4 uViewProjection;
+out vec2 vUv;
+void main() {
+  vUv = aUv;
+  gl_Position = uViewProjection * vec4(aPosition, 1.0);
+}
+)";
+constexpr std::string_view kFloorFragment = R"(
+precision mediump float;
+in vec2 vUv;
+uniform sampler2D uTexture;
+layout(location = 0) out vec4 oColor;
+void main() {
+  oColor = vec4(texture(uTexture, vUv).rgb * 0.6, 1.0);
+}
+)";
+
+void FloorFrame(benchmark::State& state) {
+  if (!Context()) {
+    state.SkipWithError("no headless GL context");
+    return;
+  }
+  std::string error;
+  const std::optional<render::Model> office =
+      render::GltfReader::ReadFile(engine::Platform().GameDataPath() + "/art/office.glb", error);
+  if (!office || office->images.empty()) {
+    state.SkipWithError(error.c_str());
+    return;
+  }
+  // Every triangle of the office where it stands at rest, as positions and UVs.
+  render::ModelPose pose;
+  pose.Rest(*office);
+  pose.Solve(*office);
+  std::vector<float> vertices;
+  std::vector<std::uint32_t> indices;
+  for (std::size_t n = 0; n < office->nodes.size(); ++n) {
+    if (office->nodes[n].mesh < 0) continue;
+    const glm::mat4& place = pose.World(static_cast<int>(n));
+    for (const render::ModelPrimitive& p : office->meshes[static_cast<std::size_t>(office->nodes[n].mesh)].primitives) {
+      const auto first = static_cast<std::uint32_t>(vertices.size() / 5);
+      for (const render::ModelVertex& v : p.vertices) {
+        const glm::vec4 at = place * glm::vec4(v.position, 1.0f);
+        vertices.insert(vertices.end(), {at.x, at.y, at.z, v.uv0.x, v.uv0.y});
+      }
+      for (std::uint32_t i : p.indices) indices.push_back(first + i);
+    }
+  }
+  render::OffscreenTarget target(1280, 720);
+  Game game(View::Office);
+  game.presenter.Present(game.frame);
+  const render::ShaderProgram program({kFloorVertex}, {kFloorFragment});
+  GLuint buffers[2], vao, texture;
+  glGenBuffers(2, buffers);
+  glGenVertexArrays(1, &vao);
+  glBindVertexArray(vao);
+  glBindBuffer(GL_ARRAY_BUFFER, buffers[0]);
+  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * 4), vertices.data(), GL_STATIC_DRAW);
+  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, buffers[1]);
+  glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * 4), indices.data(), GL_STATIC_DRAW);
+  glEnableVertexAttribArray(0);
+  glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, 20, nullptr);
+  glEnableVertexAttribArray(1);
+  glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, 20, reinterpret_cast<const void*>(12));
+  const render::ModelImage& image = office->images.front();
+  glGenTextures(1, &texture);
+  glBindTexture(GL_TEXTURE_2D, texture);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, image.width, image.height, 0, GL_RGBA, GL_UNSIGNED_BYTE, image.rgba.data());
+  glGenerateMipmap(GL_TEXTURE_2D);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
+  const glm::mat4 viewProjection = render::EyeViewProjection(game.frame.view, 1280, 720);
+  for (auto _ : state) {
+    glBindFramebuffer(GL_FRAMEBUFFER, target.Of().framebuffer);
+    glViewport(0, 0, 1280, 720);
+    glClearColor(0, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    glEnable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+    program.Use();
+    glUniformMatrix4fv(program.Uniform("uViewProjection"), 1, GL_FALSE, glm::value_ptr(viewProjection));
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(indices.size()), GL_UNSIGNED_INT, nullptr);
+    glFinish();
+  }
+  state.counters["triangles"] = static_cast<double>(indices.size() / 3);
+  glDeleteTextures(1, &texture);
+  glDeleteVertexArrays(1, &vao);
+  glDeleteBuffers(2, buffers);
+}
+
 }  // namespace
 
+BENCHMARK(FloorFrame)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(GlFrame, OfficeHigh, View::Office, kHigh)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(GlFrame, OfficeLow, View::Office, kLow)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(GlFrame, LitOfficeHigh, View::LitOffice, kHigh)->Unit(benchmark::kMillisecond);

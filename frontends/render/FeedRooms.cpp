@@ -7,6 +7,8 @@
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/quaternion.hpp>
 
+#include "frontends/render/ViewUniforms.h"
+
 namespace render {
 namespace {
 
@@ -82,9 +84,7 @@ std::optional<FeedRooms::Seen> FeedRooms::See(Gpu& gpu, int place, float aspect)
   seen.view.fogColor = {0, 0, 0, 1};
   seen.view.fogStart = 4.0f;
   seen.view.fogEnd = 18.0f;
-  seen.viewProjection = glm::perspectiveLH_NO(glm::radians(std::clamp(lens.fieldOfView, 5.0f, 170.0f)), aspect,
-                                              std::max(0.001f, lens.nearClip), std::max(lens.nearClip + 0.01f, lens.farClip)) *
-                        glm::inverse(eye);
+  seen.viewProjection = LensProjection(lens.fieldOfView, aspect, lens.nearClip, lens.farClip) * glm::inverse(eye);
   const glm::vec3 lamp = at + Column(eye, 1) * 0.1f;
   present::Light light{present::LightKind::Lamp, {lamp.x, lamp.y, lamp.z}, kLampColor, kLampRange};
   seen.lights = SceneLights::Pack({light}, nullptr, room->NightAmbient());

@@ -6,8 +6,6 @@
 #include <array>
 #include <cmath>
 #include <glm/glm.hpp>
-#include <glm/gtc/matrix_transform.hpp>
-#include <glm/gtc/quaternion.hpp>
 #include <string>
 
 #include "frontends/render/Glsl.h"
@@ -68,23 +66,8 @@ void main() {
 }
 )";
 
-glm::vec3 Glm(engine::Vec3 v) {
-  return {v.x, v.y, v.z};
-}
-
 // The shadow samples each quality level asks for, in the order the lit programs are kept.
 constexpr std::array<int, OfficePass::kShadowVariants> kTaps{0, 1, 4, 8};
-
-// The view and projection of the player's eye, for a target `width` x `height`.
-glm::mat4 ViewProjection(const present::View& view, int width, int height) {
-  const engine::Quaternion q = view.rotation.Normalized();
-  const glm::mat4 toView = glm::mat4_cast(glm::conjugate(glm::quat(q.w, q.x, q.y, q.z))) *
-                           glm::translate(glm::mat4(1.0f), -Glm(view.eye));
-  const float aspect = static_cast<float>(width) / static_cast<float>(std::max(1, height));
-  const float fov = glm::radians(std::clamp(view.fieldOfView, 5.0f, 170.0f));
-  const float nearClip = std::max(0.001f, view.nearClip);
-  return glm::perspectiveLH_NO(fov, aspect, nearClip, std::max(nearClip + 0.01f, view.farClip)) * toView;
-}
 
 }  // namespace
 
@@ -143,7 +126,7 @@ void OfficePass::PrepareGlow(Gpu& gpu, const present::Frame& frame, GLuint feed,
   glowing_ = false;
   if (frame.props.empty() || !model_.Ready(gpu)) return;
   bloom_.Begin(gpu, width, height);
-  glowing_ = model_.DrawGlows(gpu, frame, ViewProjection(frame.view, width, height), feed);
+  glowing_ = model_.DrawGlows(gpu, frame, EyeViewProjection(frame.view, width, height), feed);
   if (glowing_) bloom_.Blur(gpu);
 }
 
@@ -178,7 +161,7 @@ void OfficePass::Draw(Gpu& gpu, const present::Frame& frame, int width, int heig
     lights.shadowNear = ShadowPass::kNear;
     lights.shadowFar = shadows_.Far();
   }
-  const glm::mat4 viewProjection = ViewProjection(frame.view, width, height);
+  const glm::mat4 viewProjection = EyeViewProjection(frame.view, width, height);
   const Lit& lit = LitFor(lights.count, lights.shadowTaps);
   const Uniforms& u = lit.uniforms;
   lit.program.Use();

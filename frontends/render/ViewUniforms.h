@@ -11,6 +11,12 @@
 
 namespace render {
 
+// The perspective of a lens (left-handed, looking along +Z): `fieldOfView` vertical, in degrees, kept to
+// what a lens can be, and clip planes kept apart.
+glm::mat4 LensProjection(float fieldOfView, float aspect, float nearClip, float farClip);
+// The view and projection of `view`'s eye for a target `width` x `height`.
+glm::mat4 EyeViewProjection(const present::View& view, int width, int height);
+
 struct ViewUniforms {
   explicit ViewUniforms(const ShaderProgram& program);
   // Sets them on the program in use.

@@ -59,7 +59,7 @@ GpuModel::GpuModel(Gpu& gpu, const Model& model) {
     // down the picture just as v does.
     gpu.TexImage2D(GL_TEXTURE_2D, GL_RGBA8, image.width, image.height, GL_RGBA, GL_UNSIGNED_BYTE,
                    image.rgba.data(), bytes);
-    glGenerateMipmap(GL_TEXTURE_2D);
+    gpu.GenerateMipmap();
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);
