@@ -4,7 +4,9 @@
 
 #include <array>
 #include <cmath>
+#include <glm/vec2.hpp>
 
+#include "frontends/render/EnemyLooks.h"
 #include "frontends/render/FeedScenery.h"
 #include "frontends/render/Glsl.h"
 
@@ -15,6 +17,8 @@ using engine::Color;
 using present::MonitorState;
 
 constexpr float W = FeedScenery::kWidth, H = FeedScenery::kHeight;
+// A figure of a man's height in a room, metres.
+constexpr float kManHeight = 1.8f;
 
 constexpr std::string_view kGrade = R"(
 in vec2 vUv;
@@ -112,7 +116,9 @@ FeedPass::Look FeedPass::DrawContent(const present::Frame& frame, const RenderQu
   const float scan = quality.scanLines ? 0.6f : 1.0f;
   switch (frame.monitor.state) {
     case MonitorState::Feed:
-      if (!room) {
+      if (room)
+        DrawSilhouettes(frame, *room);
+      else {
         FeedScenery::DrawRoom(batch_, frame.monitor.feed);
         FeedScenery::DrawFigures(batch_, frame.monitor.feed, frame.figures);
       }
@@ -148,9 +154,25 @@ void FeedPass::GradeInto(Gpu& gpu, const Look& look, const present::Frame& frame
   glBindVertexArray(0);
 }
 
-void FeedPass::DrawRoom(Gpu& gpu, const present::Frame& frame, const FeedRooms::Seen& room) {
+void FeedPass::DrawRoom(Gpu& gpu, const FeedRooms::Seen& room) {
   rooms_.DrawRoom(gpu, room);
-  (void)frame;
+}
+
+void FeedPass::DrawSilhouettes(const present::Frame& frame, const FeedRooms::Seen& room) {
+  // Where a point of the room lands in the picture, in feed units; none behind the lens.
+  const auto onPicture = [&](const glm::vec4& world) -> std::optional<glm::vec2> {
+    const glm::vec4 clip = room.viewProjection * world;
+    if (clip.w < 0.05f) return std::nullopt;
+    return glm::vec2((clip.x / clip.w * 0.5f + 0.5f) * W, (0.5f - clip.y / clip.w * 0.5f) * H);
+  };
+  for (const present::Figure& figure : frame.figures) {
+    if (figure.place != frame.monitor.feed) continue;
+    const glm::mat4 placed = FeedRooms::FigurePlacement(*room.room, figure, room.camera);
+    const auto feet = onPicture(placed * glm::vec4(0, 0, 0, 1));
+    const auto head = onPicture(placed * glm::vec4(0, kManHeight * LookOf(figure.kind).height, 0, 1));
+    if (!feet || !head) continue;
+    FeedScenery::DrawSilhouette(batch_, figure, {feet->x, feet->y, feet->y - head->y, feet->y});
+  }
 }
 
 GLuint FeedPass::Draw(Gpu& gpu, const present::Frame& frame, const RenderQuality& quality) {
@@ -169,7 +191,7 @@ GLuint FeedPass::Draw(Gpu& gpu, const present::Frame& frame, const RenderQuality
     glClearColor(0, 0, 0, 1);
     glDepthMask(GL_TRUE);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    if (room) DrawRoom(gpu, frame, *room);
+    if (room) DrawRoom(gpu, *room);
     batch_.Flush(gpu, seconds);
   }
   GradeInto(gpu, look, frame, seconds);

@@ -35,7 +35,10 @@ class FeedPass {
   // `room` is the camera's room where it has a model: the batch then draws only what it cannot.
   Look DrawContent(const present::Frame& frame, const RenderQuality& quality, float seconds,
                    const std::optional<FeedRooms::Seen>& room);
-  void DrawRoom(Gpu& gpu, const present::Frame& frame, const FeedRooms::Seen& room);
+  void DrawRoom(Gpu& gpu, const FeedRooms::Seen& room);
+  // The figures of the room as flat shapes standing where the room puts them: what a figure without a
+  // model of its own looks like on a feed.
+  void DrawSilhouettes(const present::Frame& frame, const FeedRooms::Seen& room);
   void DrawIdle(const present::Frame& frame, float seconds);
   void DrawLostSignal(const present::Frame& frame);
   void DrawOverlay(const present::Frame& frame, float seconds);

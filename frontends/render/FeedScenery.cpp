@@ -100,7 +100,6 @@ void FeedScenery::DrawFigures(Batch2D& batch, int place, std::span<const present
 void FeedScenery::DrawFigure(Batch2D& batch, int place, const present::Figure& figure) {
   const RoomFrame b = FrameOf(place);
   const EnemyLook& look = LookOf(figure.kind);
-  const engine::Vec3 scale = figure.placement.scale;
   const float depth = std::clamp(figure.spot.y, 0.0f, 1.0f);
   float footY = b.bottom + (H - b.bottom) * depth * 0.9f;
   // Far figures stand at the foot of the back wall, near ones towards the bottom of the picture.
@@ -116,12 +115,18 @@ void FeedScenery::DrawFigure(Batch2D& batch, int place, const present::Figure& f
     size += (close - size) * near;
     footY += (H * 0.5f + close * 0.88f - footY) * near;
   }
+  DrawSilhouette(batch, figure, {x, footY, size, b.top + (b.bottom - b.top) * 0.2f});
+}
+
+void FeedScenery::DrawSilhouette(Batch2D& batch, const present::Figure& figure, const Stance& stance) {
+  const EnemyLook& look = LookOf(figure.kind);
+  const engine::Vec3 scale = figure.placement.scale;
+  const float x = stance.x, footY = stance.footY, size = stance.size, wallY = stance.wallY;
   const float w = size * 0.26f * look.width * std::max(0.0f, scale.x);
   const float h = size * std::max(0.0f, scale.y);
   if (w < 0.5f || h < 0.5f) return;
   const Color skin = Grey(0.05f + (look.skin.r + look.skin.g + look.skin.b) * 0.025f);
   const Color body = Grey(0.025f + (look.body.r + look.body.g + look.body.b) * 0.015f);
-  const float wallY = b.top + (b.bottom - b.top) * 0.2f;
   if (look.frame) {
     batch.Rect({x - w * 0.8f, wallY, w * 1.6f, w * 1.2f}, body);
     batch.Rect({x - w * 0.65f, wallY + w * 0.15f, w * 1.3f, w * 0.9f}, skin);

@@ -18,6 +18,14 @@ class FeedScenery {
   // The figures of `place` among `figures`, in the frame's order.
   static void DrawFigures(Batch2D& batch, int place, std::span<const present::Figure> figures);
 
+  // Where a figure's silhouette stands in the picture: its feet at (x, footY), `size` feed units tall, and
+  // where a framed picture hangs (its top).
+  struct Stance {
+    float x, footY, size, wallY;
+  };
+  // A figure as a dark shape whose eyes catch the light, standing as `stance` says.
+  static void DrawSilhouette(Batch2D& batch, const present::Figure& figure, const Stance& stance);
+
  private:
   static void DrawFigure(Batch2D& batch, int place, const present::Figure& figure);
 };
