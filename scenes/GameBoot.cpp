@@ -8,6 +8,7 @@
 #include "engine/services/Platform.h"
 #include "game/menu/PlayNight.h"
 #include "game/timers/ProcessStart.h"
+#include "scenes/CustomNightScene.h"
 #include "scenes/ExtrasScene.h"
 #include "scenes/Languages.h"
 #include "scenes/MenuScene.h"
@@ -35,6 +36,7 @@ std::vector<SceneEntry> Scenes() {
     const std::string name = PlayNight::NightSceneName(n);
     scenes.push_back({name, [name](engine::Scene& scene) { NightScene::Build(scene, name); }});
   }
+  scenes.push_back({CustomNightScene::kName, [](engine::Scene& scene) { CustomNightScene::Build(scene); }});
   scenes.push_back({ExtrasScene::kName, &ExtrasScene::Build});
   return scenes;
 }

@@ -23,7 +23,6 @@ class NightScene {
   static void Build(engine::Scene& scene, const std::string& name);
   // Builds a night from values already read (tests change them first).
   static void Build(engine::Scene& scene, const NightConfig& config);
-
- private:
+  // A night whose values did not pass: only a message and a way back to the menu.
   static void BuildRefused(engine::Scene& scene, const std::string& name);
 };

@@ -29,6 +29,7 @@
 #include "game/night/TriggerAction.h"
 #include "game/save/JSONController.h"
 #include "scenes/ActivationEvents.h"
+#include "scenes/CustomNightTable.h"
 #include "scenes/KillScreenBuilder.h"
 #include "scenes/MonitorMapBuilder.h"
 #include "scenes/NightHelpBuilder.h"
@@ -77,7 +78,9 @@ void ScreensBuilder::BuildCanvas(NightParts& parts) {
   // The night being played, not the stored one: a night started directly (or replayed) names itself.
   engine::Text& night =
       UiKit::Label(canvas, "NightLabel", "", {{0.5f, 0}, {0.5f, 0}, {0, 20}, {240, 40}}, 24);
-  auto& label = night.gameObject().AddComponent<engine::LocalizedText>("Menu/NightLabel");
+  const bool custom = parts.config.name == CustomNightTable::kSceneName;
+  auto& label = night.gameObject().AddComponent<engine::LocalizedText>(custom ? "Menu/CustomNightLabel"
+                                                                               : "Menu/NightLabel");
   label.SetParameter("Index", fmt::format("{}", parts.config.number));
 
   // The monitor picture: hidden while a camera lag blanks it, and with it every monitor control.

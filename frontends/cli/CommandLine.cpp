@@ -192,7 +192,7 @@ void AddRun(CLI::App& app, Chosen& chosen) {
                                      "change with its time, and the outcome");
   RunOptions& options = args->run;
   run->add_option("--scene", options.scene,
-                  "Scene to start in (default: the menu, BaseMenu; Night1 .. Night5, Test)")
+                  "Scene to start in (default: the menu, BaseMenu; Night1 .. Night5, CustomNight, Test)")
       ->check(SceneName());
   run->add_option("--seed", options.seed, "Seed of the world's random numbers")->default_val(1);
   AddActions(*run, args->actions, *actionsFile,
@@ -311,6 +311,7 @@ void AddSim(CLI::App& app, Chosen& chosen) {
     SimToolOptions options;
     std::string nights = "all";
     std::string seeds = "1-1000";
+    std::string custom;
     std::vector<std::string> skills;
     std::vector<std::string> strategies;
     bool continues = false;
@@ -327,6 +328,15 @@ void AddSim(CLI::App& app, Chosen& chosen) {
           "NIGHT", [](const std::string& t) { return Nights(t).has_value(); },
           "is not all, a night from 1 to 5 nor a list of them"))
       ->capture_default_str();
+  command
+      ->add_option("--custom", given->custom,
+                   "The custom night at these levels instead of a night: NAME=LEVEL comma-separated, 0 (left "
+                   "out, as every enemy not named) to 20, names: " + Listed(EnemyNames()))
+      ->check(Check(
+          "LEVELS",
+          [](const std::string& t) { return CustomLevels::Parse(t).has_value(); },
+          "is not a list of NAME=LEVEL (levels 0 to 20, each name once)"))
+      ->excludes("--night");
   command->add_option("--seeds", given->seeds, "The seeds, one per night played: FIRST-LAST or one")
       ->check(Check(
           "SEEDS", [](const std::string& t) { return Seeds(t).has_value(); },
@@ -368,6 +378,10 @@ void AddSim(CLI::App& app, Chosen& chosen) {
     Choose(chosen, command, [given, bot] {
       SimToolOptions options = given->options;
       options.sim.nights = *Nights(given->nights);
+      if (!given->custom.empty()) {
+        options.sim.nights = {SimOptions::kCustomNight};
+        options.sim.custom = *CustomLevels::Parse(given->custom);
+      }
       std::tie(options.sim.firstSeed, options.sim.lastSeed) = *Seeds(given->seeds);
       std::vector<std::string> skills = given->skills;
       if (bot->count() == 0 && given->strategies.empty()) skills.push_back("quick");

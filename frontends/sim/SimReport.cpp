@@ -34,7 +34,9 @@ nlohmann::json SpreadJson(const NightSummary::Spread& s) {
 
 void SimReport::Print(const std::vector<NightSummary>& summaries, std::ostream& out) {
   for (const NightSummary& s : summaries) {
-    out << fmt::format("Night {} · {} · {} nights\n", s.night, s.bot, s.played);
+    const std::string night =
+        s.night == SimOptions::kCustomNight ? std::string("Custom night") : fmt::format("Night {}", s.night);
+    out << fmt::format("{} · {} · {} nights\n", night, s.bot, s.played);
     out << fmt::format("  won {} ({}, 95 % interval {} to {})\n", s.won, Percent(s.winRate),
                        Percent(s.winLow), Percent(s.winHigh));
     out << fmt::format("  deaths: {}\n", Counts(s.deaths));

@@ -10,6 +10,7 @@
 
 #include "frontends/sim/TemporaryDataDir.h"
 #include "game/menu/PlayNight.h"
+#include "scenes/CustomNightScene.h"
 #include "scenes/NightConfig.h"
 
 namespace {
@@ -27,6 +28,10 @@ void LeaveOut(const std::vector<std::string>& without, NightConfig& config) {
 RunOptions OptionsFor(const SimOptions& options, const SimNight& night) {
   RunOptions run;
   run.scene = PlayNight::NightSceneName(night.night);
+  if (night.night == SimOptions::kCustomNight) {
+    run.scene = CustomNightScene::kName;
+    run.beforeStart = [levels = options.custom](engine::World&) { CustomNightScene::Chosen() = levels; };
+  }
   run.seed = night.seed;
   run.fps = options.fps;
   run.step = options.step;

@@ -7,9 +7,14 @@
 
 #include "frontends/sim/BotChoice.h"
 #include "frontends/sim/HeadlessRun.h"
+#include "scenes/CustomLevels.h"
 
 struct SimOptions {
-  std::vector<int> nights;  // 1..5
+  // The night played as 0 in `nights`: the custom night at these levels.
+  static constexpr int kCustomNight = 0;
+
+  std::vector<int> nights;  // 1..5, or kCustomNight
+  CustomLevels custom;
   std::uint64_t firstSeed = 1;
   std::uint64_t lastSeed = 1000;
   std::vector<BotChoice> bots;

@@ -4,6 +4,7 @@
 #include <array>
 #include <utility>
 
+#include "game/menu/CustomNightScore.h"
 #include "game/menu/PlayNight.h"
 #include "game/menu/SupplyDrop.h"
 
@@ -40,6 +41,10 @@ std::vector<KnownPreference> KnownPreferences::Game() {
       Flag(SupplyDrop::kOrdered),
       Flag(SupplyDrop::kReady),
       Flag(SupplyDrop::kSpare),
+      // Ten levels of 0 to 20.
+      {CustomNightScore::kBestScore, PreferenceType::Int, 0, 200},
+      Flag(CustomNightScore::kStarFourAtTen),
+      Flag(CustomNightScore::kStarAllAtTwenty),
   };
 }
 
