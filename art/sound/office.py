@@ -13,6 +13,8 @@ from lib.soundkit import Sheet, at, chain, done, fit, fx, loop, mix, peak_to, si
 DOOR_PEAK = -4.0
 HUM_PEAK = -19.0
 GENERATOR_PEAK = -7.0
+# Its failing is what the player hears of a dead generator: it must stand over the bed where a phone plays.
+FAILING_PEAK = -4.0
 LAMP_PEAK = -8.0
 BUZZ_PEAK = -30.0
 BARK_PEAK = -3.0
@@ -68,7 +70,7 @@ def spin_down():
     falling = synth(2.0, "sawtooth", "50:8", effects=("lowpass", 2000, "tremolo", 7, 70, "fade", "t", 0, 2.0, 1.6))
     fan = synth(2.0, "pinknoise", effects=("bandpass", 700, "1q", "fade", "t", 0, 2.0, 1.9))
     clunk = thud(0.4)
-    return peak_to(mix(fit(mix((falling, 0.7), (fan, 0.4)), 2.5), (at(clunk, 2.0, 2.5), 0.8)), GENERATOR_PEAK)
+    return peak_to(mix(fit(mix((falling, 0.7), (fan, 0.4)), 2.5), (at(clunk, 2.0, 2.5), 0.8)), FAILING_PEAK)
 
 
 def lamp_click():

@@ -12,7 +12,7 @@ from lib.soundkit import Sheet, at, done, fit, fx, loop, mix, peak_to, synth  # 
 
 SCREAM_PEAK = -2.5
 STING_PEAK = -7.0
-KILL_BED_PEAK = -14.0
+KILL_BED_PEAK = -10.0
 
 
 def waver(hz):
@@ -81,7 +81,7 @@ def kill_sting():
 def kill_bed():
     """What the kill screen sounds like while it is up: a low cluster that never settles, a slow heart
     and a far radio hiss, eight seconds looping."""
-    drone = mix(*[(synth(8.8, "sawtooth", hz, effects=("lowpass", 700, "tremolo", 0.25 * (i + 1), 40)), 0.3)
+    drone = mix(*[(synth(8.8, "sawtooth", hz, effects=("lowpass", 1400, "tremolo", 0.25 * (i + 1), 40)), 0.3)
                   for i, hz in enumerate((49, 52, 73.4))])
     beat = synth(0.25, "sine", "70-45", effects=("fade", "l", 0, 0.25, 0.24))
     heart = mix(*[(at(beat, t, 8.8), g) for t, g in ((0.0, 1.0), (0.28, 0.6), (1.1, 1.0), (1.38, 0.6), (2.2, 1.0),
@@ -89,7 +89,7 @@ def kill_bed():
                                                      (5.5, 1.0), (5.78, 0.6), (6.6, 1.0), (6.88, 0.6), (7.7, 1.0),
                                                      (7.98, 0.6))])
     hiss = synth(8.8, "pinknoise", effects=("bandpass", 2000, "1q", "tremolo", 0.125, 80))
-    return peak_to(loop(mix((drone, 0.8), (heart, 0.9), (hiss, 0.12)), 8.0, 0.8), KILL_BED_PEAK)
+    return peak_to(loop(mix((drone, 0.8), (heart, 0.9), (hiss, 0.3)), 8.0, 0.8), KILL_BED_PEAK)
 
 
 sheet = Sheet("scares", 22050)

@@ -114,6 +114,8 @@ TEST(NightMix, TheLeftDoorIsHeardOnTheLeftAndTheRightDoorOnTheRight) {
 // Night 1, seed 3, the lamp off and nobody answering: Varnok turns up on camera 6 at 28 s (his steps,
 // 2.5 s), Thin Brutan comes in at 40 s and screams in the player's face at 52 s.
 constexpr double kStepsAt = 28.0, kStepsSeconds = 2.5, kScreamAt = 52.0;
+// Left alone, Varnok kills the player at 103 s; the kill screen stays up from then on.
+constexpr double kKillAt = 103.0;
 
 TEST(NightMix, FootstepsStandSixDecibelsOverTheBedWhereAPhonesSpeakerPlays) {
   SKIP_WITHOUT_LOOPBACK();
@@ -133,6 +135,14 @@ TEST(NightMix, TheScreamIsTheLoudestMomentOfTheNightAndNoSampleClips) {
   EXPECT_GE(night.LevelDb(kScreamAt, kScreamAt + 1.0) - night.LevelDb(40.0, kScreamAt), 10.0)
       << "the scream stands far over the breath before it";
   EXPECT_EQ(night.Clipped(), 0u);
+}
+
+TEST(NightMix, TheKillScreenHasASoundOfItsOwnWhereAPhonesSpeakerPlays) {
+  SKIP_WITHOUT_LOOPBACK();
+  const MixMeter night(MixOf("Night1", 3, kKillAt + 8.0));
+  const double bed = night.BandLevelDb(20.0, kStepsAt);
+  const double killScreen = night.BandLevelDb(kKillAt + 3.0, kKillAt + 8.0);
+  EXPECT_GE(killScreen - bed, 3.0) << "kill screen " << killScreen << " dB, the night's bed " << bed << " dB";
 }
 
 }  // namespace
