@@ -25,8 +25,11 @@ void main() {
 
 }  // namespace
 
-ArtLibrary::ArtLibrary(const Batch2DProgram& program, const GlyphAtlas& font, GLuint glyphs)
+ArtLibrary::ArtLibrary(const Batch2DProgram& program, const GlyphAtlas& font, GLuint glyphs,
+                       FigureStills* stills)
     : batch_(program, font, glyphs),
+      over_(program, font, glyphs),
+      stills_(stills),
       grain_({glsl::kPrecision, glsl::kFullScreenVertex}, {glsl::kPrecision, glsl::kHash, kGrain}),
       amount_(grain_.Uniform("uAmount")),
       seed_(grain_.Uniform("uSeed")),
@@ -35,12 +38,17 @@ ArtLibrary::ArtLibrary(const Batch2DProgram& program, const GlyphAtlas& font, GL
 }
 
 void ArtLibrary::Paint(Gpu& gpu, const present::Art& art, RenderTexture& into) {
-  const ArtSheet sheet = ArtPainter::Paint(batch_, art);
-  scratch_.Resize(gpu, sheet.width, sheet.height, false);
+  const bool modelled = stills_ && stills_->Shows(gpu, art);
+  const ArtSheet sheet = ArtPainter::Paint(batch_, art, modelled ? &over_ : nullptr);
+  scratch_.Resize(gpu, sheet.width, sheet.height, true);
   scratch_.Bind();
   glClearColor(0, 0, 0, sheet.opaque ? 1.0f : 0.0f);
   glClear(GL_COLOR_BUFFER_BIT);
   batch_.Flush(gpu, 0);
+  if (sheet.face.wanted) {
+    stills_->Draw(gpu, art, sheet.face, sheet.width, sheet.height);
+    over_.Flush(gpu, 0);
+  }
   into.Resize(gpu, sheet.width, sheet.height, false);
   into.Bind();
   glDisable(GL_BLEND);

@@ -1,11 +1,13 @@
 // The pictures of the widgets, each painted by the GPU into a texture of its own the first time it is
-// shown and kept: no picture is uploaded, and none is painted twice.
+// shown and kept: no picture is uploaded, and none is painted twice. An enemy's picture takes its face
+// from the enemy's model where there is one (FigureStills), between the painted back and what lies over it.
 #pragma once
 
 #include <memory>
 #include <vector>
 
 #include "frontends/render/Batch2D.h"
+#include "frontends/render/FigureStills.h"
 #include "frontends/render/Gpu.h"
 #include "frontends/render/RenderTexture.h"
 #include "frontends/render/ShaderProgram.h"
@@ -15,7 +17,8 @@ namespace render {
 
 class ArtLibrary {
  public:
-  ArtLibrary(const Batch2DProgram& program, const GlyphAtlas& font, GLuint glyphs);
+  // `stills` may be null: every face is painted then.
+  ArtLibrary(const Batch2DProgram& program, const GlyphAtlas& font, GLuint glyphs, FigureStills* stills);
 
   // The picture's texture (premultiplied, top row at t = 1); 0 for the kinds drawn without one. Paints
   // it on first use, which leaves another framebuffer bound.
@@ -28,7 +31,8 @@ class ArtLibrary {
   };
   void Paint(Gpu& gpu, const present::Art& art, RenderTexture& into);
 
-  Batch2D batch_;
+  Batch2D batch_, over_;
+  FigureStills* stills_;
   RenderTexture scratch_;
   ShaderProgram grain_;
   GLint amount_, seed_;

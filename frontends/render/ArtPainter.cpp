@@ -103,44 +103,58 @@ void ArtPainter::DrawFace(Batch2D& b, float cx, float cy, float size, const Enem
   }
 }
 
-ArtSheet ArtPainter::KillScreen(Batch2D& b, EnemyKind kind) {
+Batch2D& ArtPainter::Face(Batch2D& b, Batch2D* over, ArtSheet& sheet, float cx, float cy, float size,
+                          EnemyKind kind, float fury) {
+  if (!over) {
+    DrawFace(b, cx, cy, size, LookOf(kind), fury);
+    return b;
+  }
+  over->Begin(static_cast<float>(sheet.width), static_cast<float>(sheet.height));
+  sheet.face = {true, cx, cy, size, fury};
+  return *over;
+}
+
+ArtSheet ArtPainter::KillScreen(Batch2D& b, EnemyKind kind, Batch2D* over) {
   // Each kind fills the screen with its own face and its own colour of blood light.
   const EnemyLook& look = LookOf(kind);
+  const std::uint64_t h = Hash(present::NameOf(kind));
+  ArtSheet sheet{640, 360, Seed(h), 0.12f};
   b.Begin(640, 360);
   const Color glow = look.eyes;
   b.Gradient({0, 0, 640, 360}, {glow.r * 0.35f, glow.g * 0.08f, glow.b * 0.08f, 1}, {0.02f, 0, 0, 1});
-  DrawFace(b, 320, 200, 300, look, 1.0f);
-  b.Vignette({0, 0, 640, 360}, 0.9f, {0, 0, 0, 1});
+  Batch2D& top = Face(b, over, sheet, 320, 200, 300, kind, 1.0f);
+  top.Vignette({0, 0, 640, 360}, 0.9f, {0, 0, 0, 1});
   // Drips of the kind's colour from the top edge.
-  const std::uint64_t h = Hash(present::NameOf(kind));
   for (int i = 0; i < 14; ++i) {
     const float x = static_cast<float>((h >> (i * 3)) % 640);
     const float len = 20.0f + static_cast<float>((h >> (i * 2)) % 90);
-    b.Rect({x, 0, 4.0f + static_cast<float>(i % 3), len}, {0.55f, 0.02f, 0.02f, 0.9f});
-    b.Ellipse(x + 2, len, 4, 5, {0.55f, 0.02f, 0.02f, 0.9f}, 1.0f);
+    top.Rect({x, 0, 4.0f + static_cast<float>(i % 3), len}, {0.55f, 0.02f, 0.02f, 0.9f});
+    top.Ellipse(x + 2, len, 4, 5, {0.55f, 0.02f, 0.02f, 0.9f}, 1.0f);
   }
-  return {640, 360, Seed(h), 0.12f};
+  return sheet;
 }
 
-ArtSheet ArtPainter::ScreamScreen(Batch2D& b, EnemyKind kind) {
+ArtSheet ArtPainter::ScreamScreen(Batch2D& b, EnemyKind kind, Batch2D* over) {
+  ArtSheet sheet{640, 360, Seed(Hash(present::NameOf(kind)) ^ 0x5eed), 0.35f};
   b.Begin(640, 360);
   b.Rect({0, 0, 640, 360}, {0.95f, 0.95f, 0.92f, 1});
-  DrawFace(b, 320, 190, 360, LookOf(kind), 1.4f);
-  return {640, 360, Seed(Hash(present::NameOf(kind)) ^ 0x5eed), 0.35f};
+  Face(b, over, sheet, 320, 190, 360, kind, 1.4f);
+  return sheet;
 }
 
-ArtSheet ArtPainter::Portrait(Batch2D& b, EnemyKind kind) {
+ArtSheet ArtPainter::Portrait(Batch2D& b, EnemyKind kind, Batch2D* over) {
+  ArtSheet sheet{256, 320, Seed(Hash(present::NameOf(kind))), 0.08f};
   b.Begin(256, 320);
   b.Gradient({0, 0, 256, 320}, {0.12f, 0.1f, 0.1f, 1}, {0.02f, 0.02f, 0.03f, 1});
-  DrawFace(b, 128, 150, 170, LookOf(kind), 0.2f);
-  b.Vignette({0, 0, 256, 320}, 0.8f, {0, 0, 0, 1});
-  return {256, 320, Seed(Hash(present::NameOf(kind))), 0.08f};
+  Face(b, over, sheet, 128, 150, 170, kind, 0.2f).Vignette({0, 0, 256, 320}, 0.8f, {0, 0, 0, 1});
+  return sheet;
 }
 
-ArtSheet ArtPainter::FaceAlone(Batch2D& b, EnemyKind kind) {
+ArtSheet ArtPainter::FaceAlone(Batch2D& b, EnemyKind kind, Batch2D* over) {
+  ArtSheet sheet{256, 256, 0, 0.0f, false};
   b.Begin(256, 256);
-  DrawFace(b, 128, 110, 150, LookOf(kind), 0.4f);
-  return {256, 256, 0, 0.0f, false};
+  Face(b, over, sheet, 128, 110, 150, kind, 0.4f);
+  return sheet;
 }
 
 ArtSheet ArtPainter::FamilyPhoto(Batch2D& b) {
@@ -214,22 +228,22 @@ ArtSheet ArtPainter::Pattern(Batch2D& b, std::uint32_t seed) {
   return {128, 128, Seed(h), 0.06f};
 }
 
-ArtSheet ArtPainter::Paint(Batch2D& b, const present::Art& art) {
+ArtSheet ArtPainter::Paint(Batch2D& b, const present::Art& art, Batch2D* over) {
   switch (art.kind) {
     case ArtKind::Kill:
-      return KillScreen(b, art.enemy);
+      return KillScreen(b, art.enemy, over);
     case ArtKind::Scream:
-      return ScreamScreen(b, art.enemy);
+      return ScreamScreen(b, art.enemy, over);
     case ArtKind::Face:
-      return FaceAlone(b, art.enemy);
+      return FaceAlone(b, art.enemy, over);
     case ArtKind::Portrait:
       if (art.enemy == EnemyKind::Picture || art.enemy == EnemyKind::None) return Landscape(b);
-      return Portrait(b, art.enemy);
+      return Portrait(b, art.enemy, over);
     case ArtKind::Family:
       return FamilyPhoto(b);
     case ArtKind::Vexlo:
       // The buy button's advert is Quorrin's own face: what he sells is himself.
-      return Portrait(b, EnemyKind::Quorrin);
+      return Portrait(b, EnemyKind::Quorrin, over);
     case ArtKind::Dawn:
       return Dawn(b);
     case ArtKind::Pattern:

@@ -51,8 +51,8 @@ GlowPass::GlowPass()
       shape_(program_.Uniform("uShape")),
       breath_(program_.Uniform("uBreath")) {}
 
-void GlowPass::Prepare(Gpu& gpu, const present::Frame& frame) {
-  glows_.Build(frame);
+void GlowPass::Prepare(Gpu& gpu, const present::Frame& frame, const KindSet& modelled) {
+  glows_.Build(frame, modelled);
   const auto& all = glows_.All();
   instances_.Fill(gpu, all.data(), all.size() * sizeof(Instance));
   rims_.Attach(instances_.Name(), 0);

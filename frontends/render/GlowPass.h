@@ -6,6 +6,7 @@
 #include <glm/mat4x4.hpp>
 
 #include "frontends/render/Gpu.h"
+#include "frontends/render/KindSet.h"
 #include "frontends/render/OfficeGlows.h"
 #include "frontends/render/ShaderProgram.h"
 #include "frontends/render/StreamBuffer.h"
@@ -21,7 +22,7 @@ class GlowPass {
 
   // Lays the frame's glows out and sends them (before any target is bound); a still office sends
   // nothing, however its rings breathe.
-  void Prepare(Gpu& gpu, const present::Frame& frame);
+  void Prepare(Gpu& gpu, const present::Frame& frame, const KindSet& modelled = {});
   // The rings, over whatever is drawn; their lines leave their own depth, so a figure drawn after them
   // hides a ring where it stands in front of the device, and one behind it does not hide its line. Both
   // draws leave the depth test on (less, written) and blending and culling off.

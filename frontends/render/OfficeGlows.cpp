@@ -103,13 +103,13 @@ void OfficeGlows::AddRing(const present::TapBox& box, const present::View& view)
   rings_.push_back(Facing(view, center, width, height, kRingColor));
 }
 
-void OfficeGlows::Build(const present::Frame& frame) {
+void OfficeGlows::Build(const present::Frame& frame, const KindSet& modelled) {
   all_.clear();
   eyeGlows_.clear();
   rings_.clear();
   if (frame.view.present) {
     for (const present::Figure& figure : frame.figures)
-      if (figure.place == 0) AddFigure(figure, frame.view);
+      if (figure.place == 0 && !Holds(modelled, figure.kind)) AddFigure(figure, frame.view);
     for (const present::TapBox& box : frame.taps)
       if (box.hinted) AddRing(box, frame.view);
   }

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "frontends/render/FigureParts.h"
+#include "frontends/render/KindSet.h"
 #include "frontends/render/OfficeInstances.h"
 #include "scenes/present/Frame.h"
 
@@ -13,7 +14,8 @@ namespace render {
 
 class OfficeGlows {
  public:
-  void Build(const present::Frame& frame);
+  // The frame's glows; figures of `modelled` kinds light their own rims and eyes.
+  void Build(const present::Frame& frame, const KindSet& modelled = {});
 
   // Rims, then eyes, then rings, in one run.
   const std::vector<Instance>& All() const { return all_; }

@@ -60,7 +60,7 @@ void OfficeInstances::AddFigure(const present::Figure& figure, engine::Vec3 eye)
   }
 }
 
-void OfficeInstances::Build(const present::Frame& frame) {
+void OfficeInstances::Build(const present::Frame& frame, const KindSet& modelled) {
   all_.clear();
   shadowLight_ = nullptr;
   for (const present::Light& light : frame.lights)
@@ -72,7 +72,7 @@ void OfficeInstances::Build(const present::Frame& frame) {
     if (shape.kind == ShapeKind::Box && !IsScreen(shape)) AddShape(shape);
   shapeBoxes_ = static_cast<int>(all_.size());
   for (const present::Figure& figure : frame.figures)
-    if (figure.place == 0) AddFigure(figure, frame.view.eye);
+    if (figure.place == 0 && !Holds(modelled, figure.kind)) AddFigure(figure, frame.view.eye);
   boxes_ = static_cast<int>(all_.size());
   for (const present::Shape& shape : frame.shapes)
     if (shape.kind == ShapeKind::Quad && !IsScreen(shape)) AddShape(shape);

@@ -1,5 +1,5 @@
-// The office as instances of two unit meshes: every box (shapes and the figures' parts), every quad,
-// and the monitor's screens last, laid out the way the office pass draws them.
+// The office as instances of two unit meshes: every box (shapes and the parts of the figures that have
+// no model), every quad, and the monitor's screens last, laid out the way the office pass draws them.
 #pragma once
 
 #include <vector>
@@ -8,6 +8,7 @@
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vec3.h"
 #include "frontends/render/FigureParts.h"
+#include "frontends/render/KindSet.h"
 #include "scenes/present/Frame.h"
 
 namespace render {
@@ -29,7 +30,8 @@ inline constexpr float kNoShadow = 2.0f;  // casts no shadow (the lamp's own fix
 
 class OfficeInstances {
  public:
-  void Build(const present::Frame& frame);
+  // The frame's office; the figures of `modelled` kinds are drawn from their models, not from boxes.
+  void Build(const present::Frame& frame, const KindSet& modelled = {});
 
   const std::vector<Instance>& All() const { return all_; }
   // Every box: the shapes' first, then the figures' parts.

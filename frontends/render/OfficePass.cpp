@@ -80,11 +80,12 @@ OfficePass::Uniforms::Uniforms(const ShaderProgram& p)
       shadowClip(p.Uniform("uShadowClip")),
       feedOn(p.Uniform("uFeedOn")) {}
 
-OfficePass::OfficePass(std::string artFolder)
+OfficePass::OfficePass(std::string artFolder, FigureModels& figures)
     : screen_({glsl::kPrecision, glsl::kPlacement, glsl::kOfficeVertex},
               {glsl::kPrecision, glsl::kOfficeFragment, glsl::kFog, kScreen}),
       screenUniforms_(screen_),
-      model_(std::move(artFolder)) {
+      model_(std::move(artFolder)),
+      figures_(figures) {
   screen_.BindSampler("uFeed", 3);
 }
 
@@ -110,15 +111,16 @@ OfficePass::Lit::Lit(int lights, int taps)
 }
 
 void OfficePass::Prepare(Gpu& gpu, const present::Frame& frame, const RenderQuality& quality) {
-  office_.Build(frame);
+  modelled_ = figures_.Modelled(gpu, frame);
+  office_.Build(frame, modelled_);
   const auto& all = office_.All();
   const bool changed = instances_.Fill(gpu, all.data(), all.size() * sizeof(Instance));
   boxes_.Attach(instances_.Name(), 0);
-  figures_.Attach(instances_.Name(), office_.ShapeBoxes());
+  figureBoxes_.Attach(instances_.Name(), office_.ShapeBoxes());
   quads_.Attach(instances_.Name(), office_.Boxes());
   screens_.Attach(instances_.Name(), office_.Boxes() + office_.Quads());
   shadowTaps_ = shadows_.Update(gpu, office_, boxes_, quads_, quality, changed) ? quality.shadowTaps : 0;
-  glows_.Prepare(gpu, frame);
+  glows_.Prepare(gpu, frame, modelled_);
   if (!frame.props.empty()) model_.Ready(gpu);
 }
 
@@ -191,8 +193,16 @@ void OfficePass::Draw(Gpu& gpu, const present::Frame& frame, int width, int heig
     lit.program.Use();
     glEnable(GL_CULL_FACE);
     glCullFace(GL_BACK);
-    figures_.Draw(gpu, office_.FigureBoxes());
+    figureBoxes_.Draw(gpu, office_.FigureBoxes());
     glDisable(GL_CULL_FACE);
+  }
+  if (modelled_.any()) {
+    for (const present::Figure& figure : frame.figures)
+      if (figure.place == 0 && Holds(modelled_, figure.kind))
+        figures_.Draw(gpu, figure, frame.animationSeconds, FigureModels::Matrix(figure.placement), frame.view,
+                      viewProjection, lights);
+    glDisable(GL_CULL_FACE);
+    glFrontFace(GL_CW);
   }
   glows_.DrawFigureGlows(gpu, frame, viewProjection);
   glActiveTexture(GL_TEXTURE0);

@@ -1,6 +1,7 @@
 // The office in perspective: every shape and office figure lit per pixel by the lamp, the monitor's glow
 // and the generator's lamp, softly shadowed by the lamp, fogged with distance; the monitor's screens show
-// the feed's picture; then what shines over it all (the figures' rims and eyes, the tap hints).
+// the feed's picture; then what shines over it all (the box figures' rims and eyes, the tap hints). A
+// figure whose kind has a model is drawn from it (FigureModels), the others as boxes.
 #pragma once
 
 #include <array>
@@ -8,6 +9,7 @@
 #include <string>
 
 #include "frontends/render/BloomPass.h"
+#include "frontends/render/FigureModels.h"
 #include "frontends/render/GlowPass.h"
 #include "frontends/render/Gpu.h"
 #include "frontends/render/OfficeInstances.h"
@@ -25,8 +27,9 @@ namespace render {
 
 class OfficePass {
  public:
-  // The office's model is read from `artFolder`; without it the office is drawn as boxes.
-  explicit OfficePass(std::string artFolder);
+  // The office's model is read from `artFolder`; without it the office is drawn as boxes. The office
+  // figures are drawn from `figures` where their kinds have models.
+  OfficePass(std::string artFolder, FigureModels& figures);
   ~OfficePass();
 
   // Lays the frame's office out and brings the lamp's shadows up to date (before any target is bound).
@@ -63,7 +66,7 @@ class OfficePass {
   ShaderProgram screen_;
   Uniforms screenUniforms_;
   UnitMesh boxes_ = UnitMesh::Cube();    // every box, for the shadows; the shapes' alone, for the view
-  UnitMesh figures_ = UnitMesh::Cube();  // the figures' parts
+  UnitMesh figureBoxes_ = UnitMesh::Cube();  // the box figures' parts
   UnitMesh quads_ = UnitMesh::Quad();
   UnitMesh screens_ = UnitMesh::Quad();
   StreamBuffer instances_;
@@ -74,6 +77,8 @@ class OfficePass {
   OfficeModel model_;
   BloomPass bloom_;
   bool glowing_ = false;  // this frame has a bloom to add
+  FigureModels& figures_;
+  KindSet modelled_;  // this frame's kinds drawn from their models
 };
 
 }  // namespace render

@@ -11,8 +11,10 @@
 #include "frontends/render/ArtLibrary.h"
 #include "frontends/render/Batch2D.h"
 #include "frontends/render/FeedPass.h"
+#include "frontends/render/FigureModels.h"
 #include "frontends/render/GlyphAtlas.h"
 #include "frontends/render/Gpu.h"
+#include "frontends/render/LungeFraming.h"
 #include "frontends/render/OfficePass.h"
 #include "frontends/render/PostPass.h"
 #include "frontends/render/RenderQuality.h"
@@ -43,17 +45,22 @@ void Clear(engine::Color background) {
 
 struct Renderer::Passes {
   Passes(std::vector<unsigned char> font, std::string artFolder)
-      : atlas(std::move(font)),
+      : figures(artFolder),
+        atlas(std::move(font)),
         glyphs(atlas.Upload(gpu)),
-        art(batch, atlas, glyphs.Name()),
+        stills(figures),
+        art(batch, atlas, glyphs.Name(), &stills),
         feed(batch, atlas, glyphs.Name(), artFolder),
-        office(artFolder),
+        office(artFolder, figures),
         ui(batch, atlas, glyphs.Name(), art) {}
 
   Gpu gpu;
+  FigureModels figures;
+  LungeFraming lunge;
   GlyphAtlas atlas;
   GlTexture glyphs;
   Batch2DProgram batch;
+  FigureStills stills;
   ArtLibrary art;
   FeedPass feed;
   OfficePass office;
@@ -109,13 +116,15 @@ bool Renderer::LooksLikeLast(const present::Frame& frame) const {
 void Renderer::Draw(const present::Frame& frame, const Target& target) {
   Passes& p = *passes_;
   p.gpu.BeginFrame();
+  // A killer drawn from its model lunges at the eye as its Head leads it.
+  const present::Frame& office = p.lunge.Framed(p.gpu, p.figures, frame);
   const RenderQuality quality = RenderQuality::For(frame.quality);
   // The room at the quality's own resolution, the widgets always at the target's: a smaller room is
   // drawn apart and stretched over the target before the widgets go on top of it.
   const RenderQuality::Size room = quality.SceneSize(target.width, target.height);
   GLuint feed = 0;
   if (frame.view.present) {
-    p.office.Prepare(p.gpu, frame, quality);
+    p.office.Prepare(p.gpu, office, quality);
     if (p.office.HasScreens()) feed = p.feed.Draw(p.gpu, frame, quality);
     p.office.PrepareGlow(p.gpu, frame, feed, room.width, room.height);
   }
@@ -127,7 +136,7 @@ void Renderer::Draw(const present::Frame& frame, const Target& target) {
     p.scene.Resize(p.gpu, room.width, room.height, true);
     p.scene.Bind();
     Clear(background);
-    p.office.Draw(p.gpu, frame, room.width, room.height, feed);
+    p.office.Draw(p.gpu, office, room.width, room.height, feed);
   }
   // The whole picture goes straight into the target, unless the effects have to read it back.
   const bool effects = PostPass::Needed(frame.effects);
@@ -146,7 +155,7 @@ void Renderer::Draw(const present::Frame& frame, const Target& target) {
     glBindFramebuffer(GL_FRAMEBUFFER, effects ? p.picture.Framebuffer() : target.framebuffer);
   } else {
     Clear(background);
-    if (frame.view.present) p.office.Draw(p.gpu, frame, target.width, target.height, feed);
+    if (frame.view.present) p.office.Draw(p.gpu, office, target.width, target.height, feed);
   }
   p.ui.Draw(p.gpu, frame);
   if (effects) {
@@ -156,6 +165,7 @@ void Renderer::Draw(const present::Frame& frame, const Target& target) {
   glDisable(GL_SCISSOR_TEST);
   p.last = frame;
   p.drawn = true;
+  p.gpu.Stats().modelTextureBytes = p.figures.TextureBytes();
 }
 
 }  // namespace render

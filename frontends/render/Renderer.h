@@ -25,9 +25,9 @@ struct Target {
 class Renderer {
  public:
   // Builds the shaders and the glyph atlas from a TrueType font's bytes; null, with the reason in
-  // `error`, when the context or the font cannot serve.
-  // The models are read from `artFolder` as frames first show them (the game's data folder's art/ when
-  // none is given); without them the office is drawn as boxes.
+  // `error`, when the context or the font cannot serve. The models are read from `artFolder` as frames
+  // first show them (the game's data folder's art/ when none is given); without them the office, and a
+  // figure of a kind without one, are drawn as boxes.
   static std::unique_ptr<Renderer> Create(std::vector<unsigned char> font, std::string& error);
   static std::unique_ptr<Renderer> Create(std::vector<unsigned char> font, std::string artFolder,
                                           std::string& error);

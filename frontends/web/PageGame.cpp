@@ -35,7 +35,9 @@ void HiddenChanged(void* game, int hidden) {
 
 bool PageGame::Open(const PageOptions& options, std::string& error) {
   if (!canvas_.Open(error)) return false;
-  renderer_ = render::Renderer::Create(render::FontFile::Read(options.font), error);
+  renderer_ = options.gameData.empty()
+                  ? render::Renderer::Create(render::FontFile::Read(options.font), error)
+                  : render::Renderer::Create(render::FontFile::Read(options.font), options.gameData + "/art", error);
   if (!renderer_) return false;
 
   // Seeded by the date: the page's own clock starts near zero at every visit.

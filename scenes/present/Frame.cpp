@@ -58,6 +58,8 @@ bool Animated(const Frame& f) {
   if (f.monitor.state != MonitorState::None) return true;
   // The dog never lies quite still.
   if (!f.props.empty()) return true;
+  // A figure in sight breathes and sways: its model's animations run on the animation clock.
+  if (!f.figures.empty()) return true;
   // A tap hint breathes, unless the player asked for fewer flashes.
   if (!e.reduceFlashing &&
       std::any_of(f.taps.begin(), f.taps.end(), [](const TapBox& t) { return t.hinted; }))

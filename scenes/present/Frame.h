@@ -154,22 +154,29 @@ struct Light {
   constexpr bool operator==(const Light&) const = default;
 };
 
-// How a figure stands: still, or lunging at the player as it kills (over `Figure::poseTime`): from where
-// it stood at `placement` (an office figure, towards the eye) or at `spot` (a feed figure, out of the
-// feed the monitor shows at it).
-enum class Pose : std::uint8_t { Stand, Lunge };
+// How a figure stands: in its place's stance; arriving there, over its first `Figure::kArriveSeconds`
+// in sight; or lunging at the player as it kills, from where it stood at `placement` (an office figure,
+// carried to the eye) or at `spot` (a feed figure, out of the feed the monitor shows at it). Everything
+// but the picture reads an arriving figure as a standing one.
+enum class Pose : std::uint8_t { Stand, Arrive, Lunge };
 
 // An enemy or a prop in sight: in the office (place 0, drawn in perspective at `placement`, `height`
 // metres tall with its feet on the floor), or in the camera feed that the monitor shows (place i,
 // standing at `spot`: x from 0 left to 1 right, y from 0 far to 1 near, scaled by `placement.scale`).
+// What it does there, and the moment of it, is `pose` at `poseSeconds`: a figure's model plays its
+// animations from these and the frame's animation clock, so a paused game is a still picture.
 struct Figure {
+  // The longest an arrival is shown for; a model's own arrival may be shorter.
+  static constexpr float kArriveSeconds = 1.5f;
+
   EnemyKind kind = EnemyKind::None;
   int place = 0;
   Placement placement;
   float height = 1.8f;
   engine::Vec2 spot{0.5f, 0.5f};
   Pose pose = Pose::Stand;
-  float poseTime = 0.0f;  // 0..1 through the pose
+  float poseTime = 0.0f;     // Lunge: 0..1 through it (the carry to the eye, the snap of the view)
+  float poseSeconds = 0.0f;  // Arrive, Lunge: game seconds since the pose began
 
   constexpr bool operator==(const Figure&) const = default;
 };

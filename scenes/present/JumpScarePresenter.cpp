@@ -23,14 +23,6 @@ constexpr float kScreenMargin = 1.1f;
 constexpr float kShakeStart = 6.0f;
 constexpr float kShakeGrowth = 16.0f;
 
-engine::Quaternion LookingAt(engine::Vec3 from, engine::Vec3 to) {
-  const engine::Vec3 d = to - from;
-  const float flat = std::sqrt(d.x * d.x + d.z * d.z);
-  const float yaw = std::atan2(d.x, d.z) * engine::kRadToDeg;
-  const float pitch = -std::atan2(d.y, flat) * engine::kRadToDeg;
-  return engine::Quaternion::FromEuler({pitch, yaw, 0});
-}
-
 // A figure standing on the floor straight ahead of the view, facing the eye.
 Placement AheadOf(const View& view) {
   engine::Vec3 forward = view.rotation * engine::Vec3::Forward();
@@ -39,7 +31,7 @@ Placement AheadOf(const View& view) {
   Placement p;
   p.position = view.eye + forward * kAheadMetres;
   p.position.y = 0;
-  p.rotation = LookingAt(p.position, {view.eye.x, 0, view.eye.z});
+  p.rotation = JumpScarePresenter::LookingAt(p.position, {view.eye.x, 0, view.eye.z});
   return p;
 }
 
@@ -67,17 +59,29 @@ float FieldFilledBy(const View& view, const Shape& screen) {
 
 // The view snaps to the killer; one that comes out of a feed draws the eye into the monitor's screen.
 void TurnView(Frame& frame, const Figure& figure, float time) {
-  const float turn = std::min(1.0f, time / JumpScarePresenter::kTurnShare);
-  const float eased = 1.0f - (1.0f - turn) * (1.0f - turn);
+  const float eased = JumpScarePresenter::Turned(time);
   View& view = frame.view;
-  view.rotation =
-      engine::Quaternion::Slerp(view.rotation, LookingAt(view.eye, TargetOf(frame, figure)), eased);
+  view.rotation = engine::Quaternion::Slerp(view.rotation,
+                                            JumpScarePresenter::LookingAt(view.eye, TargetOf(frame, figure)), eased);
   const Shape* screen = figure.place > 0 ? MonitorScreenOf(frame) : nullptr;
   if (screen)
     view.fieldOfView += (std::min(FieldFilledBy(view, *screen), view.fieldOfView) - view.fieldOfView) * eased;
 }
 
 }  // namespace
+
+float JumpScarePresenter::Turned(float time) {
+  const float turn = std::clamp(time / kTurnShare, 0.0f, 1.0f);
+  return 1.0f - (1.0f - turn) * (1.0f - turn);
+}
+
+engine::Quaternion JumpScarePresenter::LookingAt(engine::Vec3 from, engine::Vec3 to) {
+  const engine::Vec3 d = to - from;
+  const float flat = std::sqrt(d.x * d.x + d.z * d.z);
+  const float yaw = std::atan2(d.x, d.z) * engine::kRadToDeg;
+  const float pitch = -std::atan2(d.y, flat) * engine::kRadToDeg;
+  return engine::Quaternion::FromEuler({pitch, yaw, 0});
+}
 
 void JumpScarePresenter::Bind(engine::Scene& scene) {
   kills_.clear();
@@ -137,6 +141,7 @@ void JumpScarePresenter::Present(Frame& frame, const Lunge& lunge, bool reduceFl
   figure.spot = lunge.spot;
   figure.pose = Pose::Lunge;
   figure.poseTime = lunge.time;
+  figure.poseSeconds = static_cast<float>(lunge.time * kLungeSeconds);
   if (frame.view.present && lunge.seen) TurnView(frame, figure, lunge.time);
   // Nothing can be pressed while it comes: the kill screen's buttons follow it.
   frame.taps.clear();

@@ -1,14 +1,17 @@
-// Presents a kill as a jump scare: for the first half second of its kill screen (timed on the unscaled
+// Presents a kill as a jump scare: for the first kLungeSeconds of its kill screen (timed on the unscaled
 // clock from when the screen came up: the night's own time stands still under it) the killer lunges at
 // the player from where it was last seen (in the office, or out of its camera's feed), the view snaps
 // to it (into the monitor's screen for a feed) and the picture shakes; the kill screen, which the
-// scripts put up at once, is shown when the lunge is over.
+// scripts put up at once, is shown when the lunge is over. The lunge is the picture alone: the kill,
+// its sounds and its log lines happen when they did.
 #pragma once
 
 #include <array>
 #include <vector>
 
+#include "engine/math/Quaternion.h"
 #include "engine/math/Vec2.h"
+#include "engine/math/Vec3.h"
 #include "scenes/present/Frame.h"
 
 namespace engine {
@@ -22,7 +25,9 @@ class ScreenMark;
 
 class JumpScarePresenter {
  public:
-  static constexpr double kLungeSeconds = 0.5;
+  // Long enough for a figure's whole lunge (its model's `Lunge` is 1 to 1.5 s): the body's performance,
+  // the rush at the eye and the face held there a moment.
+  static constexpr double kLungeSeconds = 1.25;
   // The share of the lunge in which the view snaps to the killer.
   static constexpr float kTurnShare = 0.3f;
 
@@ -36,6 +41,12 @@ class JumpScarePresenter {
     engine::Vec2 spot{0.5f, 0.5f};
     float time = 0.0f;  // 0..1
   };
+
+  // How far the view has turned to the killer at `time` (0..1 through the lunge): eased, whole from
+  // kTurnShare on.
+  static float Turned(float time);
+  // The view's rotation from `from` looking at `to`, upright.
+  static engine::Quaternion LookingAt(engine::Vec3 from, engine::Vec3 to);
 
   // Finds the kill screens and the figures of their kinds (once per scene).
   void Bind(engine::Scene& scene);

@@ -45,6 +45,8 @@ void MonitorPresenter::Bind(engine::Scene& scene) {
     if (auto* generator = object.GetComponent<GeneratorTrigger>(); generator && !generator_)
       generator_ = generator;
   });
+  arrivals_.Reset(figures_.size());
+  seen_.clear();
   words_ = {terms.Text("Monitor/CameraSystem"), terms.Text("Monitor/NoSignal"),
             terms.Text("Monitor/CamerasDown"), terms.Text("Monitor/Choose"),
             terms.Text("Monitor/GeneratorOff")};
@@ -56,7 +58,8 @@ const MonitorPresenter::FeedEntry* MonitorPresenter::ShownFeed() const {
   return nullptr;
 }
 
-void MonitorPresenter::Present(Frame& frame) const {
+void MonitorPresenter::Present(Frame& frame) {
+  NoteArrivals(frame);
   if (!monitor_ || !object_->activeInHierarchy()) return;
   Monitor& m = frame.monitor;
   m.cameras = cameras_;
@@ -99,13 +102,18 @@ void MonitorPresenter::PresentFeed(Frame& frame, const FeedEntry& feed) const {
   PresentFigures(frame, m.feed);
 }
 
-void MonitorPresenter::PresentFigures(Frame& frame, int place) const {
-  for (const FigureMark* figure : figures_)
-    if (figure->place == place)
-      if (const auto placed = figure->Sighted()) frame.figures.push_back(figure->SeenAt(*placed));
+void MonitorPresenter::NoteArrivals(const Frame& frame) {
+  seen_.resize(figures_.size());
+  for (std::size_t i = 0; i < figures_.size(); ++i) seen_[i] = arrivals_.Note(i, *figures_[i], frame.animationSeconds);
 }
 
-void MonitorPresenter::PresentPlace(Frame& frame, int place) const {
+void MonitorPresenter::PresentFigures(Frame& frame, int place) const {
+  for (std::size_t i = 0; i < figures_.size(); ++i)
+    if (figures_[i]->place == place && seen_[i]) frame.figures.push_back(*seen_[i]);
+}
+
+void MonitorPresenter::PresentPlace(Frame& frame, int place) {
+  NoteArrivals(frame);
   const auto feed =
       std::find_if(feeds_.begin(), feeds_.end(), [&](const FeedEntry& f) { return f.mark->place == place; });
   if (!monitor_ || feed == feeds_.end()) {

@@ -2,9 +2,11 @@
 // and the figures at the place of the feed it shows.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "scenes/present/FigureArrivals.h"
 #include "scenes/present/Frame.h"
 
 namespace engine {
@@ -26,10 +28,10 @@ class MonitorPresenter {
   // Finds the monitor, its feeds and the figures of the camera places, and reads the screen's words in
   // the language of the moment (once per scene).
   void Bind(engine::Scene& scene);
-  void Present(Frame& frame) const;
+  void Present(Frame& frame);
   // Camera `place`'s picture with its figures, whatever camera is chosen and whatever its signal: a
   // killer comes out of its own feed.
-  void PresentPlace(Frame& frame, int place) const;
+  void PresentPlace(Frame& frame, int place);
 
  private:
   struct FeedEntry {
@@ -46,6 +48,9 @@ class MonitorPresenter {
 
   const FeedEntry* ShownFeed() const;
   void PresentFeed(Frame& frame, const FeedEntry& feed) const;
+  // Times every feed figure's arrival, whichever feed is shown: one that came to a camera while the
+  // player watched another is already standing there when the player switches to it.
+  void NoteArrivals(const Frame& frame);
   void PresentFigures(Frame& frame, int place) const;
 
   const engine::GameObject* object_ = nullptr;
@@ -53,6 +58,8 @@ class MonitorPresenter {
   const GeneratorTrigger* generator_ = nullptr;
   std::vector<FeedEntry> feeds_;
   std::vector<const FigureMark*> figures_;
+  FigureArrivals arrivals_;                 // of figures_, by index
+  std::vector<std::optional<Figure>> seen_;  // of figures_ in this frame: in sight, or none
   int cameras_ = 0;
   Words words_;
 };

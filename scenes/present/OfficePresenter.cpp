@@ -68,6 +68,7 @@ void OfficePresenter::Bind(engine::Scene& scene) {
       eye_ = &object;
     }
   });
+  arrivals_.Reset(figures_.size());
   for (const engine::GameObject* o = eye_; o; o = o->parent())
     if (const auto* jitter = o->GetComponent<engine::Jitter>()) shakes_.push_back(jitter);
 }
@@ -128,9 +129,12 @@ void OfficePresenter::Present(Frame& frame, bool officeInSight) {
     frame.lights.push_back(
         {entry.kind, PlacementOf(entry.object->transform()).position, color * l.intensity, l.range});
   }
+  // Arrivals are timed whether the office is in sight or not: a visitor who came while the player
+  // watched the cameras is already standing there when the player turns round.
+  for (std::size_t i = 0; i < figures_.size(); ++i)
+    if (const auto figure = arrivals_.Note(i, *figures_[i], frame.animationSeconds); figure && officeInSight)
+      frame.figures.push_back(*figure);
   if (!officeInSight) return;
-  for (const FigureMark* figure : figures_)
-    if (const auto placed = figure->Sighted()) frame.figures.push_back(figure->SeenAt(*placed));
   const bool hints = !frame.OfficeCovered();
   for (const TapEntry& entry : taps_) {
     const engine::GameObject* object = entry.target.Get();

@@ -7,6 +7,7 @@
 
 #include "engine/math/Color.h"
 #include "engine/object/Handle.h"
+#include "scenes/present/FigureArrivals.h"
 #include "scenes/present/Frame.h"
 
 namespace engine {
@@ -79,6 +80,7 @@ class OfficePresenter {
   std::vector<PropEntry> props_;
   std::vector<LightEntry> lights_;
   std::vector<const FigureMark*> figures_;
+  FigureArrivals arrivals_;  // of figures_, by index
   std::vector<TapEntry> taps_;
 };
 

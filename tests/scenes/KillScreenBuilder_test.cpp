@@ -31,7 +31,7 @@ bool Says(const std::vector<std::string>& texts, const std::string& text) {
 std::vector<std::string> KilledBy(StillNightScene& scene, Enemies::Enemy who) {
   KillerManager::singleton()->Kill(who);
   scene.Present();
-  scene.night.Advance(0.6);
+  scene.night.Advance(present_test::kPastTheLunge);
   return TextsOf(scene.Present());
 }
 

@@ -17,6 +17,7 @@
 #include "scenes/GameBoot.h"
 #include "scenes/PlayerActions.h"
 #include "scenes/present/FramePresenter.h"
+#include "scenes/present/JumpScarePresenter.h"
 #include "tests/game/TestFolder.h"
 
 namespace {
@@ -61,7 +62,7 @@ TEST_F(NightScreensTest, EveryKillScreensButtonsStandBesideTheFaceAndAreThumbSiz
     ASSERT_NE(killer, nullptr);
     killer->Kill(kind);
     Widgets();  // the killer's lunge, then its kill screen
-    Wait(0.6);
+    Wait(present::JumpScarePresenter::kLungeSeconds + 0.1);
     int buttons = 0;
     for (const present::Widget& w : Widgets()) {
       const engine::GameObject* object = w.target.Get();

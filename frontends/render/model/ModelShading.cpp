@@ -285,7 +285,13 @@ void ModelShading::SetEmissive(const glm::vec3& emissive) {
 
 void ModelShading::SetMaterial(const Model& model, const GpuModel& textures, int material) {
   const Program& p = *current_;
-  static const ModelMaterial kGrey{.baseColor = {0.5f, 0.5f, 0.5f, 1.0f}, .metallic = 0.0f, .roughness = 0.8f};
+  static const ModelMaterial kGrey = [] {
+    ModelMaterial grey;
+    grey.baseColor = {0.5f, 0.5f, 0.5f, 1.0f};
+    grey.metallic = 0.0f;
+    grey.roughness = 0.8f;
+    return grey;
+  }();
   const ModelMaterial& m =
       material >= 0 && material < static_cast<int>(model.materials.size()) ? model.materials[static_cast<std::size_t>(material)] : kGrey;
   glUniform4fv(p.baseColor, 1, glm::value_ptr(m.baseColor));

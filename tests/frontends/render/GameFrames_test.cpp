@@ -18,6 +18,7 @@
 #include "scenes/GameBoot.h"
 #include "scenes/PlayerActions.h"
 #include "scenes/present/FramePresenter.h"
+#include "scenes/present/JumpScarePresenter.h"
 #include "scenes/present/PlayerOptions.h"
 #include "tests/frontends/render/RenderFixture.h"
 
@@ -143,7 +144,7 @@ TEST_F(GameFramesTest, ACameraKillerLungesOutOfItsFeedUntilItFillsTheScreen) {
   const Picture watched = Shot();
   KillerManager::singleton()->Kill(Enemies::Enemy::Varnok);
   const Picture struck = Shot();
-  Wait(0.4);
+  Wait(0.8 * present::JumpScarePresenter::kLungeSeconds);
   const Picture close = Shot();
   EXPECT_LT(Screen(watched, struck) * 5, Screen(watched, close)) << "he comes from where he stood";
   EXPECT_GT(Screen(watched, close), 10.0) << "until he fills the screen";
@@ -156,7 +157,7 @@ TEST_F(GameFramesTest, AKillerInTheOfficeLungesAndTheViewSnapsToIt) {
   KillerManager::singleton()->Kill(Enemies::Enemy::Quorrin);
   Object("Quorrin@0").SetActive(false);  // gone the moment he kills, as his script has it
   Shot();
-  Wait(0.4);
+  Wait(0.8 * present::JumpScarePresenter::kLungeSeconds);
   const Picture close = Shot();
   // His eyes, which catch the light, are in the middle of the picture now.
   EXPECT_GT(close.Brightness(560, 120, 180, 100), visited.Brightness(560, 120, 180, 100) + 8);
@@ -172,7 +173,7 @@ TEST_F(GameFramesTest, EachKillScreenIsUnmistakableAndCoversTheOffice) {
     ASSERT_NE(killer, nullptr);
     killer->Kill(kind);
     Shot();  // the killer lunges first
-    Wait(0.6);
+    Wait(present::JumpScarePresenter::kLungeSeconds + 0.1);
     shots.push_back(Shot());
     killer->UnKill();
     Wait(5.2);  // past the safe mode

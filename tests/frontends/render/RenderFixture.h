@@ -25,7 +25,8 @@ class RenderFixture : public ::testing::Test {
   void SetUp() override {
     ASSERT_NE(gl_, nullptr);
     std::string error;
-    renderer = render::Renderer::Create(render::FontFile::Read(render::FontFile::Find()), error);
+    // No models unless a test gives its own: the box figures, whatever art the game has.
+    renderer = render::Renderer::Create(render::FontFile::Read(render::FontFile::Find()), ArtFolder(), error);
     ASSERT_NE(renderer, nullptr) << error;
     target = std::make_unique<render::OffscreenTarget>();
   }
@@ -33,6 +34,9 @@ class RenderFixture : public ::testing::Test {
     target.reset();
     renderer.reset();
   }
+
+  // Where the renderer reads its models from; none by default.
+  virtual std::string ArtFolder() const { return {}; }
 
   render::Picture Draw(const present::Frame& frame) {
     renderer->Draw(frame, target->Of());

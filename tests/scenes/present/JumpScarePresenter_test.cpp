@@ -116,7 +116,7 @@ TEST_P(Killings, TheKillerLungesFromWhereItStoodAndTheKillScreenFollows) {
   EXPECT_FALSE(AnythingToPress(first));
   const float field = first.view.fieldOfView;
 
-  scene.night.Advance(0.25);
+  scene.night.Advance(present::JumpScarePresenter::kLungeSeconds / 2);
   const Frame& half = scene.Present();
   ASSERT_NE(LungeIn(half), nullptr);
   EXPECT_NEAR(LungeIn(half)->poseTime, 0.5f, 0.05f);
@@ -130,7 +130,7 @@ TEST_P(Killings, TheKillerLungesFromWhereItStoodAndTheKillScreenFollows) {
     EXPECT_LT(half.view.fieldOfView, field) << "the eye is drawn into the monitor";
   }
 
-  scene.night.Advance(0.3);
+  scene.night.Advance(present::JumpScarePresenter::kLungeSeconds / 2 + 0.05);
   const Frame& after = scene.Present();
   EXPECT_EQ(LungeIn(after), nullptr);
   EXPECT_TRUE(ShowsKillPicture(after));
@@ -190,7 +190,7 @@ TEST(JumpScare, ATapDuringTheLungePressesNothingAndTheKillScreensButtonsWorkAfte
   scene.Present();
   Kill(Enemies::Enemy::Entity);
   scene.Present();
-  scene.night.Advance(0.6);
+  scene.night.Advance(present_test::kPastTheLunge);
   const Frame& shown = scene.Present();
   const auto cont = std::find_if(shown.widgets.begin(), shown.widgets.end(), [](const present::Widget& w) {
     const engine::GameObject* target = w.target.Get();
@@ -205,7 +205,7 @@ TEST(JumpScare, ATapDuringTheLungePressesNothingAndTheKillScreensButtonsWorkAfte
   const Frame lunging = again.Present();
   again.presenter.Input().Press(lunging, x, y, true);
   EXPECT_TRUE(KillerManager::singleton()->gamePanelActive) << "no continue during the lunge";
-  again.night.Advance(0.6);
+  again.night.Advance(present_test::kPastTheLunge);
   const Frame after = again.Present();
   EXPECT_TRUE(again.presenter.Input().Press(after, x, y, true));
   EXPECT_FALSE(KillerManager::singleton()->gamePanelActive);

@@ -12,9 +12,13 @@
 #include "engine/object/GameObject.h"
 #include "engine/object/Scene.h"
 #include "scenes/present/FramePresenter.h"
+#include "scenes/present/JumpScarePresenter.h"
 #include "tests/scenes/NightWorld.h"
 
 namespace present_test {
+
+// Long enough for a killer's lunge to be over and its kill screen up.
+inline constexpr double kPastTheLunge = present::JumpScarePresenter::kLungeSeconds + 0.1;
 
 using Placed = std::vector<std::pair<present::EnemyKind, int>>;
 

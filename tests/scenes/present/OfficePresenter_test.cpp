@@ -53,7 +53,7 @@ const Moment kMoments[] = {
     {"AKillScreenAfterItsLunge",
      [](StillNightScene& s) {
        s.Object("KillQuorrin").SetActive(true);
-       s.night.Advance(1.0);
+       s.night.Advance(present_test::kPastTheLunge);
      },
      kAll,
      {}},
