@@ -98,9 +98,12 @@ FigureModels::Loaded* FigureModels::Find(Gpu& gpu, EnemyKind kind) {
     const std::string file = FileOf(kind);
     if (file.empty() || folder_.empty()) return nullptr;
     const std::string path = folder_ + "/" + file;
-    // A model not made yet leaves its kind to the box figure, quietly; a broken one says so.
+    // A model not made yet, or a broken one, leaves its kind to the box figure, and says so once.
     std::ifstream probe(path, std::ios::binary);
-    if (!probe) return nullptr;
+    if (!probe) {
+      std::cerr << "nightdesk: no model " << path << " yet; " << present::NameOf(kind) << " is drawn as boxes\n";
+      return nullptr;
+    }
     std::string error;
     std::optional<Model> model = GltfReader::ReadFile(path, error);
     if (!model) {

@@ -3,7 +3,8 @@
 // say: the animation of its place's stance (`Office`, `Feed`, or its own `Door`, `Corner`, `Rise` or
 // `Frame`, else `Idle`), its `Arrive` as it comes, its `Lunge` as it kills; timed from the frame's
 // animation clock, so a paused game is a still picture and the same frame draws the same picture.
-// A kind without a file keeps its box figure (OfficeInstances); a broken file says why, once, on stderr.
+// A kind without a file, or with a broken one, keeps its box figure (OfficeInstances) and says why, once,
+// on stderr.
 //
 // The entry point for any pass that shows figures (the office, the camera rooms, the stills): Draw one
 // figure record with a placement matrix, a view and its view-projection, and the lights that shine on
