@@ -45,7 +45,7 @@ class FigureModelsTest : public RenderFixture {
     Write(art_.File("john.glb"), {'n', 'o', 't', ' ', 'g', 'l', 'T', 'F'});
     RenderFixture::SetUp();
   }
-  std::string ArtFolder() const override { return art_.path(); }
+  std::optional<std::string> ModelFolder() const override { return art_.path(); }
 
   gametest::TestFolder art_{"figure-models"};
 };
@@ -107,7 +107,7 @@ TEST_F(FigureModelsTest, AStillClockDrawsAStillFigureAndTheClockMovesIt) {
 
 TEST_F(FigureModelsTest, ThePoseAndThePlaceChooseTheAnimation) {
   render::Gpu gpu;
-  render::FigureModels models(ArtFolder());
+  render::FigureModels models(art_.path());
   ASSERT_TRUE(models.Has(gpu, EnemyKind::Varnok));
   const auto head = [&](Pose pose, float poseSeconds, int place = 0) {
     present::Figure f;
@@ -134,7 +134,7 @@ TEST_F(FigureModelsTest, ThePoseAndThePlaceChooseTheAnimation) {
 
 TEST_F(FigureModelsTest, ALungeEndsWithTheHeadJustBeforeTheEyeAndTheViewOnIt) {
   render::Gpu gpu;
-  render::FigureModels models(ArtFolder());
+  render::FigureModels models(art_.path());
   render::LungeFraming framing;
   Frame f = TwoVisitors(5.0);
   present::Figure& lunge = f.figures[0];

@@ -49,7 +49,11 @@ Span OnCanvasAround(const present::View& view, Vec3 center, Vec3 half) {
   return s;
 }
 
-class GlowPassTest : public RenderFixture {};
+// The box figures' own glows: every kind drawn as it is before its model is made.
+class GlowPassTest : public RenderFixture {
+ protected:
+  std::optional<std::string> ModelFolder() const override { return std::string(); }
+};
 
 TEST_F(GlowPassTest, AHintedDeviceIsRingedWhereItStandsAndTheRingBreathesUnlessFlashesAreReduced) {
   Frame plain = Office(), hinted = Office();

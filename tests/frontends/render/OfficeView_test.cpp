@@ -23,6 +23,7 @@
 #include "engine/ui/UiRect.h"
 #include "engine/math/MathUtil.h"
 #include "frontends/render/EnemyLooks.h"
+#include "frontends/render/FigureModels.h"
 #include "frontends/render/FigureParts.h"
 #include "scenes/GameBoot.h"
 #include "scenes/PlayerActions.h"
@@ -239,14 +240,19 @@ TEST_F(OfficeViewTest, EveryOfficeVisitorFacesTheArmchairWithItsFaceInView) {
       figure.transform().SetPosition(p);
     }
     if (std::string(v.name) == "John@0") figure.transform().SetLocalScale({0.16f, 1, 1});
+    // Fat Brutan comes in through the left door, which he pushes open as he does in the night.
+    if (std::string(v.name) == "FatBrutan@0") Object("LeftDoor").transform().SetLocalEulerAngles({-90, 0, -38});
   }
   Wait(0.1);
   // Their first-time tips stand over the office for a new player; this one reads them all.
   if (auto* tips = Scene().FindComponent<NightTips>())
     for (std::size_t i = 0; i < tips->tips.size(); ++i) tips->Dismiss();
-  Wait(0.1);
+  // Past the arrivals their models play: each stands where it came to.
+  Wait(present::Figure::kArriveSeconds);
   const Picture full = Shot();
   const Vec3 eye = Shown().view.eye;
+  render::Gpu gpu;
+  render::FigureModels models(engine::Platform().GameDataPath() + "/art");
   for (const Visitor& v : visitors) {
     engine::GameObject& figure = Object(v.name);
     // The figure that draws: John's own look is off, his body child carries it.
@@ -262,25 +268,39 @@ TEST_F(OfficeViewTest, EveryOfficeVisitorFacesTheArmchairWithItsFaceInView) {
     const Vec3 facing = t.rotation() * Vec3{0, 0, 1};
     EXPECT_GT(Vec3::Dot(facing, toEye.Normalized()), 0.95f) << v.name << " turns its back on the player";
     // The eyes, and the middle of the face between them: in the dark either shining eyes or a pale face
-    // must stand out from the room behind.
+    // must stand out from the room behind. A figure drawn from its model: the middle of its face.
     std::vector<Vec3> points;
-    Vec3 face{};
-    std::vector<render::FigurePart> parts;
-    render::AddFigureParts(render::LookOf(look->kind), look->height, parts);
-    for (const render::FigurePart& part : parts) {
-      if (!part.glows) continue;
-      points.push_back(part.center);
-      face = face + part.center;
+    const auto drawnAs = std::find_if(Shown().figures.begin(), Shown().figures.end(), [&](const present::Figure& f) {
+      return f.place == 0 && f.kind == look->kind;
+    });
+    ASSERT_NE(drawnAs, Shown().figures.end()) << v.name;
+    if (const auto modelFace = models.FaceOf(gpu, *drawnAs, Shown().animationSeconds)) {
+      // Across the face, where its eyes and mouth are.
+      const glm::mat4 placed = render::FigureModels::Matrix(drawnAs->placement);
+      for (float dy : {-0.05f, 0.0f, 0.05f})
+        for (float dx : {-0.05f, 0.0f, 0.05f}) {
+          const glm::vec3 w = placed * glm::vec4(*modelFace + glm::vec3(dx, dy, 0.0f), 1.0f);
+          points.push_back({w.x, w.y, w.z});
+        }
+    } else {
+      Vec3 face{};
+      std::vector<render::FigurePart> parts;
+      render::AddFigureParts(render::LookOf(look->kind), look->height, parts);
+      for (const render::FigurePart& part : parts) {
+        if (!part.glows) continue;
+        points.push_back(t.position() + t.rotation() * Vec3::Scale(part.center, t.lossyScale()));
+        face = face + part.center;
+      }
+      ASSERT_FALSE(points.empty()) << v.name;
+      face = face / static_cast<float>(points.size());
+      points.push_back(t.position() + t.rotation() * Vec3::Scale(face, t.lossyScale()));
     }
-    ASSERT_FALSE(points.empty()) << v.name;
-    points.push_back(face / static_cast<float>(points.size()));
     int clearest = 0;
-    for (const Vec3& point : points) {
-      const Vec3 at = t.position() + t.rotation() * Vec3::Scale(point, t.lossyScale());
+    for (const Vec3& at : points) {
       if (!Seen(at, std::string(v.name) + "'s face")) break;
       clearest = std::max(clearest, Change(empty, full, *OnScreen(at)));
     }
-    EXPECT_GT(clearest, 75) << v.name << "'s face cannot be made out";
+    EXPECT_GT(clearest, 75) << v.name << "'s face cannot be made out " << clearest;
   }
 }
 

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "frontends/render/FontFile.h"
@@ -25,8 +26,9 @@ class RenderFixture : public ::testing::Test {
   void SetUp() override {
     ASSERT_NE(gl_, nullptr);
     std::string error;
-    // No models unless a test gives its own: the box figures, whatever art the game has.
-    renderer = render::Renderer::Create(render::FontFile::Read(render::FontFile::Find()), ArtFolder(), error);
+    const std::optional<std::string> models = ModelFolder();
+    renderer = models ? render::Renderer::Create(render::FontFile::Read(render::FontFile::Find()), *models, error)
+                      : render::Renderer::Create(render::FontFile::Read(render::FontFile::Find()), error);
     ASSERT_NE(renderer, nullptr) << error;
     target = std::make_unique<render::OffscreenTarget>();
   }
@@ -35,8 +37,8 @@ class RenderFixture : public ::testing::Test {
     renderer.reset();
   }
 
-  // Where the renderer reads its models from; none by default.
-  virtual std::string ArtFolder() const { return {}; }
+  // Where the renderer reads its models from, when a test gives its own; the game's art otherwise.
+  virtual std::optional<std::string> ModelFolder() const { return std::nullopt; }
 
   render::Picture Draw(const present::Frame& frame) {
     renderer->Draw(frame, target->Of());
