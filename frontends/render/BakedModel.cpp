@@ -10,9 +10,10 @@ namespace {
 
 constexpr std::array<const char*, kBakedLights> kLightNames{"night", "lamp", "monitor"};
 
-// Display values to linear light and back, as the light-map program takes them.
+// Display values to linear light and back, as the light-map program takes them (a gamma of 2).
 float Linear(std::uint8_t c) {
-  return std::pow(static_cast<float>(c) / 255.0f, 2.2f);
+  const float v = static_cast<float>(c) / 255.0f;
+  return v * v;
 }
 
 engine::Color MeanLight(const ModelImage& map, float scale) {
@@ -26,7 +27,7 @@ engine::Color MeanLight(const ModelImage& map, float scale) {
   }
   if (lit == 0) return {0, 0, 0, 1};
   const auto display = [&](double s) {
-    return static_cast<float>(std::pow(s / static_cast<double>(lit) * scale, 1.0 / 2.2));
+    return static_cast<float>(std::sqrt(s / static_cast<double>(lit) * scale));
   };
   return {display(sum[0]), display(sum[1]), display(sum[2]), 1};
 }

@@ -1,6 +1,7 @@
 // The maps hold linear light in sRGB (as the art scripts bake them), and the base colours are display
 // values: both are taken to linear light, multiplied, and the product back to display values, so the
-// room looks as it did where it was baked. The screen program is the same stages with SCREEN defined.
+// room looks as it did where it was baked. A gamma of 2 stands in for sRGB's curve: a square and a square
+// root cost a software rasterizer far less per pixel than powers do, and differ from it by a few levels. The screen program is the same stages with SCREEN defined.
 #include "frontends/render/LightmapShading.h"
 
 #include <glm/gtc/type_ptr.hpp>
@@ -51,14 +52,15 @@ uniform sampler2D uNight;
 uniform sampler2D uLamp;
 uniform sampler2D uMonitor;
 vec3 Linear(vec3 c) {
-  return pow(c, vec3(2.2));
+  return c * c;
 }
 void main() {
-  vec3 light = Linear(texture(uNight, vLightUv).rgb) * uWeights.x +
-               Linear(texture(uLamp, vLightUv).rgb) * uWeights.y +
-               Linear(texture(uMonitor, vLightUv).rgb) * uWeights.z;
+  // A source that is off costs no read: the test is the same for every pixel, so nothing diverges.
+  vec3 light = Linear(texture(uNight, vLightUv).rgb) * uWeights.x;
+  if (uWeights.y > 0.0) light += Linear(texture(uLamp, vLightUv).rgb) * uWeights.y;
+  if (uWeights.z > 0.0) light += Linear(texture(uMonitor, vLightUv).rgb) * uWeights.z;
   vec3 base = Linear((uBaseColor * texture(uBaseColorMap, vUv)).rgb);
-  vec3 color = pow(base * light, vec3(1.0 / 2.2)) + uEmissive;
+  vec3 color = sqrt(base * light) + uEmissive;
   oColor = vec4(mix(color, uFogColor, FogAmount(vWorld)), 1.0);
 }
 #endif

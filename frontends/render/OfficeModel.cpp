@@ -83,21 +83,13 @@ std::size_t OfficeModel::TextureBytes() const {
   return (office_ ? office_->gpu().TextureBytes() : 0) + (dogGpu_ ? dogGpu_->TextureBytes() : 0);
 }
 
-void OfficeModel::DrawProp(Gpu& gpu, const present::Frame& frame, const present::Prop& prop, bool lampLit,
-                           const glm::mat4& viewProjection, const SceneLights& lights, GLuint feed) {
+void OfficeModel::DrawProp(Gpu& gpu, const present::Prop& prop, bool lampLit) {
   const int node = nodes_[static_cast<std::size_t>(prop.kind)];
   if (node < 0) return;
   const Model& model = office_->model();
   const ModelNode& n = model.nodes[static_cast<std::size_t>(node)];
-  const glm::mat4 placement = PartPlacement(prop, office_->rest().World(node));
-  if (prop.kind == OfficeProp::MonitorScreen) {
-    lightmaps_.DrawScreen(gpu, *office_, node, placement, feed, glm::vec3(1.0f), frame.view, viewProjection);
-    return;
-  }
   if (n.mesh < 0) return;
-  parts_.Begin(frame.view, viewProjection, lights, false);
-  parts_.SetRim(0.0f);
-  parts_.SetPlacement(placement);
+  parts_.SetPlacement(PartPlacement(prop, office_->rest().World(node)));
   for (const GpuModel::Primitive& primitive : office_->gpu().Mesh(n.mesh)) {
     parts_.SetMaterial(model, office_->gpu(), primitive.material);
     if (prop.kind == OfficeProp::LampBulb) parts_.SetEmissive(lampLit ? kBulbLit : glm::vec3(0.0f));
@@ -106,6 +98,14 @@ void OfficeModel::DrawProp(Gpu& gpu, const present::Frame& frame, const present:
       parts_.SetEmissive({prop.emission.r, prop.emission.g, prop.emission.b});
     GpuModel::Draw(gpu, primitive);
   }
+}
+
+void OfficeModel::DrawScreen(Gpu& gpu, const present::Frame& frame, const present::Prop& prop,
+                             const glm::mat4& viewProjection, GLuint feed) {
+  const int node = nodes_[static_cast<std::size_t>(prop.kind)];
+  if (node < 0) return;
+  lightmaps_.DrawScreen(gpu, *office_, node, PartPlacement(prop, office_->rest().World(node)), feed,
+                        glm::vec3(1.0f), frame.view, viewProjection);
 }
 
 void OfficeModel::DrawDog(Gpu& gpu, const present::Frame& frame, const present::Prop& prop,
@@ -153,11 +153,14 @@ void OfficeModel::Draw(Gpu& gpu, const present::Frame& frame, const glm::mat4& v
   lights.ambient = office_->NightAmbient();
   lightmaps_.DrawStatic(gpu, *office_, glm::mat4(1.0f), weights, frame.view, viewProjection);
   const bool lampLit = weights[static_cast<std::size_t>(BakedLight::Lamp)] > 0.0f;
+  // The parts in one run of the model program, then the screen and the dog, each in its own.
+  parts_.Begin(frame.view, viewProjection, lights, false);
+  parts_.SetRim(0.0f);
+  for (const present::Prop& prop : frame.props)
+    if (prop.kind != OfficeProp::Dog && prop.kind != OfficeProp::MonitorScreen) DrawProp(gpu, prop, lampLit);
   for (const present::Prop& prop : frame.props) {
-    if (prop.kind == OfficeProp::Dog)
-      DrawDog(gpu, frame, prop, viewProjection, lights);
-    else
-      DrawProp(gpu, frame, prop, lampLit, viewProjection, lights, feed);
+    if (prop.kind == OfficeProp::Dog) DrawDog(gpu, frame, prop, viewProjection, lights);
+    if (prop.kind == OfficeProp::MonitorScreen) DrawScreen(gpu, frame, prop, viewProjection, feed);
   }
   glDisable(GL_CULL_FACE);
   glBindVertexArray(0);

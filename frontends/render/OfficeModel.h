@@ -46,8 +46,10 @@ class OfficeModel {
   static std::string_view NodeNameOf(present::OfficeProp prop);
 
  private:
-  void DrawProp(Gpu& gpu, const present::Frame& frame, const present::Prop& prop, bool lampLit,
-                const glm::mat4& viewProjection, const SceneLights& lights, GLuint feed);
+  // A part in the model program, which the caller has begun.
+  void DrawProp(Gpu& gpu, const present::Prop& prop, bool lampLit);
+  void DrawScreen(Gpu& gpu, const present::Frame& frame, const present::Prop& prop, const glm::mat4& viewProjection,
+                  GLuint feed);
   void DrawDog(Gpu& gpu, const present::Frame& frame, const present::Prop& prop, const glm::mat4& viewProjection,
                const SceneLights& lights);
 
