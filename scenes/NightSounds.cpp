@@ -24,7 +24,7 @@ constexpr ClipInfo kClips[] = {
     {"Night/GeneratorStop", 2.5, false, kSounds, CueKind::GeneratorStop},
     {"Night/LampBuzz", 2.0, true, kSounds, CueKind::LampBuzz},
     {"Night/DogBark", 1.5, true, kSounds, CueKind::DogBark},
-    {"Night/FamilyCall", 6.0, false, kSounds, CueKind::FamilyCall},
+    {"Night/FamilyCall", 6.0, false, kSounds, CueKind::FamilyCall, 0, "Caption/FamilyCall/Words"},
     {"Night/DoorLeft", 1.2, false, kSounds, CueKind::DoorLeft},
     {"Night/DoorRight", 1.2, false, kSounds, CueKind::DoorRight},
     {"Night/VarnokSteps", 2.5, false, kSounds, CueKind::VarnokSteps},

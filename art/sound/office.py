@@ -1,5 +1,5 @@
 """The office's own sounds: the doors, the generator (its hum, its spin-up, its failing), the lamp (its
-click and the buzz of its bulb), the dog, the phone's ring, the monitor's switch and its lost signal.
+click and the buzz of its bulb), the dog, the monitor's switch and its lost signal.
 
 Run: python3 art/sound/office.py (scripts/art.sh runs every script)."""
 import os
@@ -18,7 +18,6 @@ FAILING_PEAK = -4.0
 LAMP_PEAK = -8.0
 BUZZ_PEAK = -30.0
 BARK_PEAK = -3.0
-RING_PEAK = -8.0
 CLICK_PEAK = -10.0
 STATIC_PEAK = -9.0
 
@@ -102,14 +101,6 @@ def bark():
     return peak_to(fx(pair, "reverb", 20, 50, 30), BARK_PEAK)
 
 
-def ring():
-    """An old desk phone's bell: two tones hammered twenty times a second, twice, and a pause."""
-    bell = mix(synth(0.9, "sine", 440), synth(0.9, "sine", 480), (synth(0.9, "sine", 1320), 0.3))
-    hammered = fx(bell, "tremolo", 20, 100, "fade", "t", 0.01, 0.9, 0.05)
-    once = fit(chain(hammered, silence(0.25), hammered), 2.6)
-    return peak_to(fx(once, "overdrive", 5, "bandpass", 1000, "0.5q"), RING_PEAK)
-
-
 def switch_click():
     """The camera switch: a relay's tick in the monitor."""
     tick = synth(0.02, "whitenoise", effects=("highpass", 1200, "fade", "t", 0, 0.02, 0.019))
@@ -132,7 +123,6 @@ sheet.add("generator-stop", spin_down())
 sheet.add("lamp-click", lamp_click())
 sheet.add("lamp-buzz", lamp_buzz())
 sheet.add("dog-bark", bark(), BARK_PEAK)
-sheet.add("phone-ring", ring())
 sheet.add("camera-click", switch_click())
 sheet.add("camera-lag", lost_signal())
 sheet.export()

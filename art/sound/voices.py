@@ -1,7 +1,9 @@
-"""The voice lines of the menu, one for each night, spoken in every language the game has, from the
-locale's own words (data/locale/<language>.json, "Voice/voice <night>/Words"): espeak-ng speaks them,
-slow and low, and they are treated like an old answering-machine tape played down a phone line: the
-line's narrow band, its hiss and hum, the tape's wow, a little of a small room's echo.
+"""The voices: the menu's voice lines, one for each night, and the family answering when the player
+calls home, spoken in every language the game has from the locale's own words
+(data/locale/<language>.json: "Voice/voice <night>/Words", "Caption/FamilyCall/Words"). espeak-ng speaks
+them, slow and low; the lines are treated like an old answering-machine tape played down a phone line
+(the line's narrow band, its hiss and hum, the tape's wow, a little of a small room's echo), the family
+like a voice in the handset on the desk after the line has rung twice.
 
 espeak-ng rather than festival: Debian's festival comes with no German voice, and one synthesizer for
 both languages keeps the two sounding like the same man.
@@ -17,7 +19,7 @@ import subprocess
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from lib.soundkit import ROOT, Sheet, done, duration, fit, fx, mix, peak_to, synth, temp  # noqa: E402
+from lib.soundkit import ROOT, Sheet, at, done, duration, fit, fx, mix, peak_to, synth, temp  # noqa: E402
 
 VOICE_PEAK = -3.0
 NIGHTS = 5
@@ -25,6 +27,9 @@ NIGHTS = 5
 CLIP_SECONDS = {1: 6.0, 2: 6.5, 3: 7.0, 4: 7.5, 5: 8.0}
 # Quiet before the words start and after they end, inside the clip.
 LEAD_IN, TAIL = 0.35, 0.3
+# The family call's clip (scenes/NightSounds.cpp), and the line ringing before they answer.
+CALL_SECONDS = 6.0
+RINGING_SECONDS = 2.1
 
 # espeak-ng's voice per language, its pitch (0-99) and its words a minute at most: an older man,
 # speaking slowly and low, tired rather than robotic.
@@ -67,21 +72,47 @@ def phone_tape(speech, seconds):
     return fx(line, "sinc", "300-3400", "fade", "t", 0.05, seconds, 0.15)
 
 
-def words_of(language):
+def ringing():
+    """The line ringing at the other end, heard in the handset: two long purrs of the ringing tone."""
+    purr = synth(0.8, "sine", 425, effects=("tremolo", 25, 30, "fade", "t", 0.02, 0.8, 0.05))
+    return fit(mix(fit(purr, RINGING_SECONDS), at(purr, 1.2, RINGING_SECONDS)), RINGING_SECONDS)
+
+
+def family_call(words, language):
+    """Ringing, a click as they pick up, and their words down the line, close to the ear."""
+    seconds = CALL_SECONDS - 0.05
+    talk = seconds - RINGING_SECONDS
+    speech = spoken(words, language, talk - 0.2 - TAIL)
+    pick_up = synth(0.03, "whitenoise", effects=("bandpass", 1500, "2q", "fade", "t", 0, 0.03, 0.025))
+    voice = fx(speech, "pad", 0.2, 0, "chorus", 0.7, 0.9, 25, 0.35, 0.4, 2, "-s", "overdrive", 4, 30)
+    hiss = synth(seconds, "pinknoise", effects=("highpass", 1200, "vol", 0.03))
+    # The ringing is quieter in the ear than their voice, as a line's tone is.
+    line = mix((fit(ringing(), seconds), 0.2), (at(pick_up, RINGING_SECONDS, seconds), 0.6),
+               at(voice, RINGING_SECONDS, seconds), (hiss, 1.0))
+    return fx(fit(line, seconds), "sinc", "300-3400", "fade", "t", 0.02, seconds, 0.15)
+
+
+def locale(language):
     with open(os.path.join(ROOT, "data", "locale", language + ".json"), encoding="utf-8") as f:
-        terms = json.load(f)
-    return {night: terms[f"Voice/voice {night}/Words"] for night in range(1, NIGHTS + 1)}
+        return json.load(f)
+
+
+def record_words(sheet, term, words):
+    sheet.record(f"WORDS={term}:{hashlib.sha256(words.encode('utf-8')).hexdigest()}")
 
 
 for language in LANGUAGES:
-    words = words_of(language)
+    terms = locale(language)
     # The phone's line carries nothing above 3.4 kHz: 8 kHz keeps all of it.
     sheet = Sheet("voices-" + language, 8000, quality=-1)
-    for night, line in words.items():
+    for night in range(1, NIGHTS + 1):
+        term = f"Voice/voice {night}/Words"
         seconds = CLIP_SECONDS[night] - 0.05
-        speech = spoken(line, language, seconds - LEAD_IN - TAIL)
+        speech = spoken(terms[term], language, seconds - LEAD_IN - TAIL)
         sheet.add(f"voice-{night}-{language}", peak_to(phone_tape(speech, seconds), VOICE_PEAK), VOICE_PEAK)
-        digest = hashlib.sha256(line.encode("utf-8")).hexdigest()
-        sheet.record(f"WORDS=Voice/voice {night}/Words:{digest}")
+        record_words(sheet, term, terms[term])
+    term = "Caption/FamilyCall/Words"
+    sheet.add(f"family-call-{language}", peak_to(family_call(terms[term], language), VOICE_PEAK), VOICE_PEAK)
+    record_words(sheet, term, terms[term])
     sheet.export()
 done()

@@ -26,7 +26,7 @@ void CueTracker::Follow(const present::Cue& cue, std::string_view language, Voic
       if (!voice) voice = &voices_.emplace_back();
       *voice = {cue.source,
                 {cue.kind, cue.variant, cue.length, cue.loop,
-                 cue.kind == present::CueKind::Voice ? std::string(language) : std::string()},
+                 IsSpoken(cue.kind) ? std::string(language) : std::string()},
                 cue.group, cue.volume, cue.hearing, false};
       break;
     case present::CueEvent::Move:

@@ -35,7 +35,7 @@ std::string SoundLibrary::DesignedName(const SoundKey& sound) {
     case CueKind::DogBark:
       return "dog-bark";
     case CueKind::FamilyCall:
-      return "phone-ring";
+      return "family-call-" + sound.language;
     case CueKind::DoorLeft:
     case CueKind::DoorRight:
       return "door";
@@ -110,7 +110,7 @@ SoundLibrary::Made SoundLibrary::Begin(const TreatedKey& key) const {
   if (const std::string name = DesignedName(sound); !name.empty()) {
     std::optional<SoundSheets::Entry> entry = sheets_.Find(name);
     // A language the lines were not spoken in hears them in English.
-    if (!entry && sound.kind == CueKind::Voice) {
+    if (!entry && IsSpoken(sound.kind)) {
       SoundKey english = sound;
       english.language = "en";
       entry = sheets_.Find(DesignedName(english));

@@ -13,6 +13,11 @@
 
 namespace sound {
 
+// Sounds of words, spoken in the player's language: the menu's voice lines and the family on the phone.
+constexpr bool IsSpoken(present::CueKind kind) {
+  return kind == present::CueKind::Voice || kind == present::CueKind::FamilyCall;
+}
+
 // What a voice plays: the backend makes (or finds) the sound of this kind, variant and length.
 struct VoiceSound {
   present::CueKind kind = present::CueKind::None;

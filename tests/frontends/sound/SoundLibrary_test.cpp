@@ -1,5 +1,5 @@
 // The designed sounds as the game finds them: every cue kind that has one finds it in the shipped sheets,
-// the voice lines are spoken in the player's language (English where the lines were not spoken in it),
+// the voice lines and the family on the phone speak the player's language (English where the lines were not spoken in it),
 // and a sheet that is not Ogg Vorbis leaves its sounds to the synthesizer instead of breaking the game.
 #include "frontends/sound/SoundLibrary.h"
 
@@ -35,7 +35,7 @@ TEST(SoundSheets, EveryKindWithADesignedSoundFindsItInTheShippedSheets) {
   for (int k = 0; k < present::kCueKindCount; ++k) {
     const auto kind = static_cast<CueKind>(k);
     for (const std::string language : {"en", "de"}) {
-      SoundKey key{.kind = kind, .variant = 1, .language = kind == CueKind::Voice ? language : ""};
+      SoundKey key{.kind = kind, .variant = 1, .language = sound::IsSpoken(kind) ? language : ""};
       const std::string name = SoundLibrary::DesignedName(key);
       if (name.empty()) continue;
       SCOPED_TRACE(name);
@@ -46,7 +46,7 @@ TEST(SoundSheets, EveryKindWithADesignedSoundFindsItInTheShippedSheets) {
   }
 }
 
-TEST(SoundSheets, TheVoiceLinesAreSpokenInThePlayersLanguageAndInEnglishWhereTheyWereNot) {
+TEST(SoundSheets, TheVoicesSpeakThePlayersLanguageAndEnglishWhereTheLinesWereNotSpokenInIt) {
   SoundLibrary library(NIGHTDESK_GAME_DATA_DIR);
   for (int night = 1; night <= 5; ++night) {
     SCOPED_TRACE(night);
@@ -56,6 +56,10 @@ TEST(SoundSheets, TheVoiceLinesAreSpokenInThePlayersLanguageAndInEnglishWhereThe
     EXPECT_NE(english.samples, german.samples);
     EXPECT_EQ(Made(library, Voice(night, "fr")).samples, english.samples);
   }
+  const SoundKey call{.kind = CueKind::FamilyCall, .millis = 6000, .language = "en"};
+  SoundKey anruf = call;
+  anruf.language = "de";
+  EXPECT_NE(Made(library, call).samples, Made(library, anruf).samples) << "the family speaks the player's language";
 }
 
 TEST(SoundSheets, ASheetThatIsNotOggVorbisLeavesItsSoundsToTheSynthesizer) {
