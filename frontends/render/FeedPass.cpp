@@ -19,6 +19,9 @@ using present::MonitorState;
 constexpr float W = FeedScenery::kWidth, H = FeedScenery::kHeight;
 // A figure of a man's height in a room, metres.
 constexpr float kManHeight = 1.8f;
+// How strongly a modelled figure's outline catches the camera's lamp: enough to read its shape against
+// a dark room, not so much that it glows.
+constexpr float kFeedRim = 0.6f;
 
 constexpr std::string_view kGrade = R"(
 in vec2 vUv;
@@ -58,7 +61,8 @@ bool BlinkOn(float seconds, float period) {
 
 }  // namespace
 
-FeedPass::FeedPass(const Batch2DProgram& program, const GlyphAtlas& font, GLuint glyphs, std::string artFolder)
+FeedPass::FeedPass(const Batch2DProgram& program, const GlyphAtlas& font, GLuint glyphs, std::string artFolder,
+                   FigureModels& figures)
     : batch_(program, font, glyphs),
       overlay_(program, font, glyphs),
       grade_({glsl::kPrecision, glsl::kFullScreenVertex}, {glsl::kPrecision, glsl::kHash, kGrade}),
@@ -68,7 +72,8 @@ FeedPass::FeedPass(const Batch2DProgram& program, const GlyphAtlas& font, GLuint
       time_(grade_.Uniform("uTime")),
       contrast_(grade_.Uniform("uContrast")),
       empty_(GlVertexArray::Make()),
-      rooms_(std::move(artFolder)) {
+      rooms_(std::move(artFolder)),
+      figures_(figures) {
   grade_.BindSampler("uContent", 0);
 }
 
@@ -112,12 +117,12 @@ void FeedPass::DrawOverlay(const present::Frame& frame, float seconds) {
 }
 
 FeedPass::Look FeedPass::DrawContent(const present::Frame& frame, const RenderQuality& quality, float seconds,
-                                     const std::optional<FeedRooms::Seen>& room) {
+                                     const std::optional<FeedRooms::Seen>& room, const KindSet& modelled) {
   const float scan = quality.scanLines ? 0.6f : 1.0f;
   switch (frame.monitor.state) {
     case MonitorState::Feed:
       if (room)
-        DrawSilhouettes(frame, *room);
+        DrawSilhouettes(frame, *room, modelled);
       else {
         FeedScenery::DrawRoom(batch_, frame.monitor.feed);
         FeedScenery::DrawFigures(batch_, frame.monitor.feed, frame.figures);
@@ -158,7 +163,15 @@ void FeedPass::DrawRoom(Gpu& gpu, const FeedRooms::Seen& room) {
   rooms_.DrawRoom(gpu, room);
 }
 
-void FeedPass::DrawSilhouettes(const present::Frame& frame, const FeedRooms::Seen& room) {
+void FeedPass::DrawModels(Gpu& gpu, const present::Frame& frame, const FeedRooms::Seen& room, const KindSet& modelled) {
+  for (const present::Figure& figure : frame.figures)
+    if (figure.place == frame.monitor.feed && Holds(modelled, figure.kind))
+      figures_.Draw(gpu, figure, frame.animationSeconds, FeedRooms::FigurePlacement(*room.room, figure, room.camera),
+                    room.view, room.viewProjection, room.lights, kFeedRim);
+  glDisable(GL_CULL_FACE);
+}
+
+void FeedPass::DrawSilhouettes(const present::Frame& frame, const FeedRooms::Seen& room, const KindSet& modelled) {
   // Where a point of the room lands in the picture, in feed units; none behind the lens.
   const auto onPicture = [&](const glm::vec4& world) -> std::optional<glm::vec2> {
     const glm::vec4 clip = room.viewProjection * world;
@@ -166,7 +179,7 @@ void FeedPass::DrawSilhouettes(const present::Frame& frame, const FeedRooms::See
     return glm::vec2((clip.x / clip.w * 0.5f + 0.5f) * W, (0.5f - clip.y / clip.w * 0.5f) * H);
   };
   for (const present::Figure& figure : frame.figures) {
-    if (figure.place != frame.monitor.feed) continue;
+    if (figure.place != frame.monitor.feed || Holds(modelled, figure.kind)) continue;
     const glm::mat4 placed = FeedRooms::FigurePlacement(*room.room, figure, room.camera);
     const auto feet = onPicture(placed * glm::vec4(0, 0, 0, 1));
     const auto head = onPicture(placed * glm::vec4(0, kManHeight * LookOf(figure.kind).height, 0, 1));
@@ -185,13 +198,17 @@ GLuint FeedPass::Draw(Gpu& gpu, const present::Frame& frame, const RenderQuality
   content_.Resize(gpu, quality.feedWidth, quality.feedHeight, true);
   picture_.Resize(gpu, quality.feedWidth, quality.feedHeight, false);
   batch_.Begin(W, H);
-  const Look look = DrawContent(frame, quality, seconds, room);
+  const KindSet modelled = room ? figures_.Modelled(gpu, frame) : KindSet{};
+  const Look look = DrawContent(frame, quality, seconds, room, modelled);
   if (room || !batch_.Empty()) {
     content_.Bind();
     glClearColor(0, 0, 0, 1);
     glDepthMask(GL_TRUE);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    if (room) DrawRoom(gpu, *room);
+    if (room) {
+      DrawRoom(gpu, *room);
+      DrawModels(gpu, frame, *room, modelled);
+    }
     batch_.Flush(gpu, seconds);
   }
   GradeInto(gpu, look, frame, seconds);

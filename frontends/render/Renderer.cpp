@@ -50,7 +50,7 @@ struct Renderer::Passes {
         glyphs(atlas.Upload(gpu)),
         stills(figures),
         art(batch, atlas, glyphs.Name(), &stills),
-        feed(batch, atlas, glyphs.Name(), artFolder),
+        feed(batch, atlas, glyphs.Name(), artFolder, figures),
         office(artFolder, figures),
         ui(batch, atlas, glyphs.Name(), art) {}
 

@@ -125,6 +125,7 @@ TEST_F(GameFramesTest, AFigureAtTheWatchedCameraChangesTheFeedAndTheLagBlanksIt)
   Wait(0.6);
   const Picture empty = Shot();
   Object("Varnok@3").SetActive(true);
+  Wait(present::Figure::kArriveSeconds);  // come and standing there
   const Picture watched = Shot();
   EXPECT_GT(Screen(empty, watched), 1.0);
   Object("ScreenBackGround").SetActive(false);

@@ -37,8 +37,9 @@ TEST_F(RendererTest, TheMonitorsScreenSaysTheWordsTheFrameGivesIt) {
 TEST_F(RendererTest, AFigureAtTheWatchedCameraChangesTheFeedAndOneElsewhereDoesNot) {
   Frame empty = Office(), watched = Office(), elsewhere = Office();
   for (Frame* f : {&empty, &watched, &elsewhere}) AtMonitor(*f, 3);
-  FeedFigure(watched, EnemyKind::Varnok, 3, {0.4f, 0.6f});
-  FeedFigure(elsewhere, EnemyKind::Varnok, 2, {0.4f, 0.6f});
+  // Fat Brutan, the broadest of them: the feed's picture is a fifth of the office's.
+  FeedFigure(watched, EnemyKind::FatBrutan, 3, {0.4f, 0.6f});
+  FeedFigure(elsewhere, EnemyKind::FatBrutan, 2, {0.4f, 0.6f});
   const Picture before = Draw(empty);
   EXPECT_GT(Screen(before, Draw(watched)), 1.0);
   EXPECT_EQ(Screen(before, Draw(elsewhere)), 0.0);  // grain moves with the clock only
