@@ -1,5 +1,6 @@
 // A feed is a security camera at night: no fog of the office's, the far end of the room fading into the
-// dark, and an infrared lamp beside the lens that lights who stands near it far more than the room.
+// dark. Who stands in the room is a dark shape against its baked light, outlined by the camera's faint
+// infrared lamp beside the lens, the eyes shining: what reads at a glance through the grain.
 #include "frontends/render/FeedRooms.h"
 
 #include <algorithm>
@@ -13,8 +14,10 @@ namespace render {
 namespace {
 
 // The camera's lamp, a little above the lens.
-constexpr float kLampRange = 9.0f;
-constexpr engine::Color kLampColor{0.55f, 0.55f, 0.55f, 1};
+constexpr float kLampRange = 8.0f;
+constexpr engine::Color kLampColor{0.2f, 0.2f, 0.2f, 1};
+// The share of the room's baked night that falls on a figure.
+constexpr float kFigureAmbient = 0.15f;
 // At the end of a lunge the face is this far in front of the lens; the face is this share of the height up.
 constexpr float kFaceDistance = 0.32f;
 constexpr float kHeadShare = 0.9f;
@@ -87,7 +90,7 @@ std::optional<FeedRooms::Seen> FeedRooms::See(Gpu& gpu, int place, float aspect)
   seen.viewProjection = LensProjection(lens.fieldOfView, aspect, lens.nearClip, lens.farClip) * glm::inverse(eye);
   const glm::vec3 lamp = at + Column(eye, 1) * 0.1f;
   present::Light light{present::LightKind::Lamp, {lamp.x, lamp.y, lamp.z}, kLampColor, kLampRange};
-  seen.lights = SceneLights::Pack({light}, nullptr, room->NightAmbient());
+  seen.lights = SceneLights::Pack({light}, nullptr, room->NightAmbient() * kFigureAmbient);
   return seen;
 }
 
