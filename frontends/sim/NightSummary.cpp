@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <tuple>
 
 namespace {
 
@@ -27,17 +28,10 @@ NightSummary::Spread SpreadOf(std::vector<double> values) {
   return spread;
 }
 
-// Wilson's score interval at 95 %: sound near 0 % and 100 %, where the normal one runs out of [0, 1].
 void WilsonInterval(NightSummary& s) {
   if (s.played == 0) return;
-  constexpr double z = 1.959963984540054;
-  const double n = s.played;
-  const double p = s.won / n;
-  const double centre = (p + z * z / (2 * n)) / (1 + z * z / n);
-  const double half = z * std::sqrt(p * (1 - p) / n + z * z / (4 * n * n)) / (1 + z * z / n);
-  s.winRate = p;
-  s.winLow = std::max(0.0, centre - half);
-  s.winHigh = std::min(1.0, centre + half);
+  s.winRate = static_cast<double>(s.won) / s.played;
+  std::tie(s.winLow, s.winHigh) = NightSummary::Interval95(s.won, s.played);
 }
 
 // "03 : 15 AM" gives 3; a clock moved past the end of the night reads 6.
@@ -76,6 +70,16 @@ void Add(NightSummary& s, const RunResult& run, std::vector<double>& deathTimes,
 }
 
 }  // namespace
+
+std::pair<double, double> NightSummary::Interval95(int hits, int trials) {
+  if (trials <= 0) return {0, 1};
+  constexpr double z = 1.959963984540054;
+  const double n = trials;
+  const double p = hits / n;
+  const double centre = (p + z * z / (2 * n)) / (1 + z * z / n);
+  const double half = z * std::sqrt(p * (1 - p) / n + z * z / (4 * n * n)) / (1 + z * z / n);
+  return {std::max(0.0, centre - half), std::min(1.0, centre + half)};
+}
 
 std::vector<NightSummary> NightSummary::Of(const SimOptions& options, const std::vector<SimNight>& nights) {
   std::vector<NightSummary> summaries;

@@ -4,6 +4,7 @@
 #include <array>
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "frontends/sim/SimRunner.h"
@@ -36,6 +37,9 @@ struct NightSummary {
   static constexpr double kSafeSeconds = 5;
   static constexpr double kSoonSeconds = 1.5;
 
+  // Wilson's score interval at 95 % of `hits` in `trials`: sound near 0 % and 100 %, where the normal
+  // one runs out of [0, 1]. [0, 1] without trials.
+  static std::pair<double, double> Interval95(int hits, int trials);
   // One summary per bot and night, in the order of the options.
   static std::vector<NightSummary> Of(const SimOptions& options, const std::vector<SimNight>& nights);
 };

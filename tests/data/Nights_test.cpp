@@ -11,10 +11,11 @@
 
 namespace {
 
-BotChoice Careful(const char* skill) {
+BotChoice Careful(const char* skill, bool continues = false) {
   BotChoice bot;
   bot.skill = *BotSkill::Named(skill);
   bot.skillName = skill;
+  bot.continues = continues;
   return bot;
 }
 
@@ -75,6 +76,26 @@ TEST(ShippedNights, KeepTheirBandsOverAFewHundredSeeds) {
   }
   const std::vector<NightSummary> simple = Play({3, 4, 5}, 60, strategies);
   for (const NightSummary& s : simple) EXPECT_LE(s.winRate, 0.02) << s.bot << " on night " << s.night;
+
+  // The random event is at most one lost night in ten of every skill: the seeds do not show more.
+  for (const auto* human : {&quick, &average, &fastNights}) {
+    int lost = 0, toTheEvent = 0;
+    for (const NightSummary& s : *human) {
+      lost += s.played - s.won;
+      if (const auto it = s.deaths.find("Entity"); it != s.deaths.end()) toTheEvent += it->second;
+    }
+    EXPECT_LE(NightSummary::Interval95(toTheEvent, lost).first, 0.10)
+        << human->front().bot << ": " << toTheEvent << " of " << lost << " lost nights";
+  }
+
+  // With every continue taken, night 5 is still a challenge at a human reaction, and each night is
+  // level with the one before or a step harder.
+  const std::vector<NightSummary> continued = Play({1, 2, 3, 4, 5}, 150, {Careful("average", true)});
+  EXPECT_LE(Of(continued, "average", 5).winLow, 0.75) << "wins " << Of(continued, "average", 5).winRate;
+  for (int night = 2; night <= 5; ++night)
+    EXPECT_LE(Of(continued, "average", night).winLow, Of(continued, "average", night - 1).winHigh)
+        << "night " << night << " with continues";
+  EXPECT_LT(Of(continued, "average", 5).winHigh, Of(continued, "average", 2).winLow);
 
   // The random event kills no earlier than two minutes into a night.
   for (const auto* all : {&quick, &average, &simple}) {

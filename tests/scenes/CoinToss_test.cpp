@@ -65,7 +65,7 @@ TEST(CoinToss, ACoinStillInTheAirWhenThePlayerContinuesDrawsNothing) {
   toss.scene.night.Advance(1.0);
   EXPECT_FALSE(toss.Shown("CoinFace"));
   EXPECT_EQ(toss.scene.Object("Continues").GetComponent<ContinueAllowance>()->Left(), 1)
-      << "night 5's two continues less the one taken";
+      << "the still night's two continues less the one taken";
   EXPECT_TRUE(toss.scene.Object("LuckyButton").activeSelf()) << "no try lost either";
 }
 

@@ -55,7 +55,7 @@ TEST(KillScreen, SaysWhoItWasAndAHintForNextTimeForEveryKiller) {
 }
 
 TEST(KillScreen, CountsTheContinuesTheNightHasLeft) {
-  StillNightScene scene;  // night 5: two continues
+  StillNightScene scene;  // two continues
   EXPECT_TRUE(Says(KilledBy(scene, Enemies::Enemy::Entity), "Continues left: 2"));
   ASSERT_TRUE(scene.night.actions.Continue());
   scene.night.Advance(5.5);

@@ -164,7 +164,7 @@ TEST(HowToSurvive, ThePauseScreenOpensTheFactsAboutWhoTheNightBringsBeforeTheGam
   ASSERT_TRUE(game.actions.HowTo());
   EXPECT_TRUE(game.Look().ScreenUp("HowTo/Varnok"));
   EXPECT_FALSE(game.Look().ScreenUp("Pause")) << "the page stands in for the pause screen";
-  EXPECT_EQ(game.TextOf("PageNumber"), "1 / 2") << "night 1 brings Varnok and Thin Brutan";
+  EXPECT_EQ(game.TextOf("PageNumber"), "1 / 3") << "night 1 brings Varnok, Thin Brutan and, late, Dominik";
   ASSERT_TRUE(game.actions.Next());
   EXPECT_TRUE(game.Look().ScreenUp("HowTo/ThinBrutan"));
   const std::string counter =

@@ -111,9 +111,9 @@ TEST(NightMix, TheLeftDoorIsHeardOnTheLeftAndTheRightDoorOnTheRight) {
   }
 }
 
-// Night 1, seed 3, the lamp off and nobody answering: Varnok turns up on camera 6 at 28 s (his steps,
-// 2.5 s), Thin Brutan comes in at 40 s and screams in the player's face at 52 s.
-constexpr double kStepsAt = 28.0, kStepsSeconds = 2.5, kScreamAt = 52.0;
+// Night 1, seed 3, the lamp off and nobody answering: Varnok turns up on camera 5 at 28 s (his steps,
+// 2.5 s), Thin Brutan comes in at 35 s and screams in the player's face at 47 s.
+constexpr double kStepsAt = 28.0, kStepsSeconds = 2.5, kScreamAt = 47.0;
 // Left alone, Varnok kills the player at 103 s; the kill screen stays up from then on.
 constexpr double kKillAt = 103.0;
 

@@ -30,6 +30,8 @@ inline NightConfig StillNight() {
     e.MinSpawningTime = e.MaxSpawningTime = 3000;
   }
   config.godBrutanPresent = false;
+  // Two continues, whatever the shipped night grants: the kill screen's tests count them down.
+  config.CountContinueMax = 2;
   return config;
 }
 
