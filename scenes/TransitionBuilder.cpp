@@ -32,3 +32,11 @@ engine::GameObject& TransitionBuilder::Build(engine::GameObject& canvas, int lay
                      engine::Callback<>::Bind(&transition, &SceneTransition::OnAnimationOver));
   return fade;
 }
+
+present::Fade TransitionBuilder::FadeOf(const engine::Animator& animator) {
+  const std::string& state = animator.CurrentState();
+  return state == kClosing   ? present::Fade::Closing
+         : state == kClosed  ? present::Fade::Closed
+         : state == kOpening ? present::Fade::Opening
+                             : present::Fade::None;
+}

@@ -1,9 +1,12 @@
 // Builds a scene's transition: the fade that closes before a scene change and opens after one.
 #pragma once
 
+#include "scenes/present/Frame.h"
+
 namespace engine {
+class Animator;
 class GameObject;
-}
+}  // namespace engine
 
 class TransitionBuilder {
  public:
@@ -15,4 +18,6 @@ class TransitionBuilder {
   // A full-screen fade under `canvas` with a SceneTransition and its animator: "sceneClosing" runs the
   // closing fade, whose end lets the next scene in; "sceneOpening" runs the opening fade.
   static engine::GameObject& Build(engine::GameObject& canvas, int layer);
+  // Where a transition's animator stands, by kind: the one place its state names are read.
+  static present::Fade FadeOf(const engine::Animator& animator);
 };

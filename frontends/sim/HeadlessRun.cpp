@@ -16,14 +16,17 @@
 #include "engine/services/Platform.h"
 #include "frontends/sim/BotPlayer.h"
 #include "frontends/sim/PlayerActionText.h"
-#include "frontends/sim/PlayerObserver.h"
 #include "frontends/sim/SceneLandmarks.h"
 #include "frontends/sim/TemporaryDataDir.h"
 #include "game/menu/PlayNight.h"
+#include "game/night/KillerManager.h"
+#include "game/night/NightTime.h"
 #include "scenes/GameBoot.h"
 #include "scenes/NightConfig.h"
 #include "scenes/NightScene.h"
 #include "scenes/PlayerActions.h"
+#include "scenes/present/Frame.h"
+#include "scenes/present/FramePresenter.h"
 
 namespace {
 
@@ -51,7 +54,6 @@ class Runner {
         scratch_(options.dataDir.empty() ? std::make_unique<TemporaryDataDir>("nightdesk-run") : nullptr),
         world_(options.seed),
         actions_(world_),
-        observer_(world_),
         landmarks_(world_) {}
 
   RunResult Run();
@@ -59,6 +61,7 @@ class Runner {
  private:
   void Emit(engine::Duration t, std::string_view text);
   void OnLog(const engine::LogLine& line);
+  void OnNightEvent(const NightEvent& event);
   void ScheduleActions();
   void OnSceneBuilt(const std::string& name);
   // Registers the game's scenes (the nights with their values adjusted, if asked) and loads the first.
@@ -85,7 +88,6 @@ class Runner {
   std::unique_ptr<TemporaryDataDir> scratch_;
   engine::World world_;
   PlayerActions actions_;
-  PlayerObserver observer_;
   SceneLandmarks landmarks_;
   RunResult result_;
   std::shared_ptr<BotPlayer> bot_;
@@ -119,16 +121,22 @@ void Runner::OnLog(const engine::LogLine& line) {
       Emit(line.realTime, "ERROR " + line.text);
       break;
   }
-  if (line.text == "Game Win" && !wonAt_) wonAt_ = line.realTime;
-  if (line.text == "Game Over") {
-    killedAt_ = line.realTime;
-    // The kill screen is up by now.
-    const PlayerView view = observer_.Look();
-    result_.kills.push_back({engine::ToSeconds(line.realTime), view.KilledBy(), view.clock});
-  }
-  if (line.text == "Game UnOver") {
-    killedAt_.reset();
-    result_.continues.push_back(engine::ToSeconds(line.realTime));
+}
+
+void Runner::OnNightEvent(const NightEvent& event) {
+  const engine::Duration now = world_.RealTime();
+  switch (event.kind) {
+    case NightEvent::Kind::Kill:
+      killedAt_ = now;
+      result_.kills.push_back({engine::ToSeconds(now), present::KindOf(event.killer), event.clock});
+      break;
+    case NightEvent::Kind::Continue:
+      killedAt_.reset();
+      result_.continues.push_back(engine::ToSeconds(now));
+      break;
+    case NightEvent::Kind::Win:
+      if (!wonAt_) wonAt_ = now;
+      break;
   }
 }
 
@@ -187,7 +195,7 @@ std::optional<engine::Duration> Runner::WhenGameReaches(engine::Duration due, en
 }
 
 std::optional<engine::Duration> Runner::NextGameEventWhileClosing(engine::Duration now) {
-  if (landmarks_.TransitionState() != "Closing" || world_.TimeScale() != 1.0f) return std::nullopt;
+  if (landmarks_.Transition() != present::Fade::Closing || world_.TimeScale() != 1.0f) return std::nullopt;
   engine::Scheduler::Head head{};
   if (!world_.scheduler().Peek(engine::Scheduler::Clock::Game, head)) return std::nullopt;
   return WhenGameReaches(head.due, now);
@@ -225,9 +233,7 @@ bool Runner::InNight() {
 
 bool Runner::Stirring() {
   if (InNight()) return false;
-  const std::string_view state = landmarks_.TransitionState();
-  if (state == "Closing" || state == "Closed" || state == "Opening") return true;
-  return landmarks_.CutSceneShown();
+  return landmarks_.Transition() != present::Fade::None || landmarks_.CutSceneShown();
 }
 
 bool Runner::Finished(engine::Duration now) {
@@ -246,6 +252,8 @@ RunResult Runner::Run() {
   world_.log().SetKeepLines(false);
   world_.log().SetSink([this](const engine::LogLine& line) { OnLog(line); });
   world_.random().Skip(options_.draws);
+  KillerManager::Events().Add(engine::Callback<const NightEvent&>::Shared(
+      [this](const NightEvent& event) { OnNightEvent(event); }));
   ScheduleActions();
   if (options_.beforeStart) options_.beforeStart(world_);
   Boot();
@@ -273,17 +281,20 @@ RunResult Runner::Run() {
   // A run that stops at its win or kill shows nothing that happened after it within the last frame.
   std::optional<engine::Duration> cut;
   if (!options_.until) cut = wonAt_ ? wonAt_ : killedAt_;
-  const PlayerView view = observer_.Look();
-  result_.scene = view.scene;
-  result_.clock = view.clock;
-  result_.killer = view.KilledBy();
-  if (view.ScreenUp("Refused")) {
+  // How it ends is what the player sees then.
+  present::FramePresenter presenter(world_);
+  present::Frame seen;
+  presenter.Present(seen);
+  result_.scene = world_.scenes().ActiveSceneName();
+  result_.clock = std::string(seen.Text(seen.clock));
+  result_.killer = seen.killer;
+  if (seen.Shows(present::Screen::Refused)) {
     result_.outcome = RunResult::Outcome::Refused;
   } else if (!InNight()) {
     result_.outcome = RunResult::Outcome::Elsewhere;
-  } else if (view.ScreenUp("Win")) {
+  } else if (seen.Shows(present::Screen::Win)) {
     result_.outcome = RunResult::Outcome::Won;
-  } else if (!result_.killer.empty()) {
+  } else if (result_.killer != present::EnemyKind::None) {
     result_.outcome = RunResult::Outcome::Killed;
   }
   result_.endTime = engine::ToSeconds(cut.value_or(world_.RealTime()));
@@ -305,7 +316,7 @@ std::string RunResult::OutcomeLine() const {
     case Outcome::Won:
       return "won at " + clock;
     case Outcome::Killed:
-      return "killed by " + killer + " at " + clock;
+      return "killed by " + std::string(present::NameOf(killer)) + " at " + clock;
     case Outcome::Elsewhere:
       return "in " + scene;
     case Outcome::Refused:

@@ -9,7 +9,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/DateTime.h"
 #include "frontends/sim/ActionScript.h"
+#include "scenes/present/EnemyKind.h"
 
 namespace engine {
 class World;
@@ -57,15 +59,15 @@ struct RunResult {
   enum class Outcome { Won, Killed, Running, Elsewhere, Refused };
   Outcome outcome = Outcome::Running;
   double endTime = 0;
-  std::string scene;               // the active scene at the end
-  std::string clock;               // the clock's text at the end
-  std::string killer;              // the kind whose kill screen is up, when killed
-  std::vector<std::string> lines;  // "12.345 text", in order, the outcome line last
+  std::string scene;                                    // the active scene at the end
+  std::string clock;                                    // the clock's face at the end
+  present::EnemyKind killer = present::EnemyKind::None;  // whose kill screen is up, when killed
+  std::vector<std::string> lines;                       // "12.345 text", in order, the outcome line last
 
   struct Kill {
-    double at = 0;       // seconds of the unscaled clock
-    std::string killer;  // whose kill screen came up ("Varnok")
-    std::string clock;   // the clock's text then
+    double at = 0;  // seconds of the unscaled clock
+    present::EnemyKind killer = present::EnemyKind::None;
+    engine::DateTime clock;  // what the clock's face showed then
   };
   std::vector<Kill> kills;        // every kill screen that came up, in order
   std::vector<double> continues;  // when each continue lifted one

@@ -34,20 +34,17 @@ void WilsonInterval(NightSummary& s) {
   std::tie(s.winLow, s.winHigh) = NightSummary::Interval95(s.won, s.played);
 }
 
-// "03 : 15 AM" gives 3; a clock moved past the end of the night reads 6.
-int HourOf(const std::string& clock) {
-  if (clock.size() < 2 || !std::isdigit(static_cast<unsigned char>(clock[0])) ||
-      !std::isdigit(static_cast<unsigned char>(clock[1])))
-    return 6;
-  return std::min(6, (clock[0] - '0') * 10 + (clock[1] - '0'));
+// 03 : 15 AM gives 3; a clock moved past the end of the night reads 6.
+std::size_t HourOf(engine::DateTime clock) {
+  return static_cast<std::size_t>(std::min(6, clock.Hour()));
 }
 
 void Add(NightSummary& s, const RunResult& run, std::vector<double>& deathTimes, std::vector<double>& lengths,
          std::vector<double>& entityKills) {
   ++s.played;
   for (const RunResult::Kill& kill : run.kills) {
-    ++s.kills[kill.killer];
-    if (kill.killer == "Entity") entityKills.push_back(kill.at);
+    ++s.kills[std::string(present::NameOf(kill.killer))];
+    if (kill.killer == present::EnemyKind::Entity) entityKills.push_back(kill.at);
   }
   for (double lifted : run.continues) {
     ++s.continued;
@@ -64,9 +61,9 @@ void Add(NightSummary& s, const RunResult& run, std::vector<double>& deathTimes,
   }
   if (run.outcome != RunResult::Outcome::Killed || run.kills.empty()) return;
   const RunResult::Kill& fatal = run.kills.back();
-  ++s.deaths[fatal.killer];
+  ++s.deaths[std::string(present::NameOf(fatal.killer))];
   deathTimes.push_back(fatal.at);
-  ++s.deathHour[static_cast<std::size_t>(HourOf(fatal.clock))];
+  ++s.deathHour[HourOf(fatal.clock)];
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "engine/scene/SceneManager.h"
 #include "game/menu/SceneTransition.h"
 #include "game/night/KillerManager.h"
+#include "scenes/TransitionBuilder.h"
 #include "scenes/present/ScreenMark.h"
 
 void SceneLandmarks::Refresh() {
@@ -32,10 +33,10 @@ bool SceneLandmarks::InNight() {
   return killer_ != nullptr;
 }
 
-std::string_view SceneLandmarks::TransitionState() {
+present::Fade SceneLandmarks::Transition() {
   Refresh();
   const engine::Animator* animator = transition_.Get();
-  return animator ? std::string_view(animator->CurrentState()) : std::string_view();
+  return animator ? TransitionBuilder::FadeOf(*animator) : present::Fade::None;
 }
 
 bool SceneLandmarks::CutSceneShown() {

@@ -2,9 +2,9 @@
 #pragma once
 
 #include <cstdint>
-#include <string_view>
 
 #include "engine/object/Handle.h"
+#include "scenes/present/Frame.h"
 
 namespace engine {
 class Animator;
@@ -24,8 +24,8 @@ class SceneLandmarks {
 
   // The scene has a kill manager: it is a night that can be won or lost.
   bool InNight();
-  // The transition animator's state ("Closing", "Closed", "Opening", ...); empty without a transition.
-  std::string_view TransitionState();
+  // Where the scene transition stands; None without one.
+  present::Fade Transition();
   // The story before night 1 is on screen.
   bool CutSceneShown();
 

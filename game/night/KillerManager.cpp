@@ -24,6 +24,7 @@ constexpr float kWinFadeSeconds = 1;
 
 struct KillerManagerState {
   engine::Handle<KillerManager> singleton;
+  engine::Multicast<const NightEvent&> events;
   engine::Callback<> clear = engine::Callback<>::Shared([] {
     KillerManager::singleton().Reset();
     Enemy::ActivateSpawn() = true;
@@ -40,6 +41,15 @@ KillerManagerState& State() {
 
 engine::Handle<KillerManager>& KillerManager::singleton() {
   return State().singleton;
+}
+
+engine::Multicast<const NightEvent&>& KillerManager::Events() {
+  return State().events;
+}
+
+void KillerManager::Raise(NightEvent::Kind kind, Enemies::Enemy killer) {
+  const NightTime* clock = NightTime::singleton().Get();
+  State().events.Invoke(NightEvent{kind, killer, clock ? clock->Shown() : engine::DateTime::MinValue()});
 }
 
 void KillerManager::Start() {
@@ -61,6 +71,7 @@ void KillerManager::Kill(Enemies::Enemy EnemyType) {
   // However long the player reads the kill screen, the night waits: a continue finds it as it was.
   HoldNight(true);
   log().Info("Game Over");
+  Raise(NightEvent::Kind::Kill, EnemyType);
 }
 
 void KillerManager::HoldNight(bool hold) {
@@ -103,6 +114,7 @@ void KillerManager::UnKill() {
   HoldNight(false);
   if (NightTime* clock = NightTime::singleton().Get()) clock->StartTimer(true);
   log().Info("Game UnOver");
+  Raise(NightEvent::Kind::Continue);
   Invoke("SafeModTurn", kSafeModeSeconds, &KillerManager::SafeModTurn);
 }
 
@@ -124,6 +136,7 @@ void KillerManager::Win() {
   }
   if (PanelWin) PanelWin->SetActive(true);
   log().Info("Game Win");
+  Raise(NightEvent::Kind::Win);
 }
 
 void KillerManager::LagCamera(float time, engine::Callback<> KillVoid) {

@@ -9,6 +9,7 @@
 #include "engine/object/Component.h"
 #include "engine/object/Handle.h"
 #include "game/enemies/Enemies.h"
+#include "game/night/NightEvent.h"
 
 namespace engine {
 class AudioSource;
@@ -33,6 +34,9 @@ class KillerManager : public engine::Component {
   std::string SpritePictureBrut;
   std::string SpriteGodBrut;
   static engine::Handle<KillerManager>& singleton();
+  // Every kill, continue and win of this world's nights, in order. Kept for the world's life (a tool
+  // that follows the nights listens once), so the hub does not clear it.
+  static engine::Multicast<const NightEvent&>& Events();
   // A kill screen or the win screen is up.
   bool gamePanelActive = false;
 
@@ -60,6 +64,7 @@ class KillerManager : public engine::Component {
   static void SetPanelActive(const std::vector<engine::GameObject*>& panels, int index, bool active);
   void FadeVolume(engine::AudioSource* source, float to);
   void HoldNight(bool hold);
+  static void Raise(NightEvent::Kind kind, Enemies::Enemy killer = {});
 
   bool SafeMod = false;
   int killpanelnum = 0;

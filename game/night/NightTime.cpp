@@ -32,6 +32,10 @@ engine::Handle<NightTime>& NightTime::singleton() {
   return State().singleton;
 }
 
+std::string NightTime::Face(engine::DateTime time) {
+  return fmt::format("{:02} : {:02} AM", time.Hour(), time.Minute());
+}
+
 void NightTime::Start() {
   singleton() = this;
   _maxtime = _maxtime.AddHours(6);
@@ -57,7 +61,8 @@ void NightTime::StopTimer() {
 
 void NightTime::SecondsTimer() {
   _time = _time.AddMinutes(1);
-  if (TimeText) TimeText->text = fmt::format("{:02} : {:02} AM", _time.Hour(), _time.Minute());
+  shown_ = _time;
+  if (TimeText) TimeText->text = Face(shown_);
   if (_time >= _maxtime) {
     StopTimer();
     if (!onTimeEnd().Empty()) onTimeEnd().Invoke();

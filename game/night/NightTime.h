@@ -1,6 +1,8 @@
 // The night clock: one game minute per tick from midnight, shown as text, ending the night at 06 : 00 AM.
 #pragma once
 
+#include <string>
+
 #include "engine/core/DateTime.h"
 #include "engine/core/Multicast.h"
 #include "engine/object/Component.h"
@@ -24,6 +26,11 @@ class NightTime : public engine::Component {
   // The clock of the running night, set when it starts.
   static engine::Handle<NightTime>& singleton();
 
+  // What the clock's face shows: the time of the last tick (a jump of `_time` shows at the next one).
+  engine::DateTime Shown() const { return shown_; }
+  // The face of a time: "03 : 15 AM".
+  static std::string Face(engine::DateTime time);
+
   void Start() override;
 
   // From midnight (safeTime false) or from the kept time (true); the first tick comes at once. A clock
@@ -36,4 +43,5 @@ class NightTime : public engine::Component {
   void SecondsTimer();
 
   engine::DateTime _maxtime;
+  engine::DateTime shown_;
 };

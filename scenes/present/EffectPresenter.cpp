@@ -30,11 +30,7 @@ float EffectPresenter::FadeNow() {
   if (!transition_ || !transition_->isActiveAndEnabled()) return 0.0f;
   if (transition_->StateSerial() != stateSerial_) {
     stateSerial_ = transition_->StateSerial();
-    const std::string& state = transition_->CurrentState();
-    fade_ = state == TransitionBuilder::kClosing   ? Fade::Closing
-            : state == TransitionBuilder::kClosed  ? Fade::Closed
-            : state == TransitionBuilder::kOpening ? Fade::Opening
-                                                   : Fade::None;
+    fade_ = TransitionBuilder::FadeOf(*transition_);
   }
   const float length = transition_->StateLength();
   const float t = length > 0 ? std::clamp(transition_->StateTime() / length, 0.0f, 1.0f) : 1.0f;
@@ -63,6 +59,7 @@ void EffectPresenter::Present(Frame& frame, bool reduceFlashing) {
     e.colorDrift = std::max(e.colorDrift, g->colorDrift);
   }
   e.fade = FadeNow();
+  e.transition = transition_ && transition_->isActiveAndEnabled() ? fade_ : Fade::None;
   e.reduceFlashing = reduceFlashing;
   // A scream jerks the picture sideways from frame to frame.
   if (frame.Shows(Screen::Scream) && !reduceFlashing)

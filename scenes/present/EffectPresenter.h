@@ -24,8 +24,6 @@ class EffectPresenter {
   void Present(Frame& frame, bool reduceFlashing);
 
  private:
-  enum class Fade : std::uint8_t { None, Closing, Closed, Opening };
-
   float FadeNow();
 
   std::vector<const engine::DigitalGlitch*> digital_;

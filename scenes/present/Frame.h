@@ -279,9 +279,14 @@ struct TapBox {
   bool operator==(const TapBox&) const = default;
 };
 
+// Where the scene transition's fade stands: the picture going black before a scene change, black while
+// the next scene loads, coming back after it.
+enum class Fade : std::uint8_t { None, Closing, Closed, Opening };
+
 // The full-screen effects over the finished picture.
 struct Effects {
   float fade = 0.0f;     // black over everything, 0..1 (scene transitions)
+  Fade transition = Fade::None;
   float digital = 0.0f;  // digital glitch intensity, 0..1
   float scanLineJitter = 0.0f, verticalJump = 0.0f, horizontalShake = 0.0f, colorDrift = 0.0f;
   engine::Vec2 shake{};  // the whole picture pushed aside, canvas pixels (a kill's or a scream's shake)
@@ -375,6 +380,8 @@ struct Frame {
   std::vector<Caption> captions;
   std::uint32_t screens = 0;           // bits of Screen
   EnemyKind killer = EnemyKind::None;  // whose kill screen is up
+  EnemyKind page = EnemyKind::None;    // whose gallery or how-to page is up
+  TextRef clock;                       // the night clock's face ("03 : 15 AM"); empty outside a night
 
   std::vector<Cue> cues;
   std::array<float, 2> groupVolume{1.0f, 1.0f};  // by AudioGroup, linear 0..1

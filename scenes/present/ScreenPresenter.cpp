@@ -2,15 +2,18 @@
 #include "scenes/present/ScreenPresenter.h"
 
 #include "engine/object/Scene.h"
+#include "game/night/NightTime.h"
 #include "scenes/present/ScreenMark.h"
 
 namespace present {
 
 void ScreenPresenter::Bind(engine::Scene& scene) {
   marks_.clear();
+  clock_ = nullptr;
   killUp_ = false;
   scene.ForEachObject([&](engine::GameObject& object) {
     for (const ScreenMark* mark : object.GetComponents<ScreenMark>()) marks_.push_back(mark);
+    if (!clock_) clock_ = object.GetComponent<NightTime>();
   });
 }
 
@@ -19,7 +22,10 @@ void ScreenPresenter::Present(Frame& frame) {
     if (!mark->isActiveAndEnabled()) continue;
     frame.screens |= 1u << static_cast<unsigned>(mark->screen);
     if (mark->screen == Screen::Kill && frame.killer == EnemyKind::None) frame.killer = mark->enemy;
+    if ((mark->screen == Screen::Extras || mark->screen == Screen::HowTo) && frame.page == EnemyKind::None)
+      frame.page = mark->enemy;
   }
+  if (clock_) frame.clock = frame.AddText(NightTime::Face(clock_->Shown()));
   const bool up = frame.Shows(Screen::Kill);
   killCameUp_ = up && !killUp_;
   killUp_ = up;

@@ -1,4 +1,5 @@
-// Presents the screens that are up (kill, win, scream, pause, menu, ...) and whose kill screen it is.
+// Presents the screens that are up (kill, win, scream, pause, menu, ...), whose kill screen or page it
+// is, and the night clock's face.
 #pragma once
 
 #include <vector>
@@ -8,6 +9,8 @@
 namespace engine {
 class Scene;
 }
+
+class NightTime;
 
 namespace present {
 
@@ -22,6 +25,7 @@ class ScreenPresenter {
 
  private:
   std::vector<const ScreenMark*> marks_;
+  const NightTime* clock_ = nullptr;
   bool killUp_ = false;
   bool killCameUp_ = false;
 };

@@ -15,6 +15,7 @@
 #include "engine/services/Platform.h"
 #include "frontends/sim/BotPlayer.h"
 #include "frontends/sim/PlayerActionText.h"
+#include "game/night/NightTime.h"
 #include "tests/frontends/sim/RunLines.h"
 #include "tests/scenes/NightWorld.h"
 
@@ -65,14 +66,38 @@ TEST(HeadlessRun, AReloadHappensAtTheSameMomentWhateverTheFrames) {
 TEST(HeadlessRun, AnIdleNightEndsAtTheKillWithItsKillerAndClock) {
   const RunResult result = HeadlessRun::Run(Options("Night1", 5, ""));
   ASSERT_EQ(result.outcome, RunResult::Outcome::Killed);
-  EXPECT_EQ(result.killer, "Varnok");
+  EXPECT_EQ(result.killer, present::EnemyKind::Varnok);
   EXPECT_EQ(result.lines.back(), "killed by Varnok at " + result.clock);
+  ASSERT_EQ(result.kills.size(), 1u);
+  EXPECT_EQ(result.kills[0].killer, present::EnemyKind::Varnok);
+  EXPECT_EQ(NightTime::Face(result.kills[0].clock), result.clock) << "the clock stands still under the kill";
+  EXPECT_EQ(result.kills[0].at, result.endTime);
   // Nothing after the kill is printed, and the kill is the line before the outcome's neighbours.
   const auto over = std::find_if(result.lines.begin(), result.lines.end(),
                                  [](const std::string& l) { return l.ends_with(" Game Over"); });
   ASSERT_NE(over, result.lines.end());
   const std::string overTime = over->substr(0, over->find(' '));
   for (auto it = over; it + 1 != result.lines.end(); ++it) EXPECT_EQ(it->substr(0, it->find(' ')), overTime);
+}
+
+TEST(HeadlessRun, TheLogsWordsDecideNothing) {
+  RunOptions options = Options("Night1", 5, "lamp");
+  options.until = 20;
+  options.beforeStart = [](engine::World& world) {
+    world.AddFrameHook([&world, said = false]() mutable {
+      if (world.RealTime() > engine::Seconds(5) && !said) {
+        said = true;
+        world.log().Info("Game Over");
+        world.log().Info("Game Win");
+        world.log().Info("Game UnOver");
+      }
+    });
+  };
+  const RunResult result = HeadlessRun::Run(options);
+  EXPECT_EQ(result.outcome, RunResult::Outcome::Running);
+  EXPECT_TRUE(result.kills.empty());
+  EXPECT_TRUE(result.continues.empty());
+  EXPECT_EQ(result.endTime, 20);
 }
 
 TEST(HeadlessRun, UntilStopsARunningNightAndPrintsItsClock) {

@@ -5,6 +5,12 @@
 
 namespace {
 
+using present::EnemyKind;
+
+engine::DateTime At(int hour, int minute) {
+  return engine::DateTime::FromCivil(1, 1, 1, hour, minute);
+}
+
 SimOptions OneBot() {
   SimOptions options;
   options.nights = {2};
@@ -12,15 +18,15 @@ SimOptions OneBot() {
   return options;
 }
 
-SimNight Won(double at) {
-  SimNight night{0, 2, 1, {}};
+SimNight Won(double at, std::size_t bot = 0) {
+  SimNight night{bot, 2, 1, {}};
   night.result.outcome = RunResult::Outcome::Won;
   night.result.endTime = at;
   return night;
 }
 
-SimNight Killed(std::vector<RunResult::Kill> kills, std::vector<double> continues = {}) {
-  SimNight night{0, 2, 1, {}};
+SimNight Killed(std::vector<RunResult::Kill> kills, std::vector<double> continues = {}, std::size_t bot = 0) {
+  SimNight night{bot, 2, 1, {}};
   night.result.outcome = RunResult::Outcome::Killed;
   night.result.kills = std::move(kills);
   night.result.continues = std::move(continues);
@@ -38,7 +44,7 @@ class WinInterval : public testing::TestWithParam<IntervalCase> {};
 TEST_P(WinInterval, IsWilsonsAt95PercentAndStaysWithinZeroAndOne) {
   std::vector<SimNight> nights;
   for (int i = 0; i < GetParam().played; ++i)
-    nights.push_back(i < GetParam().won ? Won(500) : Killed({{100, "Varnok", "01 : 10 AM"}}));
+    nights.push_back(i < GetParam().won ? Won(500) : Killed({{100, EnemyKind::Varnok, At(1, 10)}}));
   const NightSummary s = NightSummary::Of(OneBot(), nights).front();
   EXPECT_EQ(s.played, GetParam().played);
   EXPECT_EQ(s.won, GetParam().won);
@@ -54,8 +60,8 @@ INSTANTIATE_TEST_SUITE_P(Table, WinInterval,
 
 TEST(NightSummary, CountsTheKillThatEndedANightAsItsDeathAndEveryKillAsAKill) {
   const std::vector<SimNight> nights = {
-      Killed({{60, "Dominik", "00 : 40 AM"}, {130, "Varnok", "02 : 05 AM"}}, {62}),
-      Killed({{200, "Entity", "03 : 59 AM"}}),
+      Killed({{60, EnemyKind::Dominik, At(0, 40)}, {130, EnemyKind::Varnok, At(2, 5)}}, {62}),
+      Killed({{200, EnemyKind::Entity, At(3, 59)}}),
       Won(480),
   };
   const NightSummary s = NightSummary::Of(OneBot(), nights).front();
@@ -72,7 +78,7 @@ TEST(NightSummary, CountsTheKillThatEndedANightAsItsDeathAndEveryKillAsAKill) {
 TEST(NightSummary, CountsTheContinuedKillsWhoseNextKillCameRightAfterTheSafeSeconds) {
   const std::vector<SimNight> nights = {
       // Continued at 10 and 20: the next kills come 6 s (soon) and 30 s (not soon) later.
-      Killed({{9, "Varnok", "00 : 06 AM"}, {16, "Quorrin", "00 : 11 AM"}, {50, "Dominik", "00 : 33 AM"}},
+      Killed({{9, EnemyKind::Varnok, At(0, 6)}, {16, EnemyKind::Quorrin, At(0, 11)}, {50, EnemyKind::Dominik, At(0, 33)}},
              {10, 20}),
   };
   const NightSummary s = NightSummary::Of(OneBot(), nights).front();
@@ -81,8 +87,28 @@ TEST(NightSummary, CountsTheContinuedKillsWhoseNextKillCameRightAfterTheSafeSeco
 }
 
 TEST(NightSummary, ReadsAClockMovedPastTheEndOfTheNightAsSix) {
-  const NightSummary s = NightSummary::Of(OneBot(), {Killed({{400, "Entity", "07 : 01 AM"}})}).front();
+  const NightSummary s = NightSummary::Of(OneBot(), {Killed({{400, EnemyKind::Entity, At(7, 1)}})}).front();
   EXPECT_EQ(s.deathHour[6], 1);
+}
+
+TEST(NightSummary, KeepsEachBotsNightsApart) {
+  SimOptions options = OneBot();
+  options.bots.resize(2);
+  options.bots[1].skillName = "novice";
+  const std::vector<SimNight> nights = {
+      Won(480, 0), Won(470, 0), Won(490, 0),
+      Killed({{100, EnemyKind::Quorrin, At(1, 10)}}, {}, 1),
+  };
+  const std::vector<NightSummary> s = NightSummary::Of(options, nights);
+  ASSERT_EQ(s.size(), 2u);
+  EXPECT_EQ(s[0].bot, options.bots[0].Label());
+  EXPECT_EQ(s[0].played, 3);
+  EXPECT_EQ(s[0].winRate, 1.0);
+  EXPECT_TRUE(s[0].deaths.empty());
+  EXPECT_EQ(s[1].bot, options.bots[1].Label());
+  EXPECT_EQ(s[1].played, 1);
+  EXPECT_EQ(s[1].winRate, 0.0);
+  EXPECT_EQ(s[1].deaths, (std::map<std::string, int>{{"Quorrin", 1}}));
 }
 
 }  // namespace

@@ -155,6 +155,42 @@ TEST_F(KillerManagerTest, ASecondKillWhileAScreenIsUpIsIgnored) {
   EXPECT_EQ(LogCount("Game Over"), 1u);
 }
 
+// What a tool following the night learns: each kill with its killer and the clock's face, each continue
+// and the win, and nothing for what the manager refuses.
+TEST_F(KillerManagerTest, RaisesATypedEventForEachKillContinueAndWinItActsOn) {
+  std::vector<NightEvent> events;
+  KillerManager::Events().Add(engine::Callback<const NightEvent&>::Shared(
+      [&events](const NightEvent& event) { events.push_back(event); }));
+  Run(2.5);  // 00 : 03 AM
+  manager->Kill(Kind::John);
+  manager->Kill(Kind::Varnok);  // refused: a screen is up
+  Run(3);
+  manager->UnKill();
+  manager->Kill(Kind::Dominik);  // refused: the safe mode
+  manager->UnKill();             // refused: no kill screen up
+  manager->Win();
+  manager->Win();  // refused: the win screen is up
+  ASSERT_EQ(events.size(), 3u);
+  EXPECT_EQ(events[0].kind, NightEvent::Kind::Kill);
+  EXPECT_EQ(events[0].killer, Kind::John);
+  EXPECT_EQ(NightTime::Face(events[0].clock), "00 : 03 AM");
+  EXPECT_EQ(events[1].kind, NightEvent::Kind::Continue);
+  EXPECT_EQ(events[2].kind, NightEvent::Kind::Win);
+  EXPECT_EQ(NightTime::Face(events[2].clock), "00 : 04 AM") << "the continue's first tick comes at once";
+}
+
+TEST_F(KillerManagerTest, AnEventCarriesTheClockAsItsFaceShowsItNotAJumpNotYetShown) {
+  std::vector<NightEvent> events;
+  KillerManager::Events().Add(engine::Callback<const NightEvent&>::Shared(
+      [&events](const NightEvent& event) { events.push_back(event); }));
+  Run(2.5);  // 00 : 03 AM
+  clock->_time = clock->_time.AddHours(2);  // the random event moves the clock between two ticks
+  manager->Kill(Kind::Entity);
+  ASSERT_EQ(events.size(), 1u);
+  EXPECT_EQ(NightTime::Face(events[0].clock), text->text);
+  EXPECT_EQ(events[0].clock.Hour(), 0);
+}
+
 TEST_F(KillerManagerTest, UnKillWithNoKillScreenUpDoesNothing) {
   manager->UnKill();
   EXPECT_FALSE(Logged("Game UnOver"));
