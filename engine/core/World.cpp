@@ -247,7 +247,8 @@ std::size_t World::PendingEventCount() const {
 // ---- Frame phase ----
 
 int World::AddFrameHook(std::function<void()> hook) {
-  frameHooks_.push_back(FrameHook{++lastHookId_, std::move(hook)});
+  frameHooks_.push_back(
+      FrameHook{++lastHookId_, std::make_shared<const std::function<void()>>(std::move(hook))});
   return lastHookId_;
 }
 
@@ -287,8 +288,8 @@ void World::RunFrameHooks() {
   const std::size_t count = frameHooks_.size();
   for (std::size_t i = 0; i < count; ++i) {
     if (frameHooks_[i].fn) {
-      auto hook = frameHooks_[i].fn;  // a copy: the hook may add hooks and move the vector
-      hook();
+      const auto hook = frameHooks_[i].fn;  // held: the hook may add hooks and move the vector
+      (*hook)();
     }
   }
   if (hooksDirty_) {

@@ -231,7 +231,9 @@ class World {
 
   struct FrameHook {
     int id;
-    std::function<void()> fn;
+    // Shared, so that running one holds it without copying it (a hook may add hooks and move the
+    // vector, or remove itself) and a removal only lets go of it.
+    std::shared_ptr<const std::function<void()>> fn;
   };
   std::vector<FrameHook> frameHooks_;
   int lastHookId_ = 0;

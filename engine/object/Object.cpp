@@ -5,6 +5,15 @@
 #include "engine/core/World.h"
 
 namespace engine {
+namespace {
+
+thread_local std::uint64_t livesEnded = 0;
+
+}  // namespace
+
+std::uint64_t Object::LivesEnded() {
+  return livesEnded;
+}
 
 Object::Object(World* world, std::string objectName)
     : name(std::move(objectName)), world_(world), id_(world ? world->NextObjectId() : 0) {}
@@ -26,7 +35,10 @@ void Object::Destroy(Object* object) {
 
 void Object::MarkDestroyed() {
   destroyed_ = true;
-  if (life_) life_->object = nullptr;
+  if (life_) {
+    life_->object = nullptr;
+    ++livesEnded;
+  }
   if (!world_) return;
   world_->scheduler().CancelOwned(*this);
   if (destroyQueued_) world_->ForgetQueuedDestroy(*this);

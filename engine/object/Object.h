@@ -32,6 +32,9 @@ class Object {
 
   // The token handles and weak callbacks hold.
   const std::shared_ptr<ObjectLife>& Life() const;
+  // How many objects with a token have been destroyed on this thread (a world lives on one thread):
+  // while it stands still, every handle that was alive still is, and a list of them needs no check.
+  static std::uint64_t LivesEnded();
 
   // Destroys a game object (with its children and components) or one component at the end of the current
   // event or frame (at once when called from outside the world's frame and lifecycle calls): OnDisable

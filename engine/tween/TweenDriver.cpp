@@ -7,10 +7,6 @@ namespace engine {
 
 TweenDriver::TweenDriver(const Object& target) : life_(target.Life()) {}
 
-bool TweenDriver::TargetAlive() const {
-  return !life_ || life_->object != nullptr;
-}
-
 const Object* TweenDriver::Owner() const {
   return life_ ? life_->object : nullptr;
 }

@@ -3,10 +3,9 @@
 
 #include <memory>
 
-namespace engine {
+#include "engine/object/Object.h"
 
-class Object;
-struct ObjectLife;
+namespace engine {
 
 class TweenDriver {
  public:
@@ -22,8 +21,12 @@ class TweenDriver {
   // Writes the value at eased progress: 0 is the start value, 1 the end value (written exactly).
   virtual void Apply(float eased) = 0;
 
+  // Whether Apply writes anything: a tween that writes nothing and calls nothing on update need not be
+  // visited while it runs (a countdown whose only use is its end).
+  virtual bool Writes() const { return true; }
+
   bool HasTarget() const { return life_ != nullptr; }
-  bool TargetAlive() const;
+  bool TargetAlive() const { return !life_ || life_->object != nullptr; }
   // The target object while it lives (the tween's events are owned by it), else null.
   const Object* Owner() const;
 

@@ -11,8 +11,11 @@ namespace engine {
 namespace {
 
 // Callbacks run from a copy: one may replace itself (or kill its tween) while it runs.
-void RunCopy(std::function<void()> callback) {
-  if (callback) callback();
+// A callback may replace itself while it runs: it runs from a copy (made only when there is one to run).
+void RunCopy(const std::function<void()>& callback) {
+  if (!callback) return;
+  const std::function<void()> copy = callback;
+  copy();
 }
 
 }  // namespace
@@ -117,7 +120,7 @@ void TweenState::ApplyCursor(Duration cursor) {
 void TweenState::ReachEnd() {
   auto self = shared_from_this();
   cursor_ = length_;
-  playing_ = false;
+  SetPlaying(false);
   complete_ = true;
   CancelEvent();
   EnsureStarted();
@@ -132,7 +135,7 @@ void TweenState::ReachEnd() {
 void TweenState::ReachStart() {
   auto self = shared_from_this();
   cursor_ = Duration{0};
-  playing_ = false;
+  SetPlaying(false);
   CancelEvent();
   ApplyCursor(cursor_);
   RunCopy(onUpdate_);
@@ -149,7 +152,7 @@ void TweenState::Begin() {
 void TweenState::Pause() {
   if (killed_ || !playing_) return;
   Freeze();
-  playing_ = false;
+  SetPlaying(false);
   CancelEvent();
 }
 
@@ -157,7 +160,7 @@ void TweenState::Play() {
   if (killed_ || complete_ || playing_) return;
   Freeze();
   if (backwards_ && cursor_ <= Duration{0}) return;  // already back at the start
-  playing_ = true;
+  SetPlaying(true);
   Reschedule();
 }
 
@@ -165,7 +168,7 @@ void TweenState::PlayForward() {
   if (killed_ || complete_) return;
   Freeze();
   backwards_ = false;
-  playing_ = true;
+  SetPlaying(true);
   Reschedule();
 }
 
@@ -174,12 +177,12 @@ void TweenState::PlayBackwards() {
   Freeze();
   backwards_ = true;
   if (cursor_ <= Duration{0}) {  // nothing to go back over (at the start, or still in the delay)
-    playing_ = false;
+    SetPlaying(false);
     CancelEvent();
     return;
   }
   complete_ = false;
-  playing_ = true;
+  SetPlaying(true);
   Reschedule();
 }
 
@@ -188,7 +191,7 @@ void TweenState::Restart(bool includeDelay) {
   CancelEvent();
   complete_ = false;
   backwards_ = false;
-  playing_ = true;
+  SetPlaying(true);
   cursor_ = includeDelay ? -delay_ : Duration{0};
   anchorTime_ = library_.TweenTimeNow();
   if (cursor_ >= Duration{0}) EnsureStarted();
@@ -202,7 +205,7 @@ void TweenState::Rewind() {
   CancelEvent();
   complete_ = false;
   backwards_ = false;
-  playing_ = false;
+  SetPlaying(false);
   cursor_ = -delay_;
   anchorTime_ = library_.TweenTimeNow();
   if (started_) ApplyCursor(Duration{0});
@@ -219,7 +222,7 @@ void TweenState::Kill() {
   if (killed_) return;
   auto self = shared_from_this();
   killed_ = true;
-  playing_ = false;
+  SetPlaying(false);
   CancelEvent();
   library_.Remove(id_);
 }
@@ -243,15 +246,23 @@ void TweenState::SetLink(const Object& owner) {
   Reschedule();
 }
 
-bool TweenState::CheckTarget() {
-  if (killed_) return false;
-  if (driver_->TargetAlive() && (!link_ || link_->object != nullptr)) return true;
-  Kill();
-  return false;
+void TweenState::SetOnUpdate(std::function<void()> callback) {
+  onUpdate_ = std::move(callback);
+  library_.PlayChanged();
 }
 
-void TweenState::FrameUpdate() {
-  if (!playing_ || !CheckTarget()) return;
+void TweenState::SetPlaying(bool playing) {
+  if (playing == playing_) return;
+  playing_ = playing;
+  library_.PlayChanged();
+}
+
+void TweenState::Advance() {
+  // A tween that writes nothing and calls nothing has only its milestones to keep (an event does).
+  if (!onUpdate_ && !driver_->Writes()) {
+    if (!moved_ && started_ && Cursor() >= Duration{0}) moved_ = true;
+    return;
+  }
   const Duration cursor = Cursor();
   // Before the delay is over (its event starts the tween) nothing is written.
   if (cursor < Duration{0} || !started_) return;

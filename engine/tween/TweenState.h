@@ -52,15 +52,26 @@ class TweenState : public std::enable_shared_from_this<TweenState> {
   void SetAutoKill(bool autoKill) { autoKill_ = autoKill; }
   void SetOnComplete(std::function<void()> callback) { onComplete_ = std::move(callback); }
   void SetOnRewind(std::function<void()> callback) { onRewind_ = std::move(callback); }
-  void SetOnUpdate(std::function<void()> callback) { onUpdate_ = std::move(callback); }
+  void SetOnUpdate(std::function<void()> callback);
   void SetDelay(Duration delay);
   void SetEase(Ease curve) { ease_ = curve; }
   void SetLink(const Object& owner);
 
   // False (and the tween killed, silently) once its target or link is gone.
-  bool CheckTarget();
-  // The frame phase: writes the value at the current position of a running tween.
-  void FrameUpdate();
+  bool CheckTarget() {
+    if (killed_) return false;
+    if (driver_->TargetAlive() && (!link_ || link_->object != nullptr)) return true;
+    Kill();
+    return false;
+  }
+  // Whether the frame phase has anything to do for it while it plays: write its value, call its update,
+  // or note that it has moved. A countdown that writes nothing is left to its milestone event.
+  bool NeedsFrames() const { return onUpdate_ || !moved_ || driver_->Writes(); }
+  // The frame phase: drops the tween once its target is gone (even while paused), and writes the value
+  // at the current position of a running one.
+  void FrameUpdate() {
+    if (CheckTarget() && playing_) Advance();
+  }
   // The library's clock changed pace: the next milestone moves, and keeps its turn among the events due
   // at its moment (a pause of the game never reorders them).
   void PaceChanged();
@@ -70,6 +81,8 @@ class TweenState : public std::enable_shared_from_this<TweenState> {
   // as a booking of now.
   void Reschedule(bool keepTurn = false);
   Duration Cursor() const;
+  void Advance();
+  void SetPlaying(bool playing);
   void Freeze();
   void CancelEvent();
   void OnMilestone();

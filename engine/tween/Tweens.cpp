@@ -36,6 +36,7 @@ class FloatDriver final : public TweenDriver {
   void Apply(float eased) override {
     if (setter_) setter_(Mix(from_, to_, eased));
   }
+  bool Writes() const override { return static_cast<bool>(setter_); }
 
  private:
   float from_, to_;
@@ -219,22 +220,29 @@ void Tweens::DropBatch() {
 }
 
 // Tweens whose target is gone are dropped here even while paused, so nothing keeps their callbacks.
-// Tweens made during the update wait for the next frame. The list is made again only after a change:
-// walking the map and copying every handle each frame cost more than the paused tweens' updates.
+// Tweens made or set playing during the update wait for the next frame. The list is made again only
+// after a change: walking the map and copying every handle each frame cost more than the updates, and
+// most tweens of a night (the enemies' countdowns) stand paused.
 void Tweens::FrameUpdate() {
-  if (batchStale_) {
+  const std::uint64_t livesEnded = Object::LivesEnded();
+  const bool sweep = livesEnded != livesEnded_;
+  livesEnded_ = livesEnded;
+  if (batchStale_ || sweep || batchWhole_) {
     frameBatch_.clear();
-    frameBatch_.reserve(tweens_.size());
-    for (auto& [id, state] : tweens_) frameBatch_.push_back(state);
+    for (auto& [id, state] : tweens_)
+      if (sweep || (state->IsPlaying() && state->NeedsFrames())) frameBatch_.push_back(state);
     batchStale_ = false;
+    batchWhole_ = sweep;
   }
   updating_ = true;
-  for (auto& state : frameBatch_) {
-    if (state->CheckTarget()) state->FrameUpdate();
-  }
+  for (auto& state : frameBatch_) state->FrameUpdate();
   updating_ = false;
   // Tweens removed meanwhile go now, as they would have without the list.
   if (batchStale_) frameBatch_.clear();
+}
+
+void Tweens::PlayChanged() {
+  batchStale_ = true;
 }
 
 }  // namespace engine

@@ -78,16 +78,23 @@ class Tweens {
   void Remove(std::uint64_t id);
   void DropBatch();
   void FrameUpdate();
+  // A tween started or stopped playing, or changed what it does each frame: the next frame's batch is
+  // made again.
+  void PlayChanged();
 
   World& world_;
   float timeScale_ = 1.0f;
   // Ordered by creation, so tweens acting on the same value write in the order they were made.
   std::map<std::uint64_t, std::shared_ptr<TweenState>> tweens_;
-  // The tweens the frame update visits, in the map's order. Kept from frame to frame while no tween
-  // is made or removed; a removal outside the update empties it at once, so it never keeps a removed
-  // tween alive longer than the map would have.
+  // The tweens the frame update visits, in the map's order: the playing ones that have something to do
+  // in it, or every one on a frame after an object with handles was destroyed (a paused tween whose
+  // target went is dropped then).
+  // Kept from frame to frame while no tween is made, removed, played or paused; a removal outside the
+  // update empties it at once, so it never keeps a removed tween alive longer than the map would have.
   std::vector<std::shared_ptr<TweenState>> frameBatch_;
   bool batchStale_ = true;
+  bool batchWhole_ = false;         // the batch holds the paused tweens too
+  std::uint64_t livesEnded_ = 0;    // Object::LivesEnded() when the last update looked
   bool updating_ = false;
   std::uint64_t nextId_ = 1;
   Duration anchorGame_{};

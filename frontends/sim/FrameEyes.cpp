@@ -24,7 +24,7 @@ void FrameEyes::Listen(BotView& view) {
 }
 
 void FrameEyes::Look(BotView& view) {
-  presenter_.Present(frame_);
+  presenter_.Present(frame_, present::Detail::Glance);
   view = BotView{};
   Listen(view);
   const present::Monitor& monitor = frame_.monitor;

@@ -13,7 +13,8 @@ class World;
 }
 
 // Each look builds a frame as a frontend would, so the bot sees exactly what a player would: figures in
-// sight, the monitor's picture, the screens that are up, and the sounds its cues start and stop.
+// sight, the monitor's picture, the screens that are up, and the sounds its cues start and stop. It
+// builds the glance of a frame: the parts a look reads.
 class FrameEyes {
  public:
   explicit FrameEyes(engine::World& world) : presenter_(world) {}

@@ -284,7 +284,7 @@ RunResult Runner::Run() {
   // How it ends is what the player sees then.
   present::FramePresenter presenter(world_);
   present::Frame seen;
-  presenter.Present(seen);
+  presenter.Present(seen, present::Detail::Glance);
   result_.scene = world_.scenes().ActiveSceneName();
   result_.clock = std::string(seen.Text(seen.clock));
   result_.killer = seen.killer;

@@ -18,6 +18,7 @@ void SceneLandmarks::Refresh() {
   revision_ = revision;
   killer_.Reset();
   transition_.Reset();
+  transitionSerial_ = ~0ull;
   cutScene_.Reset();
   if (!scene) return;
   killer_ = scene->FindComponent<KillerManager>();
@@ -36,7 +37,12 @@ bool SceneLandmarks::InNight() {
 present::Fade SceneLandmarks::Transition() {
   Refresh();
   const engine::Animator* animator = transition_.Get();
-  return animator ? TransitionBuilder::FadeOf(*animator) : present::Fade::None;
+  if (!animator) return present::Fade::None;
+  if (animator->StateSerial() != transitionSerial_) {
+    transitionSerial_ = animator->StateSerial();
+    fade_ = TransitionBuilder::FadeOf(*animator);
+  }
+  return fade_;
 }
 
 bool SceneLandmarks::CutSceneShown() {

@@ -36,5 +36,8 @@ class SceneLandmarks {
   std::uint64_t revision_ = 0;
   engine::Handle<KillerManager> killer_;
   engine::Handle<engine::Animator> transition_;
+  // The transition's state, read again only when it enters another.
+  std::uint64_t transitionSerial_ = ~0ull;
+  present::Fade fade_ = present::Fade::None;
   engine::Handle<engine::GameObject> cutScene_;
 };

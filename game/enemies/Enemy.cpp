@@ -53,9 +53,9 @@ void Enemy::fillLookUnLook() {
 }
 
 engine::Tween Enemy::MakeCountdown(int seconds, void (Enemy::*onComplete)()) {
-  // Only the play state and the completion matter; the value is never read.
+  // Only the play state and the completion matter; the value is never read, so nothing is written.
   const auto length = static_cast<float>(seconds);
-  engine::Tween countdown = world().tweens().Float(*this, length, 0, length, [](float) {});
+  engine::Tween countdown = world().tweens().Float(*this, length, 0, length, nullptr);
   countdown.SetAutoKill(false).OnComplete([this, onComplete] { (this->*onComplete)(); }).Pause();
   return countdown;
 }

@@ -24,16 +24,21 @@ constexpr Rect kCaptionStrip{360, 76, 560, 96};
 FramePresenter::FramePresenter(engine::World& world)
     : world_(world), sounds_(world), captions_(world.localization()) {}
 
-void FramePresenter::Bind(engine::Scene* scene) {
+void FramePresenter::Bind(engine::Scene* scene, Detail detail) {
   scene_ = scene;
   revision_ = scene ? scene->Revision() : 0;
+  widgetsBound_ = false;
   if (!scene) {
     sounds_.Unbind();
     return;
   }
   office_.Bind(*scene);
   monitor_.Bind(*scene);
-  widgets_.Bind(*scene);
+  // A glance reads no widget: binding them, the costliest walk of a scene, waits for a whole frame.
+  if (detail == Detail::Whole) {
+    widgets_.Bind(*scene);
+    widgetsBound_ = true;
+  }
   screens_.Bind(*scene);
   effects_.Bind(*scene);
   scare_.Bind(*scene);
@@ -59,33 +64,39 @@ void FramePresenter::Feedback(Frame& frame) {
     if (cue.event == CueEvent::Start && cue.kind == CueKind::Scream) frame.rumble = kScreamRumble;
 }
 
-void FramePresenter::Present(Frame& frame) {
+void FramePresenter::Present(Frame& frame, Detail detail) {
+  const bool whole = detail == Detail::Whole;
   frame.Clear();
   frame.number = ++frames_;
   frame.realSeconds = engine::ToSeconds(world_.RealTime());
   frame.animationSeconds = engine::ToSeconds(world_.GameTime());
   frame.quality = world_.platform().QualityLevel();
   engine::Scene* scene = world_.scenes().Active();
-  if (scene != scene_ || (scene && scene->Revision() != revision_)) Bind(scene);
+  if (scene != scene_ || (scene && scene->Revision() != revision_)) Bind(scene, detail);
+  if (scene && whole && !widgetsBound_) {
+    widgets_.Bind(*scene);
+    widgetsBound_ = true;
+  }
   if (scene) {
     const bool reduceFlashing = world_.Local<PlayerOptions>().reduceFlashing;
     screens_.Present(frame);
     const JumpScarePresenter::Lunge* lunge = scare_.Follow(frame);
     // Facing the monitor, the screen fills the view: the office and its figures are out of sight, unless
     // a killer in the office turns the view to it.
-    office_.Present(frame, !MonitorTurn::MonitorActive() || (lunge && lunge->place == 0));
+    office_.Present(frame, !MonitorTurn::MonitorActive() || (lunge && lunge->place == 0),
+                    whole ? OfficePresenter::Parts::All : OfficePresenter::Parts::Sight);
     if (lunge && lunge->place > 0) {
       monitor_.PresentPlace(frame, lunge->place);
     } else {
       monitor_.Present(frame);
     }
     // The kill screen and every control wait for the lunge to end.
-    if (!lunge) widgets_.Present(frame, input_);
+    if (!lunge && whole) widgets_.Present(frame, input_);
     effects_.Present(frame, reduceFlashing);
     if (lunge) JumpScarePresenter::Present(frame, *lunge, reduceFlashing);
   }
   sounds_.Present(frame);
-  Feedback(frame);
+  if (whole) Feedback(frame);
 }
 
 }  // namespace present

@@ -24,23 +24,34 @@ class World;
 
 namespace present {
 
+// How much of a frame to describe.
+enum class Detail : std::uint8_t {
+  Whole,  // everything a frontend draws, plays and judges taps against
+  // What a player takes in at a glance, for a bot's look: the screens and their killer or page, the
+  // clock, the figures in sight, the lights, the monitor, the effects and the sounds; no shapes, tap
+  // boxes, widgets or captions, which cost most of a whole frame and which no look reads.
+  Glance,
+};
+
 class FramePresenter {
  public:
   explicit FramePresenter(engine::World& world);
 
-  // Empties `frame` and describes in it what the player sees and hears now.
-  void Present(Frame& frame);
+  // Empties `frame` and describes in it what the player sees and hears now. A presenter keeps to one
+  // detail: what it follows from frame to frame (sounds, captions, focus) is the same at either.
+  void Present(Frame& frame, Detail detail = Detail::Whole);
   // Taps and keys, judged against a frame this presenter made; their open list and focus show in the
   // frames that follow.
   TapInput& Input() { return input_; }
 
  private:
-  void Bind(engine::Scene* scene);
+  void Bind(engine::Scene* scene, Detail detail);
   void Feedback(Frame& frame);
 
   engine::World& world_;
   engine::Scene* scene_ = nullptr;
   std::uint64_t revision_ = 0;
+  bool widgetsBound_ = false;
   std::uint64_t frames_ = 0;
   bool hushed_ = false;  // the last frame showed a screen that silences the world's captions
   OfficePresenter office_;

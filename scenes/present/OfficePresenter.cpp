@@ -108,33 +108,34 @@ void OfficePresenter::PresentProp(Frame& frame, PropEntry& entry) {
   prop.actionSeconds = static_cast<float>(frame.animationSeconds - entry.began);
 }
 
-void OfficePresenter::Present(Frame& frame, bool officeInSight) {
+void OfficePresenter::Present(Frame& frame, bool officeInSight, Parts parts) {
+  const bool all = parts == Parts::All;
   PresentView(frame);
   if (!frame.view.present) return;
   for (ShapeEntry& entry : shapes_) {
-    if (!Shown(*entry.object, *entry.shape)) continue;
+    if (!all || !Shown(*entry.object, *entry.shape)) continue;
     const engine::MeshShape& s = *entry.shape;
     frame.shapes.push_back({s.kind == engine::MeshShape::Kind::Quad ? ShapeKind::Quad : ShapeKind::Box,
                             entry.role, s.size, s.center, PlacementOf(entry.object->transform()), s.color,
                             entry.glow.Read(), s.unlit});
   }
   for (PropEntry& entry : props_)
-    if (Shown(*entry.object, *entry.mark)) PresentProp(frame, entry);
+    if (all && Shown(*entry.object, *entry.mark)) PresentProp(frame, entry);
   for (LightEntry& entry : lights_) {
     if (!Shown(*entry.object, *entry.light)) continue;
     const engine::PointLight& l = *entry.light;
     // A light on a glowing object shines in the colour it glows.
     const engine::Color glow = entry.glow.Read();
     const engine::Color color = glow.a > 0 ? glow : l.color;
-    frame.lights.push_back(
-        {entry.kind, PlacementOf(entry.object->transform()).position, color * l.intensity, l.range});
+    frame.lights.push_back({entry.kind, all ? PlacementOf(entry.object->transform()).position : engine::Vec3{},
+                            color * l.intensity, l.range});
   }
   // Arrivals are timed whether the office is in sight or not: a visitor who came while the player
   // watched the cameras is already standing there when the player turns round.
   for (std::size_t i = 0; i < figures_.size(); ++i)
     if (const auto figure = arrivals_.Note(i, *figures_[i], frame.animationSeconds); figure && officeInSight)
       frame.figures.push_back(*figure);
-  if (!officeInSight) return;
+  if (!officeInSight || !all) return;
   const bool hints = !frame.OfficeCovered();
   for (const TapEntry& entry : taps_) {
     const engine::GameObject* object = entry.target.Get();

@@ -30,9 +30,15 @@ class OfficePresenter {
  public:
   // Finds the scene's view, shapes, lights, office figures and colliders (once per scene).
   void Bind(engine::Scene& scene);
+  enum class Parts : std::uint8_t {
+    All,
+    // What is in sight: the view, the figures and the lights that shine (by kind: not placed); no
+    // shapes, props or tap boxes.
+    Sight,
+  };
   // `officeInSight`: the player faces the office, so its figures and tap boxes go into the frame. The
   // frame's screens are presented first: one over the whole picture hides the tap hints.
-  void Present(Frame& frame, bool officeInSight);
+  void Present(Frame& frame, bool officeInSight, Parts parts = Parts::All);
 
  private:
   // A material's glow, read again only when the material changes.

@@ -356,3 +356,61 @@ TEST_F(TweenTest, PlayForwardTurnsABackwardsPlayAround) {
 
 }  // namespace
 }  // namespace engine
+
+namespace engine {
+namespace {
+
+// The frame phase visits only the tweens that have something to do in it; these pin that a tween's
+// every change of play (or of what it does each frame) still reaches the frames that follow.
+class TweenFrames : public enginetest::TweenFixture {};
+
+TEST_F(TweenFrames, APausedTweenPlayedAgainWritesEveryFrameFromWhereItStood) {
+  int updates = 0;
+  Tween t = Counter(1.0f).SetEase(Ease::Linear).OnUpdate([&] { ++updates; });
+  Run(0.2, 0.1);
+  t.Pause();
+  Run(0.5, 0.1);
+  EXPECT_FLOAT_EQ(value, 0.2f);
+  EXPECT_EQ(updates, 2);
+  t.Play();
+  Run(0.3, 0.1);
+  EXPECT_FLOAT_EQ(value, 0.5f);
+  EXPECT_EQ(updates, 5);
+}
+
+TEST_F(TweenFrames, ATweenThatWritesNothingStillRunsOutOnTimeAndKeepsItsProgressWhenPaused) {
+  Tween t = tweens().Float(0, 1, 1.0f, nullptr).SetAutoKill(false).OnComplete(Note("done"));
+  Run(0.4, 0.1);
+  t.Pause();
+  Run(3.0, 0.5);
+  EXPECT_TRUE(events.empty());
+  t.Play();
+  Run(1.0, 0.25);
+  EXPECT_EQ(events, (std::vector<std::string>{At("done", 4.0)}));
+  t.Restart();
+  Run(1.0, 0.5);
+  EXPECT_EQ(events.size(), 2u) << "restarted, it runs out again a second later";
+}
+
+TEST_F(TweenFrames, AnUpdateGivenLaterToATweenThatWritesNothingIsCalledEachFrame) {
+  int updates = 0;
+  Tween t = tweens().Float(0, 1, 2.0f, nullptr);
+  Run(0.3, 0.1);
+  t.OnUpdate([&] { ++updates; });
+  Run(0.5, 0.1);
+  EXPECT_EQ(updates, 5);
+}
+
+TEST_F(TweenFrames, ATweenMadeOrPlayedAfterOthersWritesInTheOrderTheyWereMade) {
+  std::vector<int> order;
+  Tween first = tweens().Float(0, 1, 5.0f, [&](float) { order.push_back(1); }).Pause();
+  tweens().Float(0, 1, 5.0f, [&](float) { order.push_back(2); });
+  Run(0.1, 0.1);
+  first.Play();
+  order.clear();
+  Run(0.1, 0.1);
+  EXPECT_EQ(order, (std::vector<int>{1, 2}));
+}
+
+}  // namespace
+}  // namespace engine

@@ -305,11 +305,39 @@ TEST(FramePresenter, TheCutSceneAndTheExtrasAreScreensOfTheirOwn) {
   })) << "the first page is Varnok's";
 }
 
-TEST(FramePresenter, NoFigureOutOfSightIsEverInTheFrameThroughAPlayedNight) {
+// What a glance (a bot's look) reads is what the whole frame says.
+void ExpectTheGlanceAgrees(const Frame& whole, const Frame& glance) {
+  EXPECT_EQ(glance.screens, whole.screens);
+  EXPECT_EQ(glance.killer, whole.killer);
+  EXPECT_EQ(glance.page, whole.page);
+  EXPECT_EQ(glance.Text(glance.clock), whole.Text(whole.clock));
+  EXPECT_EQ(glance.monitor.state, whole.monitor.state);
+  EXPECT_EQ(glance.monitor.feed, whole.monitor.feed);
+  EXPECT_EQ(glance.monitor.cameras, whole.monitor.cameras);
+  EXPECT_EQ(glance.monitor.powered, whole.monitor.powered);
+  EXPECT_EQ(glance.figures, whole.figures);
+  ASSERT_EQ(glance.lights.size(), whole.lights.size());
+  for (std::size_t i = 0; i < whole.lights.size(); ++i) EXPECT_EQ(glance.lights[i].kind, whole.lights[i].kind);
+  ASSERT_EQ(glance.cues.size(), whole.cues.size());
+  for (std::size_t i = 0; i < whole.cues.size(); ++i) {
+    EXPECT_EQ(glance.cues[i].event, whole.cues[i].event);
+    EXPECT_EQ(glance.cues[i].source, whole.cues[i].source);
+    EXPECT_EQ(glance.cues[i].kind, whole.cues[i].kind);
+    EXPECT_EQ(glance.cues[i].volume, whole.cues[i].volume);
+  }
+  EXPECT_TRUE(glance.shapes.empty() && glance.taps.empty() && glance.captions.empty())
+      << "a glance leaves out what no look reads";
+  EXPECT_TRUE(std::none_of(glance.widgets.begin(), glance.widgets.end(),
+                           [](const present::Widget& w) { return w.hasImage || !w.text.empty(); }))
+      << "no widget but a lunge's cover";
+}
+
+TEST(FramePresenter, NoFigureOutOfSightIsEverInTheFrameThroughAPlayedNightAndAGlanceSeesTheSame) {
   NightWorld night(11);
   night.Load("Night5");
   present::FramePresenter presenter(night.world);
-  Frame frame;
+  present::FramePresenter glancer(night.world);
+  Frame frame, glance;
   engine::Random& dice = night.world.random();
   int seenInOffice = 0, seenOnFeeds = 0;
   for (int second = 0; second < 240; ++second) {
@@ -331,6 +359,8 @@ TEST(FramePresenter, NoFigureOutOfSightIsEverInTheFrameThroughAPlayedNight) {
     for (int f = 0; f < 60; ++f) {
       night.world.AdvanceSeconds(1.0 / 60);
       presenter.Present(frame);
+      glancer.Present(glance, present::Detail::Glance);
+      ExpectTheGlanceAgrees(frame, glance);
       // A killer's lunge from the office turns the view to it, wherever the player faced.
       const bool lunge = std::any_of(
           frame.figures.begin(), frame.figures.end(),
