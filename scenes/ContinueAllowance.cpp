@@ -1,7 +1,5 @@
-// Counts the night's continues and hides what would offer one once none is left.
+// Hides what would offer a continue once the night has none left.
 #include "scenes/ContinueAllowance.h"
-
-#include <algorithm>
 
 #include "engine/object/GameObject.h"
 #include "game/menu/ContinueOffer.h"
@@ -11,12 +9,11 @@ void ContinueAllowance::Start() {
 }
 
 void ContinueAllowance::Granted() {
-  ++granted_;
   HideWhenSpent();
 }
 
 int ContinueAllowance::Left() const {
-  return offer ? std::max(0, offer->CountContinueMax - granted_) : 0;
+  return offer ? offer->Left() : 0;
 }
 
 void ContinueAllowance::HideWhenSpent() {

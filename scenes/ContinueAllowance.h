@@ -12,8 +12,9 @@ class GameObject;
 class ContinueOffer;
 
 // The continue offer grants up to its allowance and hides its button only at the press after the last
-// grant, so the last kill would show a continue that does nothing. This counts the grants (bound to the
-// offer's Activate) and takes the buttons away once the allowance, spare continue included, is spent.
+// grant, so the last kill would show a continue that does nothing. This reads the offer's count at each
+// grant (bound to the offer's Activate) and takes the buttons away once the allowance, spare continue
+// included, is spent.
 class ContinueAllowance : public engine::Component {
  public:
   ContinueOffer* offer = nullptr;
@@ -28,6 +29,4 @@ class ContinueAllowance : public engine::Component {
 
  private:
   void HideWhenSpent();
-
-  int granted_ = 0;
 };

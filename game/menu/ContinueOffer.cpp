@@ -8,6 +8,6 @@ void ContinueOffer::OfferContinue() {
     gameObject().SetActive(false);
     return;
   }
-  Activate.Invoke();
   ++CountContinue;
+  Activate.Invoke();
 }

@@ -12,8 +12,7 @@ void SpareContinue::Awake() {
 }
 
 void SpareContinue::Granted() {
-  ++granted_;
-  if (!spare_ || granted_ <= allowance_) return;
+  if (!spare_ || !offer || offer->Granted() <= allowance_) return;
   spare_ = false;
   SupplyDrop::UseSpare();
 }

@@ -13,11 +13,10 @@ class SpareContinue : public engine::Component {
 
   // As the night starts, before any kill.
   void Awake() override;
-  // Bound to the offer's Activate: one continue granted.
+  // Bound to the offer's Activate: a continue granted (the offer has counted it).
   void Granted();
 
  private:
-  int allowance_ = 0;
-  int granted_ = 0;
+  int allowance_ = 0;  // the offer's own, without the spare
   bool spare_ = false;
 };

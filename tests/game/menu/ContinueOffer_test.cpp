@@ -1,6 +1,9 @@
 // The continue offer: its allowance, hiding when spent, the lucky button's even draw and a night reload.
 #include <gtest/gtest.h>
 
+#include <utility>
+#include <vector>
+
 #include "engine/services/Random.h"
 #include "game/menu/ContinueOffer.h"
 #include "game/menu/RandomOfferButton.h"
@@ -77,6 +80,20 @@ TEST_F(ContinueOfferTest, AnEmptyActivateStillUsesUpTheAllowance) {
   EXPECT_TRUE(offerObject->activeSelf());
   offer->OfferContinue();
   EXPECT_FALSE(offerObject->activeSelf());
+}
+
+// The offer is the one count of the night's continues: what a grant does (the spare continue, the kill
+// screen's allowance) reads it with that grant already counted.
+TEST_F(ContinueOfferTest, WhatAGrantDoesReadsTheCountWithThatGrantInIt) {
+  countGranted = false;
+  Open();
+  std::vector<std::pair<int, int>> seen;  // granted, left
+  offer->Activate.AddListener([this, &seen] { seen.emplace_back(offer->Granted(), offer->Left()); });
+  EXPECT_EQ(offer->Left(), 2);
+  for (int i = 0; i < 3; ++i) offer->OfferContinue();
+  EXPECT_EQ(seen, (std::vector<std::pair<int, int>>{{1, 1}, {2, 0}}));
+  EXPECT_EQ(offer->Granted(), 2) << "the press that hides the button grants nothing";
+  EXPECT_EQ(offer->Left(), 0);
 }
 
 TEST_F(ContinueOfferTest, ANightReloadRestoresTheFullAllowance) {

@@ -15,18 +15,9 @@ using Core::JsonSafe;
 
 namespace {
 
-// The guard hash written out independently of the code under test.
-std::int32_t ReferenceHash(std::int32_t x) {
-  auto mul = [](std::int32_t a) {
-    return static_cast<std::int32_t>(static_cast<std::uint32_t>(a) *
-                                     static_cast<std::uint32_t>(PrefsSettings::kHashMultiplier));
-  };
-  x = x ^ (x >> 16);
-  x = mul(x);
-  x = x ^ (x >> 16);
-  x = mul(x);
-  return x ^ (x >> 16);
-}
+// The guard records of the default multiplier, worked out once apart from the code: a change of the hash, or of the
+// multiplier a build is configured with, shows here (a save written before would no longer read).
+constexpr std::int32_t kDefaultMultiplier = 73244475;
 
 std::string Main(const std::string& name) {
   return PlayerPrefsSafe::StringHash(name);
@@ -52,13 +43,32 @@ TEST(PrefsSettings, TheMaskByteIsTheLowestByteOfTheSalt) {
   EXPECT_NE(PrefsSettings::kHashMultiplier % 2, 0);
 }
 
+TEST(PlayerPrefsSafe, TheGuardRecordsOfTheDefaultMultiplierKeepTheirValues) {
+  if (PrefsSettings::kHashMultiplier != kDefaultMultiplier) GTEST_SKIP() << "configured with another multiplier";
+  const struct {
+    std::int32_t value, guard;
+  } cases[] = {{0, 0},
+               {1, 824515495},
+               {3, 541708869},
+               {10, 1185298084},
+               {-1, 0},
+               {std::numeric_limits<std::int32_t>::max(), 367071607},
+               {std::numeric_limits<std::int32_t>::min(), 367071607}};
+  engine::World world;
+  for (const auto& c : cases) {
+    PlayerPrefsSafe::SetInt("n", c.value);
+    EXPECT_EQ(JsonSafe::GetSafe(Guard("n")), std::to_string(c.guard)) << c.value;
+  }
+}
+
 TEST(PlayerPrefsSafe, AnIntegerIsStoredMaskedWithItsGuard) {
   engine::World world;
   PlayerPrefsSafe::SetInt("currentNight", 3);
   ASSERT_EQ(JsonSafe::Item::Saving_Str().size(), 2u);
   EXPECT_EQ(JsonSafe::Item::Saving_Str()[0].key, Main("currentNight"));
   EXPECT_EQ(JsonSafe::GetSafe(Main("currentNight")), std::to_string(3 ^ PrefsSettings::kSalt));
-  EXPECT_EQ(JsonSafe::GetSafe(Guard("currentNight")), std::to_string(ReferenceHash(3)));
+  if (PrefsSettings::kHashMultiplier == kDefaultMultiplier)
+    EXPECT_EQ(JsonSafe::GetSafe(Guard("currentNight")), "541708869");
   EXPECT_EQ(PlayerPrefsSafe::GetInt("currentNight"), 3);
 }
 
@@ -88,7 +98,7 @@ TEST(PlayerPrefsSafe, ChangingEitherRecordOfAnIntegerReadsAsTheDefault) {
   JsonSafe::Safe(Main("n"), std::to_string(11 ^ PrefsSettings::kSalt));
   EXPECT_EQ(PlayerPrefsSafe::GetInt("n", -1), -1);
   PlayerPrefsSafe::SetInt("n", 10);
-  JsonSafe::Safe(Guard("n"), std::to_string(ReferenceHash(10) + 1));
+  JsonSafe::Safe(Guard("n"), std::to_string(std::stoll(JsonSafe::GetSafe(Guard("n"))) + 1));
   EXPECT_EQ(PlayerPrefsSafe::GetInt("n", -1), -1);
 }
 

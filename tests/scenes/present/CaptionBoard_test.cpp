@@ -152,4 +152,21 @@ TEST(Captions, OnAKillScreenOnlyTheKillersScreamIsCaptionedAndOnThePauseScreenNo
   EXPECT_TRUE(CaptionsOf(paused.Present()).empty());
 }
 
+// A screen with a caption strip of its own puts its captions there: the kill screen's stands lower than
+// the strip of a screen without one, clear of the face.
+TEST(Captions, StandInTheStripOfTheScreenOnTop) {
+  present_test::StillNightScene scene;
+  engine::WorldLocal<present::PlayerOptions>().captions = true;
+  scene.Present();
+  KillerManager::singleton()->Kill(Enemies::Enemy::Varnok);
+  const Frame& frame = scene.Present();
+  ASSERT_EQ(CaptionsOf(frame), std::vector<std::string>{"[Varnok roars]"});
+  const present::Rect killStrip{360, 96, 560, 96};
+  const present::Rect& line = frame.captions.front().rect;
+  EXPECT_GE(line.y, killStrip.y);
+  EXPECT_FLOAT_EQ(line.y + line.h, killStrip.y + killStrip.h) << "the newest caption is the strip's bottom line";
+  EXPECT_GE(line.x, killStrip.x);
+  EXPECT_LE(line.x + line.w, killStrip.x + killStrip.w);
+}
+
 }  // namespace

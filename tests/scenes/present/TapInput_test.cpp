@@ -223,6 +223,17 @@ TEST_F(OfficeTapTest, TheNearestBoxUnderThePointGetsTheTap) {
   EXPECT_FALSE(Press(1200, 60)) << "nothing there";
 }
 
+// Whichever of the two was built first: the nearer box is the one the finger meets, not the last in the
+// frame's list.
+TEST_F(OfficeTapTest, TheNearestBoxGetsTheTapWhicheverWasBuiltFirst) {
+  TapCounter& near = Target("Near", {0, 0, 2}, {0.4f, 0.4f, 0.4f});
+  TapCounter& far = Target("Far", {0, 0, 5}, {2, 2, 0.2f});
+  ASSERT_EQ(Present().taps.size(), 2u);
+  EXPECT_TRUE(Press(640, 360));
+  EXPECT_EQ(near.taps, 1);
+  EXPECT_EQ(far.taps, 0);
+}
+
 TEST_F(OfficeTapTest, InactiveObjectsAndDisabledCollidersAreNotInTheFrame) {
   TapCounter& box = Target("Box", {0, 0, 2}, {1, 1, 1});
   box.gameObject().SetActive(false);
