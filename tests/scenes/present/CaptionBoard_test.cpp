@@ -13,6 +13,7 @@
 #include "engine/core/WorldLocal.h"
 #include "engine/services/Localization.h"
 #include "game/night/KillerManager.h"
+#include "scenes/present/JumpScarePresenter.h"
 #include "scenes/present/PlayerOptions.h"
 #include "tests/scenes/present/NightFixture.h"
 
@@ -153,12 +154,15 @@ TEST(Captions, OnAKillScreenOnlyTheKillersScreamIsCaptionedAndOnThePauseScreenNo
 }
 
 // A screen with a caption strip of its own puts its captions there: the kill screen's stands lower than
-// the strip of a screen without one, clear of the face.
+// the strip of a screen without one, under the killer's name.
 TEST(Captions, StandInTheStripOfTheScreenOnTop) {
   present_test::StillNightScene scene;
   engine::WorldLocal<present::PlayerOptions>().captions = true;
   scene.Present();
   KillerManager::singleton()->Kill(Enemies::Enemy::Varnok);
+  scene.Present();
+  // The kill screen comes up once the lunge is over; the scream's caption is still up then.
+  scene.night.Advance(present::JumpScarePresenter::kLungeSeconds + 0.1);
   const Frame& frame = scene.Present();
   ASSERT_EQ(CaptionsOf(frame), std::vector<std::string>{"[Varnok roars]"});
   const present::Rect killStrip{360, 96, 560, 96};
