@@ -7,7 +7,7 @@ namespace {
 
 using K = PlayerAction::Kind;
 
-constexpr std::array<std::pair<K, std::string_view>, 38> kWords{{
+constexpr std::array<std::pair<K, std::string_view>, 39> kWords{{
     {K::Monitor, "monitor"},
     {K::Armchair, "armchair"},
     {K::Camera, "camera"},
@@ -46,6 +46,7 @@ constexpr std::array<std::pair<K, std::string_view>, 38> kWords{{
     {K::Language, "language"},
     {K::Unfocus, "unfocus"},
     {K::Refocus, "refocus"},
+    {K::NextNight, "next night"},
 }};
 
 // ControlName finds a kind's word by the kind's number.

@@ -50,6 +50,7 @@ struct PlayerAction {
     // Another window comes in front of the game and goes again: the system's focus.
     Unfocus,
     Refocus,
+    NextNight,  // the win screen's way on
   };
 
   PlayerAction() = default;

@@ -15,6 +15,7 @@
 #include "engine/ui/LocalizedText.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiRect.h"
+#include "game/enemies/Enemy.h"
 #include "game/menu/ContinueOffer.h"
 #include "game/menu/PauseGame.h"
 #include "game/menu/PlayNight.h"
@@ -37,6 +38,7 @@
 #include "scenes/NightSounds.h"
 #include "scenes/SceneControls.h"
 #include "scenes/UiKit.h"
+#include "scenes/WinSummary.h"
 #include "scenes/present/MonitorMark.h"
 #include "scenes/present/ScreenMark.h"
 
@@ -249,10 +251,19 @@ void ScreensBuilder::WinScreen(NightParts& parts) {
   SceneControls& controls = *parts.controls;
   GameObject& panel = UiKit::Panel(*parts.canvas, "PanelWin", {}, "Win", {0.9f, 0.85f, 0.6f, 1}, kEndLayer);
   panel.AddComponent<ScreenMark>(Screen::Win);
-  UiKit::Label(panel, "WinTime", "", {{0.5f, 0.5f}, {0.5f, 0.5f}, {0, -60}, {800, 100}}, 64).text =
+  UiKit::Label(panel, "WinTime", "", {{0.5f, 0.5f}, {0.5f, 0.5f}, {0, -120}, {800, 100}}, 64).text =
       "06 : 00 AM";
-  UiKit::Label(panel, "WinLine", "Win/Line", {{0.5f, 0.5f}, {0.5f, 0.5f}, {0, 30}, {800, 60}}, 32);
+  UiKit::Label(panel, "WinLine", "Win/Line", {{0.5f, 0.5f}, {0.5f, 0.5f}, {0, -40}, {800, 60}}, 32);
+  // The night in three figures: how long at the monitor, how many sent away, how many second chances.
+  engine::Text& summaryText =
+      UiKit::Label(panel, "WinSummary", "", {{0.5f, 0.5f}, {0.5f, 0.5f}, {0, 40}, {900, 90}}, 26);
+  auto& summary = parts.Group("WinCounts").AddComponent<WinSummary>();
+  summary.text = &UiKit::Localize(summaryText, "Win/Summary",
+                                  {{"Minutes", "0"}, {"Seconds", "0"}, {"DrivenOff", "0"}, {"Continues", "0"}});
+  summary.enemies = parts.scene.FindComponents<Enemy>();
+  summary.continues = {parts.continueOffer, parts.luckyOffer};
   auto& shown = panel.AddComponent<ActivationEvents>();
+  shown.onEnable.AddListener(&summary, &WinSummary::Fill);
   // The clock strikes six as the screen comes up.
   auto& strikes = NightSounds::Make(panel, "Night/ClockStrikes");
   shown.onEnable.AddListener(&strikes, &engine::AudioSource::Play);
@@ -264,12 +275,22 @@ void ScreensBuilder::WinScreen(NightParts& parts) {
   shown.onEnable.AddListener(panel, [] {
     if (Core::JSONController* saver = Core::JSONController::singleton().Get()) saver->Save_JSON();
   });
-  engine::Button& reload =
-      UiKit::MakeButton(panel, "WinReloadButton", "Win/Again", {{0.5f, 1}, {1, 1}, {-10, -40}, {260, 96}}, 0);
+  // The way on first: the next night (after the last there is none), then the night again, then the menu.
+  const bool last = parts.config.number >= PlayNight::kLastNight;
+  const auto row = [last](int slot) {
+    const float x = last ? (slot - 0.5f) * 280 : (slot - 1) * 280.0f;
+    return UiKit::Rect{{0.5f, 1}, {0.5f, 1}, {x, -40}, {260, 96}};
+  };
+  int slot = 0;
+  if (!last) {
+    engine::Button& next = UiKit::MakeButton(panel, "WinNextButton", "Win/Next", row(slot++), 0);
+    next.onClick.AddListener(parts.playNight, &PlayNight::NextNight);
+    controls.AddOverlayButton("next night", next);
+  }
+  engine::Button& reload = UiKit::MakeButton(panel, "WinReloadButton", "Win/Again", row(slot++), 0);
   reload.onClick.AddListener(parts.playNight, &PlayNight::ReLoad);
   controls.AddOverlayButton("reload", reload);
-  engine::Button& menu =
-      UiKit::MakeButton(panel, "WinMenuButton", "Night/Menu", {{0.5f, 1}, {0, 1}, {10, -40}, {260, 96}}, 0);
+  engine::Button& menu = UiKit::MakeButton(panel, "WinMenuButton", "Night/Menu", row(slot++), 0);
   menu.onClick.AddListener(parts.playNight, &PlayNight::OnPlayNight);
   controls.AddOverlayButton("menu", menu);
   panel.SetActive(false);

@@ -104,6 +104,13 @@ void PlayNight::ReLoad() {
   StaticReset::Reset();
 }
 
+void PlayNight::NextNight() {
+  if (!SaveBeforeLeaving(log(), "the next night")) return;
+  const int next = SceneNumber >= 1 && SceneNumber < kLastNight ? SceneNumber + 1 : SceneNumber;
+  world().scenes().LoadAsync(next >= 1 ? NightSceneName(next) : world().scenes().ActiveSceneName());
+  StaticReset::Reset();
+}
+
 void PlayNight::TestScene() {
   SceneTransition::SwitchToScene("Test");
 }

@@ -35,6 +35,9 @@ class PlayNight : public engine::Component {
   void CutSceneOrPlay();
   void OnPlayNight();
   void ReLoad();
+  // The win screen's first button: saves, then loads the night after this one (this one again after
+  // the last), as ReLoad does.
+  void NextNight();
   void TestScene();
 
   static std::string NightSceneName(int night);
