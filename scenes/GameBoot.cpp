@@ -7,12 +7,14 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/services/Platform.h"
 #include "game/menu/PlayNight.h"
+#include "game/save/SaveFileStore.h"
 #include "game/timers/ProcessStart.h"
 #include "scenes/CustomNightScene.h"
 #include "scenes/ExtrasScene.h"
 #include "scenes/Languages.h"
 #include "scenes/MenuScene.h"
 #include "scenes/NightScene.h"
+#include "scenes/ScenePreferences.h"
 
 namespace {
 
@@ -44,6 +46,8 @@ std::vector<SceneEntry> Scenes() {
 }  // namespace
 
 void GameBoot::Register(engine::SceneManager& scenes, BuildHook beforeBuild) {
+  // A save file is whole only when every preference of the game reads back from it.
+  Core::SaveFileStore::KnowPreferences(ScenePreferences::All());
   for (SceneEntry& entry : Scenes()) Add(scenes, entry.name, beforeBuild, std::move(entry.build));
 }
 

@@ -57,8 +57,10 @@ TextFile::Result TextFile::Read(const std::string& path, std::size_t maxBytes) {
   if (std::string problem = KindProblem(info); !problem.empty())
     return Unreadable("read", path, std::move(problem));
   const auto tooLarge = [&](std::string size) {
-    return Unreadable("read", path,
-                      fmt::format("{}, more than the {} bytes a file may have", size, maxBytes));
+    Result refused =
+        Unreadable("read", path, fmt::format("{}, more than the {} bytes a file may have", size, maxBytes));
+    refused.tooLarge = true;
+    return refused;
   };
   if (static_cast<unsigned long long>(info.st_size) > maxBytes)
     return tooLarge(fmt::format("{} bytes", info.st_size));

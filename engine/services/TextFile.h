@@ -20,6 +20,7 @@ class TextFile {
     std::string text;
     std::string error;   // why it could not be read: "read /x/data.json: Is a directory"
     std::string reason;  // the same without the call and the path: "Is a directory"
+    bool tooLarge = false;  // refused for its size alone: a file no writer of the game makes
   };
 
   // Missing is a path with nothing there (a dangling link included); everything else that fails is

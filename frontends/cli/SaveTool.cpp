@@ -19,6 +19,7 @@
 #include "game/save/KnownPreferences.h"
 #include "game/save/PlayerPrefsSafe.h"
 #include "game/save/PlayerPrefsSafeX.h"
+#include "game/save/PreferenceReading.h"
 #include "game/save/SaveFileStore.h"
 #include "scenes/ScenePreferences.h"
 
@@ -32,10 +33,11 @@ class ToolWorld {
     if (!dataDir.empty()) world_.platform().SetPersistentDataPath(dataDir);
     world_.log().SetSink([echo, style = engine::LogMarkup::StyleFor(stderr)](const engine::LogLine& line) {
       const bool loadLine = line.text.find("LoadFromFile -> ") != std::string::npos;
-      if (echo && loadLine && line.text.find("File not found!") == std::string::npos)
+      if (echo && loadLine && line.text.find("No save file yet") == std::string::npos)
         std::cerr << engine::LogMarkup::Render(line.text, style) << "\n";
     });
     path_ = world_.platform().PersistentDataPath() + "/data.json";
+    Core::SaveFileStore::KnowPreferences(ScenePreferences::All());
     loaded_ = Core::SaveFileStore::Load(path_);
   }
   const std::string& path() const { return path_; }
@@ -47,73 +49,7 @@ class ToolWorld {
   Core::SaveFileStore::LoadResult loaded_;
 };
 
-enum class State { NotSet, Edited, Set };
-struct Reading {
-  State state = State::NotSet;
-  std::string text;  // the value a read gives: the stored one, or the default
-};
-
-// Read twice with two different defaults: a value that is not the stored one comes back as the default.
-template <class T, class Get, class Show>
-Reading Probe(bool present, Get get, T a, T b, Show show) {
-  const T first = get(a);
-  const T second = get(b);
-  Reading reading;
-  reading.text = show(first);
-  if (!present) return reading;
-  reading.state = (first == a && second == b) ? State::Edited : State::Set;
-  return reading;
-}
-
-std::string ShowInt(std::int32_t v) {
-  return std::to_string(v);
-}
-
-Reading ReadPreference(const std::string& name, PreferenceType type) {
-  const bool present = PlayerPrefsSafe::HasKey(name);
-  const auto fmtText = [](auto v) { return fmt::format("{}", v); };
-  switch (type) {
-    case PreferenceType::Int:
-      return Probe<std::int32_t>(
-          present, [&](std::int32_t d) { return PlayerPrefsSafe::GetInt(name, d); }, 0, 1, ShowInt);
-    case PreferenceType::Bool: {
-      Reading r = Probe<std::int32_t>(
-          present, [&](std::int32_t d) { return PlayerPrefsSafe::GetInt(name, d); }, 0, 1, ShowInt);
-      r.text = PlayerPrefsSafeX::GetBool(name) ? "true" : "false";
-      return r;
-    }
-    case PreferenceType::Float:
-      return Probe<float>(
-          present, [&](float d) { return PlayerPrefsSafe::GetFloat(name, d); }, 0.0f, 1.0f, fmtText);
-    case PreferenceType::Double:
-      return Probe<double>(
-          present, [&](double d) { return PlayerPrefsSafe::Getdouble(name, d); }, 0.0, 1.0, fmtText);
-    case PreferenceType::BigInt:
-      return Probe<BigInteger>(
-          present, [&](const BigInteger& d) { return PlayerPrefsSafe::GetBInt(name, d); }, BigInteger(0),
-          BigInteger(1), [](const BigInteger& v) { return v.ToString(); });
-    case PreferenceType::String: {
-      Reading r = Probe<std::string>(
-          present, [&](const std::string& d) { return PlayerPrefsSafe::GetString(name, d); }, "\x01", "\x02",
-          [](const std::string& v) { return v; });
-      if (r.state == State::Edited) r.text.clear();
-      return r;
-    }
-    case PreferenceType::Long: {
-      Reading low = ReadPreference(name + "_lowBits", PreferenceType::Int);
-      Reading high = ReadPreference(name + "_highBits", PreferenceType::Int);
-      Reading r;
-      r.text = std::to_string(PlayerPrefsSafeX::GetLong(name));
-      if (low.state == State::Edited || high.state == State::Edited) {
-        r.state = State::Edited;
-      } else if (low.state == State::Set || high.state == State::Set) {
-        r.state = State::Set;
-      }
-      return r;
-    }
-  }
-  return {};
-}
+using State = PreferenceReading::State;
 
 // The record keys a preference of that type owns in the store.
 void AddKeysOf(const std::string& name, PreferenceType type, std::set<std::string>& keys) {
@@ -216,7 +152,7 @@ bool Store(const KnownPreference& known, PreferenceType given, const std::string
   return false;
 }
 
-const char* StateText(const Reading& reading) {
+const char* StateText(const PreferenceReading& reading) {
   switch (reading.state) {
     case State::NotSet:
       return "not set";
@@ -240,7 +176,7 @@ int Show(const SaveToolOptions& options) {
   std::set<std::string> recognised;
   for (const KnownPreference& known : ScenePreferences::All()) {
     AddKeysOf(known.name, known.type, recognised);
-    const Reading reading = ReadPreference(known.name, known.type);
+    const PreferenceReading reading = PreferenceReading::Of(known.name, known.type);
     const char* state = StateText(reading);
     std::cout << "  " << known.name << " (" << KnownPreferences::TypeName(known.type)
               << "): " << (state ? state : reading.text) << "\n";
@@ -259,7 +195,7 @@ int Get(const SaveToolOptions& options) {
   std::string why;
   if (!Known(options, why)) return Refuse(options, why, ExitCode::kRefused);
   ToolWorld tool(options.dataDir, true);
-  std::cout << ReadPreference(options.name, TypeOf(options.type)).text << "\n";
+  std::cout << PreferenceReading::Of(options.name, TypeOf(options.type)).text << "\n";
   return 0;
 }
 

@@ -12,6 +12,7 @@ class ResetGameScore : public engine::Component {
   // The menu's night label.
   engine::LocalizedText* NightNum = nullptr;
 
-  // Into the store only; the file follows at the next save.
+  // Into the store only; the file follows at the next save. A save file that cannot be read is moved
+  // aside first and the store saved at once: starting over is the player's way out of it.
   void Reset();
 };

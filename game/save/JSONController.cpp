@@ -90,6 +90,15 @@ void JSONController::Save_JSON() {
   }
 }
 
+void JSONController::StartAfresh() {
+  if (!SaveFileStore::KeepsUnreadableFile(SavePath)) return;
+  if (const std::string error = SaveFileStore::SetAside(SavePath); !error.empty()) {
+    SaveFailed("cannot move " + SavePath + " aside: " + error, Trouble::UnreadableFileKept);
+    return;
+  }
+  Save_JSON();
+}
+
 engine::Routine JSONController::Saving_Time() {
   if (Time_Saving == 0.0f) co_await engine::NextFrame{};
   for (;;) {

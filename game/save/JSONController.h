@@ -41,6 +41,10 @@ class JSONController : public engine::Component {
   void Load_JSON();
   // Never raises: a failure is logged and leaves the previous file whole.
   void Save_JSON();
+  // The player's way out of a save file that cannot be read (they chose to start over): the file is
+  // moved aside, kept beside it under a dated name, and the store is saved afresh. Nothing happens
+  // when the file can be read.
+  void StartAfresh();
   // Saves every Time_Saving seconds once started; nothing starts it in the game as shipped.
   engine::Routine Saving_Time();
 

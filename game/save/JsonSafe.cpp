@@ -55,6 +55,11 @@ void JsonSafe::Item::Replace(std::vector<Key> records) {
   store.unsaved = false;
 }
 
+void JsonSafe::Item::Restore(std::vector<Key> records, bool unsaved) {
+  Replace(std::move(records));
+  TheStore().unsaved = unsaved;
+}
+
 bool JsonSafe::Item::HasUnsavedChanges() {
   return TheStore().unsaved;
 }

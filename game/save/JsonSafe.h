@@ -24,6 +24,9 @@ class JsonSafe {
     static bool HasUnsavedChanges();
     // What a save that wrote the whole store does.
     static void MarkSaved();
+    // Puts back a store taken earlier (its records and whether it held unsaved changes), after other
+    // records were looked at through it.
+    static void Restore(std::vector<Key> records, bool unsaved);
   };
 
   static std::string GetSafe(const std::string& key);

@@ -16,6 +16,8 @@ struct SeamState {
   bool active = false;
   std::vector<SaveFile::Fault> faults;
   int calls = 0;
+  std::vector<SaveFile::Fault> readFaults;
+  int reads = 0;
   bool flushToDisk = true;
 };
 
@@ -24,15 +26,18 @@ SeamState& Seam() {
   return state;
 }
 
-// The planned fault of the next counted call, if any.
-std::optional<SaveFile::Fault> NextCall() {
-  SeamState& seam = Seam();
-  if (!seam.active) return std::nullopt;
-  ++seam.calls;
-  for (const SaveFile::Fault& fault : seam.faults) {
-    if (fault.call == seam.calls) return fault;
+// The planned fault of the next call counted by `count` among `faults`, if any.
+std::optional<SaveFile::Fault> Next(int& count, const std::vector<SaveFile::Fault>& faults) {
+  if (!Seam().active) return std::nullopt;
+  ++count;
+  for (const SaveFile::Fault& fault : faults) {
+    if (fault.call == count) return fault;
   }
   return std::nullopt;
+}
+
+std::optional<SaveFile::Fault> NextCall() {
+  return Next(Seam().calls, Seam().faults);
 }
 
 int Fail(int error) {
@@ -174,6 +179,17 @@ std::string FlushFolder(const std::string& folder) {
 
 }  // namespace
 
+SaveFile::ReadResult SaveFile::Read(const std::string& path) {
+  if (auto fault = Next(Seam().reads, Seam().readFaults); fault && fault->error != 0) {
+    ReadResult result;
+    result.status = ReadStatus::Unreadable;
+    result.reason = std::strerror(fault->error);
+    result.error = "read " + path + ": " + result.reason;
+    return result;
+  }
+  return engine::TextFile::Read(path);
+}
+
 std::string SaveFile::Replace(const std::string& path, std::string_view text, Backup backup, Flush flush) {
   const std::string temp = TempPath(path);
   const bool toDisk = flush == Flush::ToDisk;
@@ -187,21 +203,29 @@ std::string SaveFile::Replace(const std::string& path, std::string_view text, Ba
   return toDisk && Seam().flushToDisk ? FlushFolder(FolderOf(path)) : std::string();
 }
 
+std::string SaveFile::MoveAside(const std::string& path, const std::string& to) {
+  if (CallRename(path.c_str(), to.c_str()) != 0) return Failure("rename", path);
+  return Seam().flushToDisk ? FlushFolder(FolderOf(path)) : std::string();
+}
+
 void SaveFile::SetFlushToDisk(bool flush) {
   Seam().flushToDisk = flush;
 }
 
-SaveFile::FaultInjection::FaultInjection(std::vector<Fault> faults) {
+SaveFile::FaultInjection::FaultInjection(std::vector<Fault> faults, std::vector<Fault> readFaults) {
   SeamState& seam = Seam();
   seam.active = true;
   seam.faults = std::move(faults);
   seam.calls = 0;
+  seam.readFaults = std::move(readFaults);
+  seam.reads = 0;
 }
 
 SaveFile::FaultInjection::~FaultInjection() {
   SeamState& seam = Seam();
   seam.active = false;
   seam.faults.clear();
+  seam.readFaults.clear();
 }
 
 int SaveFile::FaultInjection::Calls() const {

@@ -19,7 +19,7 @@ class SaveFile {
   using ReadResult = engine::TextFile::Result;
 
   // Regular files only, up to engine::TextFile::kMaxBytes.
-  static ReadResult Read(const std::string& path) { return engine::TextFile::Read(path); }
+  static ReadResult Read(const std::string& path);
 
   // Whether the file now at the path becomes the backup: only a file known to be a whole save does,
   // so that a damaged save never takes the place of the whole one kept before it.
@@ -32,6 +32,10 @@ class SaveFile {
   static std::string Replace(const std::string& path, std::string_view text,
                              Backup backup = Backup::KeepCurrent, Flush flush = Flush::ToDisk);
 
+  // Renames the file at `path` to `to`, a name beside it no file has, and flushes the folder: how a save
+  // file that cannot be read is kept while saving goes on. Empty on success, otherwise what failed.
+  static std::string MoveAside(const std::string& path, const std::string& to);
+
   static std::string BackupPath(const std::string& path) { return path + ".bak"; }
   static std::string TempPath(const std::string& path) { return path + ".tmp"; }
 
@@ -41,13 +45,15 @@ class SaveFile {
   // Test seam: every call the layer makes to the file system while replacing (open, write, fsync,
   // close, unlink, link, rename) is counted from 1 on this thread; a planned fault makes the call with
   // that number fail with `error`, or, when `error` is 0 and the call is a write, write only half.
+  // Reads of a save file are counted apart, from 1: a planned read fault makes that read fail with
+  // `error`, as a disk does for a moment (EIO) while every other read succeeds.
   struct Fault {
     int call = 0;
     int error = 0;
   };
   class FaultInjection {
    public:
-    explicit FaultInjection(std::vector<Fault> faults = {});
+    explicit FaultInjection(std::vector<Fault> faults = {}, std::vector<Fault> readFaults = {});
     ~FaultInjection();
     FaultInjection(const FaultInjection&) = delete;
     FaultInjection& operator=(const FaultInjection&) = delete;

@@ -55,7 +55,8 @@ TEST(GameFlow, AFirstStartShowsNightOneAndPlayRunsTheCutSceneThenOpensNightOneBe
   ASSERT_FALSE(std::filesystem::exists(dir / "data.json"));
   GameWorld game(dir);
   EXPECT_EQ(game.Scene(), "BaseMenu");
-  EXPECT_TRUE(game.Logged("LoadFromFile -> File not found!"));
+  EXPECT_TRUE(game.Logged("LoadFromFile -> No save file yet; the first save writes "));
+  EXPECT_FALSE(game.Logged("Error")) << "a first start finds nothing wrong";
   EXPECT_EQ(game.TextOf("NightLabel"), "Night 1");
 
   ASSERT_TRUE(game.actions.Play());
@@ -163,11 +164,31 @@ TEST(GameFlow, ASaveFileThatCannotBeReadIsLeftAloneAndThePlayerIsToldAtTheStart)
     game.Advance(0.1);
     ASSERT_TRUE(game.Look().ScreenUp("SaveNotice"));
     EXPECT_EQ(game.TextOf("SaveNoticeLine"),
-              "The save file cannot be read, so the game leaves it as it is and does not save.");
+              "The save file cannot be read, so it is left as it is and nothing is saved. Start over puts it "
+              "aside.");
     game.world.SendApplicationPause(true);
   }
   EXPECT_TRUE(std::filesystem::is_directory(dir / "data.json" / "inside"));
   EXPECT_FALSE(std::filesystem::exists(dir / "data.json.bak"));
+}
+
+TEST(GameFlow, StartingOverIsTheWayOutOfASaveFileThatCannotBeReadItIsMovedAsideAndSavingGoesOn) {
+  const auto dir = GameWorld::FreshDataDir();
+  std::filesystem::create_directories(dir / "data.json" / "inside");
+  GameWorld game(dir);
+  game.world.wallClock().SetSource([] { return engine::DateTime::FromCivil(2027, 1, 4, 21, 30, 5); }, {});
+  game.Advance(0.5);
+  ASSERT_TRUE(game.actions.StartOver());
+  game.Advance(0.5);
+  ASSERT_TRUE(game.actions.Confirm());
+  EXPECT_TRUE(std::filesystem::is_directory(dir / "data.json.unreadable-20270104-213005" / "inside"));
+  EXPECT_EQ(game.SavedInt("currentNight", 0), 1) << "saved afresh at once";
+  game.Advance(8);
+  EXPECT_FALSE(game.Look().ScreenUp("SaveNotice"));
+  // What changes from then on is saved as it ever was.
+  PlayerPrefsSafeX::SetBool("Effect human", true);
+  game.world.SendApplicationPause(true);
+  EXPECT_EQ(game.SavedInt("Effect human", 0), 1);
 }
 
 TEST(GameFlow, TripsBetweenTheMenuAndANightKeepTheResetHubAsLongAsOneNightsRegistrations) {

@@ -22,8 +22,8 @@ using Core::Key;
 
 namespace {
 
-const std::string kMissing =
-    "{GameLog} => {JSONController} - (<color=red>Error</color>) - LoadFromFile -> File not found!";
+// A first start: nothing is wrong, so the line is no error.
+const std::string kMissing = "{GameLog} => {JSONController} - LoadFromFile -> No save file yet; the first save writes ";
 const std::string kLoadError =
     "{GameLog} => {JSONController} - (<color=red>Error</color>) - LoadFromFile -> ";
 const std::string kSaveError = "{GameLog} => {JSONController} - (<color=red>Error</color>) - Save_JSON -> ";
@@ -42,7 +42,7 @@ class Controller : public ::testing::Test {
 
 TEST_F(Controller, FirstStartWithoutAFileLogsItKeepsTheStoreEmptyAndTheFirstSaveCreatesIt) {
   JSONController& c = w.Open();
-  EXPECT_TRUE(w.Logged(kMissing));
+  EXPECT_TRUE(w.Logged(kMissing + w.SavePath()));
   EXPECT_TRUE(Store().empty());
   EXPECT_EQ(JSONController::singleton().Get(), &c);
   EXPECT_EQ(c.SavePath, w.SavePath());

@@ -10,7 +10,11 @@
 #include <functional>
 #include <optional>
 
+#include "engine/core/DateTime.h"
+#include "engine/services/WallClock.h"
 #include "game/save/JsonSafe.h"
+#include "game/save/PlayerPrefsSafe.h"
+#include "game/save/PrefsSettings.h"
 #include "game/save/SaveFile.h"
 #include "game/save/SaveFileFormat.h"
 #include "tests/game/save/SaveTestSupport.h"
@@ -25,6 +29,12 @@ namespace fs = std::filesystem;
 
 const std::string kWhole = R"([{"key":"night","value":"3"},{"key":"won","value":"1"}])";
 const std::vector<Key> kWholeRecords{{"night", "3"}, {"won", "1"}};
+
+// Night 3 as the game stores it, with its guard record lost: every element is still a key/value record,
+// yet the night reads as night 1.
+const std::vector<Key> kNightWithoutGuard{
+    {PlayerPrefsSafe::StringHash("currentNight"), std::to_string(3 ^ PrefsSettings::kSalt)}};
+const std::string kNightWithoutGuardText = Core::SaveFileFormat::Write(kNightWithoutGuard);
 
 // One kind of save folder: what is at data.json (and its backup) before the game starts.
 struct Folder {
@@ -102,6 +112,27 @@ const Folder kFolders[] = {
      "Skipped 1 entry that is not a key/value record in MAIN",
      true,
      std::nullopt},
+    {"MainLostTheGuardOfItsNight",
+     [](auto& main, auto& backup) {
+       Text(main, kNightWithoutGuardText);
+       Text(backup, kWhole);
+     },
+     kWholeRecords, kNote + "holds preferences that read as their default (currentNight)", true, kWhole},
+    {"MainLostTheGuardOfItsNightAndNoBackup",
+     [](auto& main, auto&) { Text(main, kNightWithoutGuardText); },
+     kNightWithoutGuard,
+     "MAIN holds preferences that read as their default (currentNight), and no whole backup is beside it",
+     true,
+     std::nullopt},
+    {"BackupLostTheGuardOfItsNight",
+     [](auto& main, auto& backup) {
+       Text(main, "[]");
+       Text(backup, kNightWithoutGuardText);
+     },
+     {},
+     "Laod Json",
+     true,
+     kNightWithoutGuardText},
     {"MainDamagedWithABackup",
      [](auto& main, auto& backup) {
        Text(main, R"([{"key":"night","val)");
@@ -150,8 +181,9 @@ const Folder kFolders[] = {
        fs::resize_file(main, engine::TextFile::kMaxBytes + 1);
      },
      {},
-     "Cannot read MAIN: read MAIN: 16777217 bytes, more than the 16777216 bytes a file may have",
-     false,
+     "Cannot read MAIN: read MAIN: 16777217 bytes, more than the 16777216 bytes a file may have; no save is "
+     "that large, so the next save moves it aside",
+     true,
      std::nullopt},
     {"MainNotReadableByThePlayer",
      [](auto& main, auto&) {
@@ -222,16 +254,125 @@ TEST(SaveFileStore, AKeptFileThatIsMovedAwayIsNoLongerKeptAndTheNextSaveWrites) 
   EXPECT_EQ(savetest::ReadText(w.SavePath()), R"([{"key":"played","value":"1"}])");
 }
 
-TEST(SaveFileStore, AKeptFileIsReadAgainByTheNextLoadAndTakenOverOnceItCanBeRead) {
+TEST(SaveFileStore, AKeptFileIsReadAgainOnceItCanBeReadAndTheChangesMadeMeanwhileGoOnTop) {
   savetest::SaveWorld w;
   fs::create_directory(w.SavePath());
   w.Open("First");
   JsonSafe::Safe("played", "1");
+  JsonSafe::Safe("night", "4");
   fs::remove(w.SavePath());
   savetest::WriteText(w.SavePath(), kWhole);
-  w.Open("Second");  // the first scene's unloading save still finds the path taken
-  EXPECT_EQ(JsonSafe::Item::Saving_Str(), kWholeRecords);
+  w.Open("Second");  // the first scene's unloading save reads the file again, and writes
+  const std::vector<Key> merged{{"night", "4"}, {"won", "1"}, {"played", "1"}};
+  EXPECT_EQ(JsonSafe::Item::Saving_Str(), merged);
+  EXPECT_EQ(savetest::ReadText(w.SavePath()), Core::SaveFileFormat::Write(merged));
+  EXPECT_EQ(savetest::ReadText(Core::SaveFile::BackupPath(w.SavePath())), kWhole);
   EXPECT_FALSE(Core::SaveFileStore::KeepsUnreadableFile(w.SavePath()));
+}
+
+// A read of data.json that fails for a moment (an I/O error once) as a night loads, while every other
+// read succeeds: the night's progress reaches the file, and no load throws it away.
+struct ReadFault {
+  const char* name;
+  int failing;     // how many reads of a save file fail, from the night's load on
+  bool nightSaved;  // whether the night's own save writes its progress
+};
+
+void PrintTo(const ReadFault& fault, std::ostream* out) {
+  *out << fault.name;
+}
+
+const ReadFault kReadFaults[] = {
+    {"OnceAsTheNightLoads", 1, true},  // the night takes the backup, and its save reads the file again
+    {"AtTheLoadAndAtTheSavesReadingAgain", 4, false},  // the file and its backup, twice
+    {"AtEveryReadOfTheNightAndTheWayBack", 1000, false},
+};
+
+class SaveReadFault : public ::testing::TestWithParam<ReadFault> {};
+
+TEST_P(SaveReadFault, ASaveReadsTheFileAgainAndALoadNeverDiscardsTheNightsProgress) {
+  const ReadFault& fault = GetParam();
+  savetest::SaveWorld w;
+  savetest::WriteText(w.SavePath(), kWhole);
+  w.Open("Menu");
+  std::vector<Core::SaveFile::Fault> reads;
+  for (int read = 1; read <= fault.failing; ++read) reads.push_back({read, EIO});
+  {
+    Core::SaveFile::FaultInjection faults({}, reads);
+    JSONController& night = w.Open("Night");
+    JsonSafe::Safe("night", "4");  // the night is won
+    night.Save_JSON();
+    EXPECT_EQ(savetest::ReadText(w.SavePath()) != kWhole, fault.nightSaved);
+    EXPECT_EQ(savetest::ReadText(Core::SaveFile::BackupPath(w.SavePath())), kWhole);
+    EXPECT_EQ(JSONController::LastTrouble(), fault.nightSaved ? JSONController::Trouble::None
+                                                              : JSONController::Trouble::UnreadableFileKept);
+    w.Open("Menu");  // the way back saves, then loads
+    w.Open("Menu");  // and again
+  }
+  const std::vector<Key> won{{"night", "4"}, {"won", "1"}};
+  EXPECT_EQ(JsonSafe::Item::Saving_Str(), won);
+  w.controller->Save_JSON();
+  EXPECT_EQ(savetest::ReadText(w.SavePath()), Core::SaveFileFormat::Write(won));
+}
+
+INSTANTIATE_TEST_SUITE_P(SaveFileStore, SaveReadFault, ::testing::ValuesIn(kReadFaults),
+                         [](const ::testing::TestParamInfo<ReadFault>& info) {
+                           return std::string(info.param.name);
+                         });
+
+// The clock a file moved aside takes its name from.
+void StopTheClock(savetest::SaveWorld& w) {
+  w.world.wallClock().SetSource([] { return engine::DateTime::FromCivil(2027, 1, 4, 9, 15, 0); }, {});
+}
+
+TEST(SaveFileStore, StartingOverMovesAFileThatCannotBeReadAsideUnderADatedNameAndSavesAfresh) {
+  savetest::SaveWorld w;
+  StopTheClock(w);
+  const std::string damaged = R"([{"key":"night","val)";
+  savetest::WriteText(w.SavePath(), damaged);
+  savetest::WriteText(w.SavePath() + ".unreadable-20270104-091500", "older");
+  JSONController& controller = w.Open();
+  ASSERT_EQ(JSONController::LastTrouble(), JSONController::Trouble::UnreadableFileKept);
+  JsonSafe::Safe("played", "1");
+  controller.StartAfresh();
+  EXPECT_EQ(savetest::ReadText(w.SavePath() + ".unreadable-20270104-091500-2"), damaged);
+  EXPECT_EQ(savetest::ReadText(w.SavePath() + ".unreadable-20270104-091500"), "older");
+  EXPECT_EQ(savetest::ReadText(w.SavePath()), R"([{"key":"played","value":"1"}])");
+  EXPECT_EQ(JSONController::LastTrouble(), JSONController::Trouble::None);
+  EXPECT_FALSE(Core::SaveFileStore::KeepsUnreadableFile(w.SavePath()));
+  // A file that reads is never moved by starting over.
+  controller.StartAfresh();
+  EXPECT_FALSE(fs::exists(w.SavePath() + ".unreadable-20270104-091500-3"));
+}
+
+TEST(SaveFileStore, AMoveAsideThatFailsLeavesTheFileWhereItIsAndSavesNothing) {
+  savetest::SaveWorld w;
+  StopTheClock(w);
+  const std::string damaged = R"([{"key":"night","val)";
+  savetest::WriteText(w.SavePath(), damaged);
+  JSONController& controller = w.Open();
+  {
+    savetest::FailingDisk disk;
+    controller.StartAfresh();
+  }
+  EXPECT_EQ(savetest::ReadText(w.SavePath()), damaged);
+  EXPECT_TRUE(Core::SaveFileStore::KeepsUnreadableFile(w.SavePath()));
+  EXPECT_EQ(JSONController::LastTrouble(), JSONController::Trouble::UnreadableFileKept);
+}
+
+TEST(SaveFileStore, AFileLargerThanAnySaveIsMovedAsideByTheNextSaveAndSavingGoesOn) {
+  savetest::SaveWorld w;
+  StopTheClock(w);
+  savetest::WriteText(w.SavePath(), "[");
+  fs::resize_file(w.SavePath(), engine::TextFile::kMaxBytes + 1);
+  JSONController& controller = w.Open();
+  JsonSafe::Safe("played", "1");
+  controller.Save_JSON();
+  EXPECT_EQ(fs::file_size(w.SavePath() + ".unreadable-20270104-091500"), engine::TextFile::kMaxBytes + 1);
+  EXPECT_EQ(savetest::ReadText(w.SavePath()), R"([{"key":"played","value":"1"}])");
+  JsonSafe::Safe("played", "2");
+  controller.Save_JSON();
+  EXPECT_EQ(savetest::ReadText(w.SavePath()), R"([{"key":"played","value":"2"}])");
 }
 
 }  // namespace
