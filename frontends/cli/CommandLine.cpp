@@ -20,6 +20,7 @@
 #include "frontends/sim/BotSkill.h"
 #include "frontends/sim/NumberRange.h"
 #include "frontends/sim/Strategy.h"
+#include "frontends/sim/plot/PlotFile.h"
 #include "game/save/KnownPreferences.h"
 #include "scenes/GameBoot.h"
 #include "scenes/NightConfig.h"
@@ -372,8 +373,13 @@ void AddSim(CLI::App& app, Chosen& chosen) {
       ->delimiter(',')
       ->check(CLI::IsMember(EnemyNames()));
   command->add_flag("--json", given->options.json, "The report as JSON instead of text");
-  command->add_option("--plot", given->options.plot,
-                      "Draw the win rates and the deaths into this .svg or .png");
+  // The name is checked before a night is played, not after the whole simulation.
+  command
+      ->add_option("--plot", given->options.plot, "Draw the win rates and the deaths into this .svg or .png")
+      ->check(Check(
+          "FILE.svg|FILE.png",
+          [](const std::string& text) { return PlotFile::Of(text) != PlotFile::Kind::Neither; },
+          "does not end in .svg or .png"));
   command->callback([command, given, bot, &chosen] {
     Choose(chosen, command, [given, bot] {
       SimToolOptions options = given->options;
@@ -493,6 +499,9 @@ std::string FailureLine(const CLI::App* app, const CLI::Error& error) {
 int CommandLine::Run(int argc, char** argv, const WindowSide& window) {
   CLI::App app{"Night Desk: survive the night in the office, from 00 : 01 AM to 06 : 00 AM."};
   app.require_subcommand(0, 1);
+  app.footer(
+      "Environment: NIGHTDESK_DATA_DIR, the save file's folder (as --data-dir); NIGHTDESK_GAME_DATA, the "
+      "game's data folder (nights, texts, pictures and sounds) in place of the one it was built with.");
   app.failure_message(FailureLine);
   Chosen chosen;
   WindowOptions game;

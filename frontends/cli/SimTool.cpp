@@ -25,10 +25,7 @@ namespace {
 
 // nightdesk-plot reads the report on its standard input; its libraries (Cairo, and X11 under it) are
 // loaded by it alone, never by the headless tools.
-std::string DrawPlot(const std::string& report, const std::string& out) {
-  std::string error;
-  const std::string program = SiblingProgram::Path("nightdesk-plot", error);
-  if (program.empty()) return error;
+std::string DrawPlot(const std::string& program, const std::string& report, const std::string& out) {
   int pipeEnds[2];
   if (pipe(pipeEnds) != 0) return std::string("pipe: ") + std::strerror(errno);
   posix_spawn_file_actions_t actions;
@@ -70,6 +67,16 @@ std::string DrawPlot(const std::string& report, const std::string& out) {
 }  // namespace
 
 int SimTool::Run(const SimToolOptions& options) {
+  // Whether a plot can be drawn at all is known before the nights are played.
+  std::string plotter;
+  if (!options.plot.empty()) {
+    std::string error;
+    plotter = SiblingProgram::Path("nightdesk-plot", error);
+    if (plotter.empty()) {
+      std::cerr << "nightdesk sim: " << error << "\n";
+      return 1;
+    }
+  }
   const auto start = std::chrono::steady_clock::now();
   std::vector<SimNight> nights;
   try {
@@ -89,7 +96,7 @@ int SimTool::Run(const SimToolOptions& options) {
                              SimRunner::Jobs(options.sim));
   }
   if (options.plot.empty()) return 0;
-  if (const std::string error = DrawPlot(report.dump(), options.plot); !error.empty()) {
+  if (const std::string error = DrawPlot(plotter, report.dump(), options.plot); !error.empty()) {
     std::cerr << "nightdesk sim: " << error << "\n";
     return 1;
   }

@@ -16,6 +16,8 @@
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
+#include "frontends/sim/plot/PlotFile.h"
+
 namespace {
 
 constexpr double kWidth = 1200, kHeight = 520;
@@ -68,39 +70,91 @@ struct Data {
   std::map<std::pair<std::string, int>, Entry> entries;
 };
 
-Entry EntryOf(const nlohmann::json& entry) {
-  Entry e;
-  e.played = std::max(1, entry.value("played", 1));
-  e.winRate = entry.value("winRate", 0.0);
-  const nlohmann::json interval = entry.value("winInterval95", nlohmann::json::array({0.0, 0.0}));
-  if (interval.size() == 2) {
-    e.winLow = interval[0].get<double>();
-    e.winHigh = interval[1].get<double>();
+// A refusal of entry `index` (from 1) of the report: "entry 2: played is not a whole number from 1".
+std::string Refusal(std::size_t index, std::string_view field, std::string_view what) {
+  return fmt::format("entry {}: {} is not {}", index, field, what);
+}
+
+// The entry's field as a number within [low, high] (a whole one when `whole`); not-a-number never is.
+std::optional<double> NumberOf(const nlohmann::json& entry, const char* field, double low, double high,
+                               bool whole = false) {
+  const auto found = entry.find(field);
+  if (found == entry.end() || !found->is_number() || (whole && !found->is_number_integer())) return std::nullopt;
+  const double value = found->get<double>();
+  if (!(value >= low && value <= high)) return std::nullopt;
+  return value;
+}
+
+// One entry as `nightdesk sim --json` writes it, or why it is not one. Every number is checked against
+// the others (won of played, the interval around the rate, deaths of the nights lost), so that a chart
+// is never drawn from a report that cannot be.
+std::string EntryOf(const nlohmann::json& entry, std::size_t index, int& night, std::string& bot, Entry& e) {
+  if (!entry.is_object()) return fmt::format("entry {} is not an object", index);
+  const std::optional<double> nightNumber = NumberOf(entry, "night", 1, 1000, true);
+  if (!nightNumber) return Refusal(index, "night", "a night number from 1");
+  night = static_cast<int>(*nightNumber);
+  const auto name = entry.find("bot");
+  if (name == entry.end() || !name->is_string() || name->get<std::string>().empty())
+    return Refusal(index, "bot", "a bot's name");
+  bot = name->get<std::string>();
+  const std::optional<double> played = NumberOf(entry, "played", 1, 1e12, true);
+  if (!played) return Refusal(index, "played", "a whole number from 1");
+  e.played = *played;
+  const std::optional<double> won = NumberOf(entry, "won", 0, *played, true);
+  if (!won) return Refusal(index, "won", fmt::format("a whole number from 0 to the {} played", *played));
+  const std::optional<double> rate = NumberOf(entry, "winRate", 0, 1);
+  if (!rate) return Refusal(index, "winRate", "a share from 0 to 1");
+  e.winRate = *rate;
+  const auto interval = entry.find("winInterval95");
+  if (interval == entry.end() || !interval->is_array() || interval->size() != 2 || !(*interval)[0].is_number() ||
+      !(*interval)[1].is_number())
+    return Refusal(index, "winInterval95", "two shares [low, high]");
+  e.winLow = (*interval)[0].get<double>();
+  e.winHigh = (*interval)[1].get<double>();
+  // The interval's ends are computed apart from the rate: at 0 % or 100 % they meet it within rounding.
+  constexpr double kRounding = 1e-9;
+  if (!(0 <= e.winLow && e.winLow <= e.winRate + kRounding && e.winRate <= e.winHigh + kRounding &&
+        e.winHigh <= 1))
+    return Refusal(index, "winInterval95", "two shares with the win rate between them");
+  const auto deaths = entry.find("deaths");
+  if (deaths == entry.end() || !deaths->is_object())
+    return Refusal(index, "deaths", "the nights lost by killer");
+  double lost = 0;
+  for (const auto& [killer, count] : deaths->items()) {
+    if (!count.is_number_integer() || count.get<double>() < 0)
+      return Refusal(index, "deaths of " + killer, "a whole number from 0");
+    e.deaths[killer] = count.get<double>();
+    lost += count.get<double>();
   }
-  if (entry.contains("deaths") && entry["deaths"].is_object()) {
-    for (const auto& [killer, count] : entry["deaths"].items()) e.deaths[killer] = count.get<double>();
-  }
-  return e;
+  if (lost > *played - *won)
+    return Refusal(index, "deaths", fmt::format("at most the {} nights lost", *played - *won));
+  return {};
 }
 
 // The report read into what the panels draw, before anything is drawn; null, with `problem` saying why,
 // for JSON of another shape (a report written by hand, say).
 std::optional<Data> Read(const nlohmann::json& report, std::string& problem) {
-  Data data;
-  try {
-    for (const nlohmann::json& entry : report) {
-      const int night = entry.value("night", 0);
-      const std::string bot = entry.value("bot", std::string("?"));
-      if (std::find(data.nights.begin(), data.nights.end(), night) == data.nights.end())
-        data.nights.push_back(night);
-      if (std::find(data.bots.begin(), data.bots.end(), bot) == data.bots.end()) data.bots.push_back(bot);
-      Entry e = EntryOf(entry);
-      for (const auto& [killer, count] : e.deaths) data.killers.insert(killer);
-      data.entries[{bot, night}] = std::move(e);
-    }
-  } catch (const nlohmann::json::exception& error) {
-    problem = error.what();
+  if (!report.is_array() || report.empty()) {
+    problem = "it holds no nights";
     return std::nullopt;
+  }
+  Data data;
+  std::size_t index = 0;
+  for (const nlohmann::json& entry : report) {
+    int night = 0;
+    std::string bot;
+    Entry e;
+    problem = EntryOf(entry, ++index, night, bot, e);
+    if (!problem.empty()) return std::nullopt;
+    if (data.entries.contains({bot, night})) {
+      problem = fmt::format("entry {}: night {} of bot {} is given twice", index, night, bot);
+      return std::nullopt;
+    }
+    if (std::find(data.nights.begin(), data.nights.end(), night) == data.nights.end())
+      data.nights.push_back(night);
+    if (std::find(data.bots.begin(), data.bots.end(), bot) == data.bots.end()) data.bots.push_back(bot);
+    for (const auto& [killer, count] : e.deaths) data.killers.insert(killer);
+    data.entries[{bot, night}] = std::move(e);
   }
   std::sort(data.nights.begin(), data.nights.end());
   return data;
@@ -221,15 +275,27 @@ void Deaths(cairo_t* cr, const Data& data) {
   }
 }
 
-bool EndsWith(const std::string& text, std::string_view end) {
-  return text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
-}
-
 }  // namespace
 
+bool SimPlot::ReadReport(std::FILE* in, std::string& text, std::size_t maxBytes) {
+  char buffer[65536];
+  for (;;) {
+    const std::size_t n = std::fread(buffer, 1, sizeof buffer, in);
+    if (text.size() + n > maxBytes) return false;
+    text.append(buffer, n);
+    if (n < sizeof buffer) return !std::ferror(in);
+  }
+}
+
+std::string SimPlot::Check(const nlohmann::json& report) {
+  std::string problem;
+  return Read(report, problem) ? std::string() : "the report is not a simulation's: " + problem;
+}
+
 std::string SimPlot::Draw(const nlohmann::json& report, const std::string& path) {
-  const bool svg = EndsWith(path, ".svg");
-  if (!svg && !EndsWith(path, ".png")) return "the plot's file must end in .svg or .png: " + path;
+  const PlotFile::Kind kind = PlotFile::Of(path);
+  if (kind == PlotFile::Kind::Neither) return "the plot's file must end in .svg or .png: " + path;
+  const bool svg = kind == PlotFile::Kind::Svg;
   std::string problem;
   const std::optional<Data> read = Read(report, problem);
   if (!read) return "the report is not a simulation's: " + problem;
