@@ -304,13 +304,24 @@ NightConfigResult ReadNightConfig(const nlohmann::json& document, std::string_vi
 }
 
 NightConfigResult ReadNightConfigText(std::string_view text, std::string_view night) {
-  const engine::JsonText::Result document = engine::JsonText::Parse(text);
+  using engine::JsonText;
+  const JsonText::Result document = JsonText::Parse(text, JsonText::kMaxDepth, JsonText::Keys::Unique);
   if (!document.ok()) {
     NightConfigResult out;
-    out.errors.push_back(
-        document.problem == engine::JsonText::Problem::TooDeep
-            ? fmt::format("nights.json: {}: the file holds {}", night, document.detail)
-            : fmt::format("nights.json: {}: the file is not valid JSON ({})", night, document.detail));
+    switch (document.problem) {
+      case JsonText::Problem::TooDeep:
+        out.errors.push_back(fmt::format("nights.json: {}: the file holds {}", night, document.detail));
+        break;
+      case JsonText::Problem::KeyTwice:
+        out.errors.push_back(fmt::format("nights.json: {}: the file gives {}; which one is meant is unclear",
+                                         night, document.detail));
+        break;
+      case JsonText::Problem::NotJson:
+      case JsonText::Problem::None:
+        out.errors.push_back(
+            fmt::format("nights.json: {}: the file is not valid JSON ({})", night, document.detail));
+        break;
+    }
     return out;
   }
   return ReadNightConfig(document.value, night);

@@ -1,6 +1,10 @@
 // Parses JSON text a user may have edited: never throws, says why it failed, and limits nesting.
 #include "engine/services/JsonText.h"
 
+#include <functional>
+#include <set>
+#include <vector>
+
 #include <fmt/format.h>
 
 namespace engine {
@@ -31,9 +35,43 @@ bool NestsAtMost(std::string_view text, int maxDepth) {
   return true;
 }
 
+// The keys of every object open at this point of a parse, to find one given twice; the last key of
+// each names where in the text that is.
+class KeyWatch {
+ public:
+  bool operator()(int, nlohmann::json::parse_event_t event, nlohmann::json& parsed) {
+    using Event = nlohmann::json::parse_event_t;
+    if (event == Event::object_start) {
+      open_.emplace_back();
+    } else if (event == Event::object_end) {
+      open_.pop_back();
+    } else if (event == Event::key && twice_.empty()) {
+      Object& object = open_.back();
+      object.last = parsed.get<std::string>();
+      if (!object.keys.insert(object.last).second) twice_ = Where();
+    }
+    return true;
+  }
+  // Empty, or "\"Speed\" twice in Night1.Varnok".
+  const std::string& Twice() const { return twice_; }
+
+ private:
+  struct Object {
+    std::set<std::string> keys;
+    std::string last;
+  };
+  std::string Where() const {
+    std::string path;
+    for (std::size_t i = 0; i + 1 < open_.size(); ++i) path += (path.empty() ? "" : ".") + open_[i].last;
+    return fmt::format("\"{}\" twice in {}", open_.back().last, path.empty() ? "the outermost object" : path);
+  }
+  std::vector<Object> open_;
+  std::string twice_;
+};
+
 }  // namespace
 
-JsonText::Result JsonText::Parse(std::string_view text, int maxDepth) {
+JsonText::Result JsonText::Parse(std::string_view text, int maxDepth, Keys keys) {
   Result result;
   if (!NestsAtMost(text, maxDepth)) {
     result.problem = Problem::TooDeep;
@@ -41,7 +79,17 @@ JsonText::Result JsonText::Parse(std::string_view text, int maxDepth) {
     return result;
   }
   try {
-    result.value = nlohmann::json::parse(text);
+    if (keys == Keys::Unique) {
+      KeyWatch watch;
+      result.value = nlohmann::json::parse(text, std::ref(watch));
+      if (!watch.Twice().empty()) {
+        result.value = nullptr;
+        result.problem = Problem::KeyTwice;
+        result.detail = watch.Twice();
+      }
+    } else {
+      result.value = nlohmann::json::parse(text);
+    }
   } catch (const nlohmann::json::exception& error) {
     result.value = nullptr;
     result.problem = Problem::NotJson;

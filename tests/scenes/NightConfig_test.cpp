@@ -185,6 +185,11 @@ TEST(NightConfig, AMissingNightOrBrokenFileIsOneErrorNamingTheNight) {
       testing::StartsWith("nights.json: Night2: the file is not valid JSON (parse error at line 1, "));
   EXPECT_EQ(ReadNightConfigText("[1, 2]", "Night2").errors.at(0),
             "nights.json: Night2: the file must hold an object of nights");
+  EXPECT_EQ(ReadNightConfigText(R"({"Night1": {"Varnok": {"a": 1, "b": 2, "a": 3}}})", "Night2").errors.at(0),
+            "nights.json: Night2: the file gives \"a\" twice in Night1.Varnok; which one is meant is unclear");
+  EXPECT_EQ(ReadNightConfigText(R"({"Night1": {}, "Night1": {}})", "Night1").errors.at(0),
+            "nights.json: Night1: the file gives \"Night1\" twice in the outermost object; which one is meant "
+            "is unclear");
   const NightConfigResult missing = LoadNightConfig("/nonexistent-folder", "Night1");
   ASSERT_EQ(missing.errors.size(), 1u);
   EXPECT_NE(missing.errors[0].find("Night1: cannot read /nonexistent-folder/nights.json"), std::string::npos);

@@ -5,6 +5,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 namespace engine {
 namespace {
 
@@ -40,6 +42,22 @@ INSTANTIATE_TEST_SUITE_P(
              JsonText::Problem::TooDeep},
         Case{"NotJson", "[1,", JsonText::Problem::NotJson}, Case{"Empty", "", JsonText::Problem::NotJson}),
     [](const ::testing::TestParamInfo<Case>& info) { return std::string(info.param.name); });
+
+TEST(JsonText, AKeyGivenTwiceInOneObjectIsRefusedWhereKeysMustBeUniqueAndSaysWhere) {
+  using Keys = JsonText::Keys;
+  for (const auto& [text, keys, detail] : {
+           std::tuple{R"({"a":1,"a":2})", Keys::LastCounts, ""},
+           std::tuple{R"({"a":1,"a":2})", Keys::Unique, R"("a" twice in the outermost object)"},
+           std::tuple{R"({"a":{"b":1},"c":{"b":2}})", Keys::Unique, ""},  // one key in each of two objects
+           std::tuple{R"({"a":[{"b":1,"b":1}]})", Keys::Unique, R"("b" twice in a)"},
+           std::tuple{R"({"n":{"x":{"y":0},"y":1,"y":2}})", Keys::Unique, R"("y" twice in n)"},
+       }) {
+    const JsonText::Result result = JsonText::Parse(text, JsonText::kMaxDepth, keys);
+    EXPECT_EQ(result.detail, detail) << text;
+    EXPECT_EQ(result.problem, *detail ? JsonText::Problem::KeyTwice : JsonText::Problem::None) << text;
+    if (*detail) EXPECT_TRUE(result.value.is_null()) << text;
+  }
+}
 
 TEST(JsonText, AParseErrorSaysWhereAndWhatInTheParsersWords) {
   const JsonText::Result result = JsonText::Parse("[1,\n x]");
