@@ -67,6 +67,11 @@ std::string Edited(const std::vector<Key>& records) {
   return names;
 }
 
+// Whether Examine looked at this file's preferences through the store, which holds its records after.
+bool LookedAt(const Found& file) {
+  return file.kind == Found::Kind::Whole || file.kind == Found::Kind::Edited;
+}
+
 Found Examine(const std::string& path) {
   const SaveFile::ReadResult file = SaveFile::Read(path);
   Found found;
@@ -152,8 +157,9 @@ const Found* LoadMain(const Found& main, const std::string& path, SaveFileStore:
       result = Result::Loaded;
       return &main;
     case Kind::Missing:
-      // A first start: nothing is wrong.
-      SaveLog::Info(kLoadNote + "No save file yet; the first save writes " + path);
+      // A first start: nothing is wrong. The line names no folder, so that runs in folders of their own
+      // log alike.
+      SaveLog::Info(kLoadNote + "No save file yet; the first save writes it");
       result = Result::Missing;
       return nullptr;
     case Kind::Blank:
@@ -221,10 +227,12 @@ SaveFileStore::LoadResult SaveFileStore::Load(const std::string& path) {
   state.keep = false;
   LoadResult result = LoadResult::Loaded;
   const Found* taken = &main;
+  const Found* inStore = LookedAt(main) ? &main : nullptr;
   Found backup;
   if (!state.whole) {
     const std::string backupPath = SaveFile::BackupPath(path);
     backup = Examine(backupPath);
+    if (LookedAt(backup)) inStore = &backup;
     // Text that is not a save may be the player's progress damaged by hand; with a whole backup beside
     // it, the backup is the progress. What cannot be read at all is unknown, and always kept.
     state.keep = main.kind == Found::Kind::Unreadable ||
@@ -243,7 +251,7 @@ SaveFileStore::LoadResult SaveFileStore::Load(const std::string& path) {
     JsonSafe::Item::Restore(std::move(store), unsaved);
     return result;
   }
-  JsonSafe::Item::Replace(taken->records);
+  if (taken != inStore) JsonSafe::Item::Replace(taken->records);
   if (unsaved) {
     SaveLog::Info(kLoadNote + "The changes made while " + path +
                   " could not be read are kept on top of what it holds; the next save writes them");

@@ -55,7 +55,7 @@ TEST(GameFlow, AFirstStartShowsNightOneAndPlayRunsTheCutSceneThenOpensNightOneBe
   ASSERT_FALSE(std::filesystem::exists(dir / "data.json"));
   GameWorld game(dir);
   EXPECT_EQ(game.Scene(), "BaseMenu");
-  EXPECT_TRUE(game.Logged("LoadFromFile -> No save file yet; the first save writes "));
+  EXPECT_TRUE(game.Logged("LoadFromFile -> No save file yet; the first save writes it"));
   EXPECT_FALSE(game.Logged("Error")) << "a first start finds nothing wrong";
   EXPECT_EQ(game.TextOf("NightLabel"), "Night 1");
 

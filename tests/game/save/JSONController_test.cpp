@@ -23,7 +23,8 @@ using Core::Key;
 namespace {
 
 // A first start: nothing is wrong, so the line is no error.
-const std::string kMissing = "{GameLog} => {JSONController} - LoadFromFile -> No save file yet; the first save writes ";
+const std::string kMissing =
+    "{GameLog} => {JSONController} - LoadFromFile -> No save file yet; the first save writes it";
 const std::string kLoadError =
     "{GameLog} => {JSONController} - (<color=red>Error</color>) - LoadFromFile -> ";
 const std::string kSaveError = "{GameLog} => {JSONController} - (<color=red>Error</color>) - Save_JSON -> ";
@@ -42,7 +43,7 @@ class Controller : public ::testing::Test {
 
 TEST_F(Controller, FirstStartWithoutAFileLogsItKeepsTheStoreEmptyAndTheFirstSaveCreatesIt) {
   JSONController& c = w.Open();
-  EXPECT_TRUE(w.Logged(kMissing + w.SavePath()));
+  EXPECT_TRUE(w.Logged(kMissing));
   EXPECT_TRUE(Store().empty());
   EXPECT_EQ(JSONController::singleton().Get(), &c);
   EXPECT_EQ(c.SavePath, w.SavePath());
