@@ -129,9 +129,10 @@ std::string WriteFlushed(const std::string& path, std::string_view text, bool fl
   return error;
 }
 
-// Filesystems without hard links get the backup as a copy, written the same safe way.
+// Filesystems without hard links get the backup as a copy, written the same safe way. Its read is part of
+// the replacement, not a load's read of the file, which the seam counts alone.
 std::string CopyBackup(const std::string& path, const std::string& backup) {
-  SaveFile::ReadResult old = SaveFile::Read(path);
+  SaveFile::ReadResult old = engine::TextFile::Read(path);
   if (old.status != SaveFile::ReadStatus::Ok) return old.error;
   const std::string temp = SaveFile::TempPath(backup);
   std::string error = WriteFlushed(temp, old.text);

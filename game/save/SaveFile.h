@@ -45,8 +45,8 @@ class SaveFile {
   // Test seam: every call the layer makes to the file system while replacing (open, write, fsync,
   // close, unlink, link, rename) is counted from 1 on this thread; a planned fault makes the call with
   // that number fail with `error`, or, when `error` is 0 and the call is a write, write only half.
-  // Reads of a save file are counted apart, from 1: a planned read fault makes that read fail with
-  // `error`, as a disk does for a moment (EIO) while every other read succeeds.
+  // A load's reads of a save file (Read) are counted apart, from 1: a planned read fault makes that read
+  // fail with `error`, as a disk does for a moment (EIO) while every other read succeeds.
   struct Fault {
     int call = 0;
     int error = 0;
