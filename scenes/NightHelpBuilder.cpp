@@ -31,16 +31,14 @@ constexpr const char* kTipTerms[] = {"Tip/Monitor", "Tip/Cameras", "Tip/Lamp", "
 constexpr engine::Color kTipColor{0.08f, 0.1f, 0.14f, 0.94f};
 constexpr engine::Color kHowToColor{0.03f, 0.03f, 0.04f, 1};
 
-// A tip's panel: the words, and the button that dismisses it. Top right, above the camera map and clear
+// A tip's panel, hidden, with the button that dismisses it. Top right, above the camera map and clear
 // of the feed's picture, of the buttons along the bottom and of the dark corner on the left where the
-// lamp's tip points (a left-handed player gets it on the left, as the map).
-GameObject& TipPanel(NightParts& parts, GameObject& holder, std::size_t index, NightTips& tips) {
-  GameObject& panel =
-      UiKit::Panel(holder, std::string("Tip") + std::to_string(index),
-                   {{1, 0}, {1, 0}, {-20, 128}, {336, 248}}, "", kTipColor, NightParts::kTipLayer);
-  panel.AddComponent<present::ScreenMark>(present::Screen::Tip);
-  UiKit::Label(panel, "TipText", kTipTerms[index], {{0, 0}, {0, 0}, {14, 8}, {308, 124}}, 22,
-               engine::UiRect::Align::Left);
+// lamp's tip points (a left-handed player gets it on the left, as the map). The caller adds the words.
+GameObject& TipFrame(NightParts& parts, GameObject& holder, const std::string& name, present::EnemyKind about,
+                     NightTips& tips) {
+  GameObject& panel = UiKit::Panel(holder, name, {{1, 0}, {1, 0}, {-20, 128}, {336, 248}}, "", kTipColor,
+                                   NightParts::kTipLayer);
+  panel.AddComponent<present::ScreenMark>(present::Screen::Tip, about);
   engine::Button& gotIt = UiKit::MakeButton(panel, "TipButton", "Tip/GotIt",
                                             {{1, 1}, {1, 1}, {-12, -12}, {180, 96}}, NightParts::kTipLayer);
   gotIt.onClick.AddListener(&tips, &NightTips::Dismiss);
@@ -50,27 +48,27 @@ GameObject& TipPanel(NightParts& parts, GameObject& holder, std::size_t index, N
   return panel;
 }
 
+// One of night 1's teaching tips: its words.
+GameObject& TipPanel(NightParts& parts, GameObject& holder, std::size_t index, NightTips& tips) {
+  GameObject& panel =
+      TipFrame(parts, holder, std::string("Tip") + std::to_string(index), present::EnemyKind::None, tips);
+  UiKit::Label(panel, "TipText", kTipTerms[index], {{0, 0}, {0, 0}, {14, 8}, {308, 124}}, 22,
+               engine::UiRect::Align::Left);
+  return panel;
+}
+
 // An enemy's tip, in the teaching tips' place: its picture, its name, and in a few words who it is and
 // what drives it off (the term "Tip/Enemy/<key>"); the how-to page has the rest.
 GameObject& EnemyTipPanel(NightParts& parts, GameObject& holder, const FactPages::Entry& entry,
                           NightTips& tips) {
-  GameObject& panel =
-      UiKit::Panel(holder, std::string("Tip") + entry.key, {{1, 0}, {1, 0}, {-20, 128}, {336, 248}}, "",
-                   kTipColor, NightParts::kTipLayer);
-  panel.AddComponent<present::ScreenMark>(present::Screen::Tip, entry.kind);
+  GameObject& panel = TipFrame(parts, holder, std::string("Tip") + entry.key, entry.kind, tips);
   UiKit::Panel(panel, "TipPicture", {{0, 0}, {0, 0}, {14, 12}, {84, 104}},
                "Portrait/" + std::string(present::NameOf(entry.kind)), engine::Color::White(), 1);
-  UiKit::Label(panel, "TipName", std::string("Extras/") + entry.key + "/Name", {{0, 0}, {0, 0}, {110, 8}, {212, 36}},
-               22, engine::UiRect::Align::Left)
+  UiKit::Label(panel, "TipName", std::string("Extras/") + entry.key + "/Name",
+               {{0, 0}, {0, 0}, {110, 8}, {212, 36}}, 22, engine::UiRect::Align::Left)
       .color = UiKit::kAccentTextColor;
-  UiKit::Label(panel, "TipText", std::string("Tip/Enemy/") + entry.key, {{0, 0}, {0, 0}, {110, 44}, {212, 92}}, 18,
-               engine::UiRect::Align::Left);
-  engine::Button& gotIt = UiKit::MakeButton(panel, "TipButton", "Tip/GotIt",
-                                            {{1, 1}, {1, 1}, {-12, -12}, {180, 96}}, NightParts::kTipLayer);
-  gotIt.onClick.AddListener(&tips, &NightTips::Dismiss);
-  parts.controls->AddButton("dismiss", gotIt);
-  parts.mirrored.push_back(panel.GetComponent<engine::UiRect>());
-  panel.SetActive(false);
+  UiKit::Label(panel, "TipText", std::string("Tip/Enemy/") + entry.key, {{0, 0}, {0, 0}, {110, 44}, {212, 92}},
+               18, engine::UiRect::Align::Left);
   return panel;
 }
 
