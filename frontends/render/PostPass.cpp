@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstddef>
 
+#include "engine/math/Hash.h"
 #include "frontends/render/Glsl.h"
 
 namespace render {
@@ -50,10 +51,7 @@ void main() {
 )";
 
 float Rand(std::uint64_t a, std::uint64_t b) {
-  std::uint64_t h = a * 0x9E3779B97F4A7C15ull ^ (b + 0x632BE59BD9B4E019ull) * 0xBF58476D1CE4E5B9ull;
-  h ^= h >> 31;
-  h *= 0x94D049BB133111EBull;
-  h ^= h >> 29;
+  const std::uint64_t h = engine::MixHash(a, b + 0x632BE59BD9B4E019ull);
   return static_cast<float>(h % 100000) / 100000.0f;
 }
 
