@@ -112,7 +112,7 @@ FigureModels::Loaded* FigureModels::Find(Gpu& gpu, EnemyKind kind) {
     }
     auto loaded = std::make_unique<Loaded>();
     loaded->model = std::move(*model);
-    loaded->gpu = std::make_unique<GpuModel>(gpu, loaded->model);
+    loaded->gpu = std::make_unique<GpuModel>(gpu, loaded->model, textureSide_);
     loaded->head = loaded->model.NodeNamed("Head");
     if (loaded->head >= 0) loaded->face = FaceInHead(loaded->model, loaded->head);
     models_[i] = std::move(loaded);
@@ -173,6 +173,13 @@ std::optional<glm::vec3> FigureModels::FaceOf(Gpu& gpu, const present::Figure& f
   if (!loaded || loaded->head < 0) return std::nullopt;
   Pose(*loaded, figure, seconds);
   return glm::vec3(pose_.World(loaded->head) * glm::vec4(loaded->face, 1.0f));
+}
+
+void FigureModels::UseTextureSide(int side) {
+  if (side == textureSide_) return;
+  textureSide_ = side;
+  for (auto& loaded : models_) loaded.reset();
+  tried_.fill(false);
 }
 
 std::size_t FigureModels::TextureBytes() const {

@@ -52,6 +52,10 @@ class FigureModels {
   // a still aim at; none without a model or a Head.
   std::optional<glm::vec3> FaceOf(Gpu& gpu, const present::Figure& figure, double seconds);
 
+  // The longest side the models' textures keep (RenderQuality::figureTextureSide); a change reads them
+  // all again, as frames next show them.
+  void UseTextureSide(int side);
+
   // Texture memory the models read so far hold.
   std::size_t TextureBytes() const;
 
@@ -78,6 +82,7 @@ class FigureModels {
   std::string folder_;
   std::array<std::unique_ptr<Loaded>, present::kEnemyKindCount> models_;
   std::array<bool, present::kEnemyKindCount> tried_{};
+  int textureSide_ = 1 << 16;
   ModelPose pose_;
   ModelShading shading_;
 };

@@ -8,7 +8,7 @@
 namespace render {
 
 RenderQuality RenderQuality::For(int level) {
-  if (level <= 0) return {0.5f, 540, 0, 1, 320, 180, false, 0.0f, 16};
+  if (level <= 0) return {0.5f, 540, 0, 1, 320, 180, false, 0.0f, 16, 256};
   if (level == 1) return {0.75f, 720, 256, 4, 480, 270, true, 0.12f, 32};
   return {1.0f, 1080, 512, 8, 640, 360, true, 0.18f, 64};
 }

@@ -19,6 +19,9 @@ struct RenderQuality {
   bool scanLines = true;
   float grain = 0.18f;  // of the moving grain over the feed
   int glitchBands = 64;
+  // The longest side a figure's textures keep on the GPU: a larger one is halved until it fits (six
+  // visitors' colour maps at 512 would take a phone's texture memory at Low).
+  int figureTextureSide = 4096;
 
   struct Size {
     int width = 0, height = 0;

@@ -116,9 +116,10 @@ bool Renderer::LooksLikeLast(const present::Frame& frame) const {
 void Renderer::Draw(const present::Frame& frame, const Target& target) {
   Passes& p = *passes_;
   p.gpu.BeginFrame();
-  // A killer drawn from its model lunges at the eye as its Head leads it.
-  const present::Frame& office = p.lunge.Framed(p.gpu, p.figures, frame);
   const RenderQuality quality = RenderQuality::For(frame.quality);
+  p.figures.UseTextureSide(quality.figureTextureSide);
+  // A killer drawn from its model lunges at the eye as its face leads it.
+  const present::Frame& office = p.lunge.Framed(p.gpu, p.figures, frame);
   // The room at the quality's own resolution, the widgets always at the target's: a smaller room is
   // drawn apart and stretched over the target before the widgets go on top of it.
   const RenderQuality::Size room = quality.SceneSize(target.width, target.height);

@@ -1,6 +1,7 @@
 // Interleaved vertices as the model keeps them; 16-bit indices where the primitive is small enough.
 #include "frontends/render/model/GpuModel.h"
 
+#include <algorithm>
 #include <cstdint>
 
 namespace render {
@@ -44,14 +45,40 @@ GpuModel::Primitive Upload(Gpu& gpu, const ModelPrimitive& in) {
   return out;
 }
 
+// Half the image each way, each pixel the mean of the four it covers (an odd last row or column is
+// dropped).
+ModelImage Halved(const ModelImage& in) {
+  ModelImage out;
+  out.name = in.name;
+  out.width = std::max(1, in.width / 2);
+  out.height = std::max(1, in.height / 2);
+  out.rgba.resize(static_cast<std::size_t>(out.width) * static_cast<std::size_t>(out.height) * 4);
+  const auto at = [&](int x, int y, int c) {
+    x = std::min(x, in.width - 1);
+    y = std::min(y, in.height - 1);
+    return static_cast<int>(in.rgba[(static_cast<std::size_t>(y) * static_cast<std::size_t>(in.width) + static_cast<std::size_t>(x)) * 4 + static_cast<std::size_t>(c)]);
+  };
+  for (int y = 0; y < out.height; ++y)
+    for (int x = 0; x < out.width; ++x)
+      for (int c = 0; c < 4; ++c)
+        out.rgba[(static_cast<std::size_t>(y) * static_cast<std::size_t>(out.width) + static_cast<std::size_t>(x)) * 4 + static_cast<std::size_t>(c)] =
+            static_cast<std::uint8_t>((at(2 * x, 2 * y, c) + at(2 * x + 1, 2 * y, c) + at(2 * x, 2 * y + 1, c) +
+                                       at(2 * x + 1, 2 * y + 1, c) + 2) / 4);
+  return out;
+}
+
 }  // namespace
 
-GpuModel::GpuModel(Gpu& gpu, const Model& model) {
+GpuModel::GpuModel(Gpu& gpu, const Model& model, int maxSide) {
   for (const ModelMesh& mesh : model.meshes) {
     std::vector<Primitive>& primitives = meshes_.emplace_back();
     for (const ModelPrimitive& p : mesh.primitives) primitives.push_back(Upload(gpu, p));
   }
-  for (const ModelImage& image : model.images) {
+  for (const ModelImage& original : model.images) {
+    ModelImage smaller;
+    const ModelImage* fits = &original;
+    while (fits->width > maxSide || fits->height > maxSide) fits = &(smaller = Halved(*fits));
+    const ModelImage& image = *fits;
     GlTexture& texture = images_.emplace_back(GlTexture::Make());
     glBindTexture(GL_TEXTURE_2D, texture.Name());
     const std::size_t bytes = image.rgba.size();

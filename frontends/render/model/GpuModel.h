@@ -19,7 +19,8 @@ class GpuModel {
   // Where a model program finds each vertex attribute.
   enum Location : GLuint { kPosition, kNormal, kTangent, kUv0, kUv1, kJoints, kWeights };
 
-  GpuModel(Gpu& gpu, const Model& model);
+  // Images with a side longer than `maxSide` are halved until they fit.
+  GpuModel(Gpu& gpu, const Model& model, int maxSide = 1 << 16);
 
   struct Primitive {
     GlVertexArray vao;

@@ -99,6 +99,20 @@ TEST_F(FigureModelsTest, AKindWithAModelIsDrawnFromItAndTheOthersStayBoxes) {
             0.0);
 }
 
+TEST_F(FigureModelsTest, ATextureSideLimitHalvesTheImagesThatPassItAndReadsTheModelsAgain) {
+  render::Gpu gpu;
+  render::FigureModels models(art_.path());
+  ASSERT_TRUE(models.Has(gpu, EnemyKind::Varnok));
+  EXPECT_EQ(models.TextureBytes(), 4u * 4 * 4 * 4 / 3);  // the column's 4 x 4 image and its mipmaps
+  models.UseTextureSide(2);
+  EXPECT_EQ(models.TextureBytes(), 0u) << "put away until a frame asks for them";
+  ASSERT_TRUE(models.Has(gpu, EnemyKind::Varnok));
+  EXPECT_EQ(models.TextureBytes(), 2u * 2 * 4 * 4 / 3);
+  present::Figure varnok;
+  varnok.kind = EnemyKind::Varnok;
+  EXPECT_NE(models.FaceOf(gpu, varnok, 0.0), std::nullopt);
+}
+
 TEST_F(FigureModelsTest, AStillClockDrawsAStillFigureAndTheClockMovesIt) {
   const render::Picture first = Draw(TwoVisitors(10.0));
   EXPECT_EQ(Draw(TwoVisitors(10.0)).Difference(first), 0.0);
