@@ -48,6 +48,8 @@ FeedRooms::FeedRooms(std::string artFolder) : folder_(std::move(artFolder)) {}
 FeedRooms::~FeedRooms() = default;
 
 std::string FeedRooms::SpotOf(present::EnemyKind kind) {
+  // Picture Brutan shows up in the plain picture's frame on the wall, not on the floor.
+  if (kind == present::EnemyKind::PictureBrutan) kind = present::EnemyKind::Picture;
   const std::string_view name = present::NameOf(kind);
   return name.empty() ? std::string() : "Spot." + std::string(name);
 }

@@ -63,6 +63,17 @@ TEST_F(FeedRoomsTest, AFigureWithASpotOfItsOwnStandsOnIt) {
   EXPECT_NEAR(glm::distance(feet, glm::vec3(1, 0, 2)), 0.0f, 1e-4f);
 }
 
+TEST_F(FeedRoomsTest, PictureBrutanHangsWhereThePlainPictureDoes) {
+  rooms = std::make_unique<render::FeedRooms>(ArtFolder(Name(), "room-3.glb", BakedRoom([](GlbBuilder& b) {
+    b.Node({{"name", "Spot.Picture"}, {"translation", {-1.5, 1.2, 1}}});
+  })));
+  const auto seen = See();
+  for (const EnemyKind kind : {EnemyKind::Picture, EnemyKind::PictureBrutan}) {
+    const glm::vec3 feet = Feet(render::FeedRooms::FigurePlacement(*seen.room, At(kind, {0.9f, 0.1f}), seen.camera));
+    EXPECT_NEAR(glm::distance(feet, glm::vec3(-1.5f, 1.2f, -1)), 0.0f, 1e-4f) << present::NameOf(kind);
+  }
+}
+
 TEST_F(FeedRoomsTest, AFigureWithoutOneStandsOnTheAreaLeftToRightAndFarToNearAsTheCameraSeesIt) {
   const auto seen = See();
   struct Case {
