@@ -3,12 +3,20 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
+#include "tests/CaseName.h"
+
 namespace {
 
 struct SkillCase {
   const char* text;
   double reaction;  // < 0: refused
 };
+
+void PrintTo(const SkillCase& c, std::ostream* os) {
+  *os << '"' << c.text << '"';
+}
 
 class SkillText : public testing::TestWithParam<SkillCase> {};
 
@@ -29,7 +37,8 @@ INSTANTIATE_TEST_SUITE_P(Table, SkillText,
                                          SkillCase{"novice", 1.5}, SkillCase{"0.6", 0.6}, SkillCase{"0", 0},
                                          SkillCase{"10", 10}, SkillCase{"11", -1}, SkillCase{"-1", -1},
                                          SkillCase{"nan", -1}, SkillCase{"0.5s", -1}, SkillCase{"", -1},
-                                         SkillCase{"Quick", -1}));
+                                         SkillCase{"Quick", -1}),
+                         [](const auto& info) { return testnames::CaseName(info.param.text); });
 
 TEST(BotSkill, ListsItsLevelsQuickestFirst) {
   double last = -1;

@@ -1,6 +1,7 @@
 // Headless runs of the whole game: they start in the menu, print every scene change, keep to the same
 // lines at any frame rate through the cut scene and the transitions, and end where the player left off.
 #include <algorithm>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -9,6 +10,7 @@
 #include "frontends/sim/HeadlessRun.h"
 #include "frontends/sim/PlayerActionText.h"
 #include "scenes/CutSceneBuilder.h"
+#include "tests/CaseName.h"
 #include "tests/scenes/GameWorld.h"
 
 namespace {
@@ -97,6 +99,10 @@ struct ScriptCase {
   const char* name;  // the action's text form, or null when it is refused
 };
 
+void PrintTo(const ScriptCase& c, std::ostream* os) {
+  *os << '"' << c.text << '"';
+}
+
 class MenuActionText : public testing::TestWithParam<ScriptCase> {};
 
 TEST_P(MenuActionText, ParsesIntoItsActionOrIsRefused) {
@@ -120,6 +126,7 @@ INSTANTIATE_TEST_SUITE_P(
                     ScriptCase{"fps 0", nullptr}, ScriptCase{"fps x", nullptr},
                     ScriptCase{"quality -1", nullptr}, ScriptCase{"volume music 1.5", nullptr},
                     ScriptCase{"volume music", nullptr}, ScriptCase{"volume 0.5", nullptr},
-                    ScriptCase{"toggle", nullptr}, ScriptCase{"fps", nullptr}));
+                    ScriptCase{"toggle", nullptr}, ScriptCase{"fps", nullptr}),
+    [](const auto& info) { return testnames::CaseName(info.param.text); });
 
 }  // namespace
