@@ -61,18 +61,6 @@ Frame TwoVisitors(double seconds) {
   return f;
 }
 
-// The share of a rectangle of the picture that is more red than anything else.
-double RedShare(const render::Picture& p, int x0, int y0, int x1, int y1) {
-  int red = 0, all = 0;
-  for (int y = y0; y < y1; ++y)
-    for (int x = x0; x < x1; ++x, ++all) {
-      const std::uint32_t c = p.Pixel(x, y);
-      const int r = static_cast<int>(c >> 16 & 255), g = static_cast<int>(c >> 8 & 255), b = static_cast<int>(c & 255);
-      if (r > 30 && r > 2 * g && r > 2 * b) ++red;
-    }
-  return static_cast<double>(red) / all;
-}
-
 // Where a point of the office lands in the picture.
 engine::Vec2 At(const Frame& f, Vec3 world) {
   const std::optional<engine::Vec2> p = OnCanvas(f.view, world);
@@ -87,7 +75,7 @@ TEST_F(FigureModelsTest, AKindWithAModelIsDrawnFromItAndTheOthersStayBoxes) {
   const engine::Vec2 varnok = At(f, {-0.9f, 0.9f, 2.2f}), quorrin = At(f, {0.9f, 0.9f, 2.2f});
   const auto around = [&](engine::Vec2 c) {
     return RedShare(p, static_cast<int>(c.x) - 4, static_cast<int>(c.y) - 10, static_cast<int>(c.x) + 4,
-                    static_cast<int>(c.y) + 10);
+                    static_cast<int>(c.y) + 10, 30);
   };
   EXPECT_GT(around(varnok), 0.9);
   EXPECT_LT(around(quorrin), 0.1);  // his purple boxes
@@ -95,7 +83,7 @@ TEST_F(FigureModelsTest, AKindWithAModelIsDrawnFromItAndTheOthersStayBoxes) {
   // The column is 0.4 m wide: the box figure Varnok was is twice that and more.
   const engine::Vec2 beside = At(f, {-0.9f + 0.33f, 0.9f, 2.2f});
   EXPECT_EQ(RedShare(p, static_cast<int>(beside.x) - 2, static_cast<int>(beside.y) - 10,
-                     static_cast<int>(beside.x) + 2, static_cast<int>(beside.y) + 10),
+                     static_cast<int>(beside.x) + 2, static_cast<int>(beside.y) + 10, 30),
             0.0);
 }
 

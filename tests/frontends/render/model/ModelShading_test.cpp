@@ -69,18 +69,8 @@ class ModelShadingTest : public ::testing::Test {
   render::ModelShading shading_;
 };
 
-// The share of a picture's rectangle whose pixels are more red than anything else. From 3 m away a metre
-// at the column's middle is 37 pixels: the column stands from x 57 to 71, its top at y 27.
-double RedShare(const Picture& p, int x0, int y0, int x1, int y1) {
-  int red = 0, all = 0;
-  for (int y = y0; y < y1; ++y)
-    for (int x = x0; x < x1; ++x, ++all) {
-      const std::uint32_t c = p.Pixel(x, y);
-      const int r = static_cast<int>(c >> 16 & 255), g = static_cast<int>(c >> 8 & 255), b = static_cast<int>(c & 255);
-      if (r > 40 && r > 2 * g && r > 2 * b) ++red;
-    }
-  return static_cast<double>(red) / all;
-}
+// From 3 m away a metre at the column's middle is 37 pixels: the column stands from x 57 to 71, its top
+// at y 27 (RedShare reads it).
 
 TEST_F(ModelShadingTest, StandsWhereItIsLitInTheColourOfItsTexture) {
   const Picture p = Draw(TwoJointColumn(0xC03020), {0, 1, -3});

@@ -9,9 +9,23 @@
 #include <functional>
 #include <vector>
 
+#include "frontends/render/headless/Picture.h"
 #include "tests/frontends/render/model/GlbBuilder.h"
 
 namespace render_test {
+
+// The share of a picture's rectangle whose pixels are more red than anything else, and brighter in red
+// than `floor`: where the column's red texture shows.
+inline double RedShare(const render::Picture& p, int x0, int y0, int x1, int y1, int floor = 40) {
+  int red = 0, all = 0;
+  for (int y = y0; y < y1; ++y)
+    for (int x = x0; x < x1; ++x, ++all) {
+      const std::uint32_t c = p.Pixel(x, y);
+      const int r = static_cast<int>(c >> 16 & 255), g = static_cast<int>(c >> 8 & 255), b = static_cast<int>(c & 255);
+      if (r > floor && r > 2 * g && r > 2 * b) ++red;
+    }
+  return static_cast<double>(red) / all;
+}
 
 constexpr int kByte = 5120, kUnsignedByte = 5121, kShort = 5122, kUnsignedShort = 5123, kUnsignedInt = 5125,
               kFloat = 5126;
