@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 namespace {
 
 struct ParseCase {
@@ -13,6 +15,10 @@ struct ParseCase {
   int quorrin;
   const char* why;  // a part of the reason, when refused
 };
+
+void PrintTo(const ParseCase& c, std::ostream* os) {
+  *os << '"' << c.text << '"';
+}
 
 class CustomLevelsParse : public testing::TestWithParam<ParseCase> {};
 

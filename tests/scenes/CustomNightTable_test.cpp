@@ -3,6 +3,7 @@
 #include "scenes/CustomNightTable.h"
 
 #include <fstream>
+#include <ostream>
 #include <sstream>
 #include <string>
 
@@ -99,6 +100,10 @@ struct BadCase {
   json table;
   const char* line;  // a part of the line that names the problem
 };
+
+void PrintTo(const BadCase& c, std::ostream* os) {
+  *os << c.table.dump();
+}
 
 class CustomNightTableBad : public testing::TestWithParam<BadCase> {};
 

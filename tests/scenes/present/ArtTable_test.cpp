@@ -3,6 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
+#include "tests/CaseName.h"
+
 namespace {
 
 using present::Art;
@@ -13,6 +17,10 @@ struct Named {
   const char* sprite;
   Art art;
 };
+
+void PrintTo(const Named& n, std::ostream* os) {
+  *os << '"' << n.sprite << '"';
+}
 
 class ArtTableTest : public testing::TestWithParam<Named> {};
 
@@ -30,7 +38,8 @@ INSTANTIATE_TEST_SUITE_P(Sprites, ArtTableTest,
                                          Named{"Portrait/Quorrin", {ArtKind::Portrait, EnemyKind::Quorrin}},
                                          Named{"Portrait/Picture", {ArtKind::Portrait, EnemyKind::Picture}},
                                          Named{"Portrait/Family", {ArtKind::Family}},
-                                         Named{"Portrait/Vexlo", {ArtKind::Vexlo}}));
+                                         Named{"Portrait/Vexlo", {ArtKind::Vexlo}}),
+                         [](const auto& info) { return testnames::CaseName(info.param.sprite); });
 
 TEST(ArtTable, AnyOtherNameIsAPatternOfItsOwnTheSameEveryTime) {
   const Art a = present::ArtOf("Fade"), b = present::ArtOf("Feed/3");
