@@ -9,6 +9,8 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/LocalizedText.h"
 #include "engine/ui/Text.h"
+#include "engine/fx/AnalogGlitch.h"
+#include "engine/fx/DigitalGlitch.h"
 #include "game/menu/ActionsForStart.h"
 #include "game/menu/ButtomScreenWait.h"
 #include "game/menu/GameWinButton.h"
@@ -17,6 +19,8 @@
 #include "game/menu/ResetGameScore.h"
 #include "game/save/JSONController.h"
 #include "game/timers/TimeSystemManager.h"
+#include "scenes/ActivationEvents.h"
+#include "scenes/CustomNightBuilder.h"
 #include "scenes/CutSceneBuilder.h"
 #include "scenes/GameBoot.h"
 #include "scenes/LanguageChoice.h"
@@ -74,6 +78,7 @@ void MenuScene::Build(engine::Scene& scene) {
   MakeButtons(parts);
   SupplyDropBuilder::Build(parts);
   MenuSettingsBuilder::Build(parts);
+  CustomNightBuilder::Build(parts);
   CutSceneBuilder::Build(parts);
   MakePause(parts);
   TransitionBuilder::Build(*parts.canvas, kTransitionLayer);
@@ -124,6 +129,22 @@ UiKit::Rect MenuScene::ColumnRow(int row) {
           {340, present::kTouchTarget}};
 }
 
+void MenuScene::CalmWhileShown(MenuParts& parts, GameObject& panel) {
+  auto& shown = panel.AddComponent<ActivationEvents>();
+  for (engine::Component* glitch : {static_cast<engine::Component*>(parts.digitalGlitch),
+                                    static_cast<engine::Component*>(parts.analogGlitch)}) {
+    shown.onEnable.AddListener(*glitch, [glitch] { glitch->SetEnabled(false); });
+    shown.onDisable.AddListener(*glitch, [glitch] { glitch->SetEnabled(true); });
+  }
+}
+
+UiKit::Rect MenuScene::HalfRow(int row, int half) {
+  UiKit::Rect rect = ColumnRow(row);
+  rect.size.x = (rect.size.x - present::kControlGap) / 2;
+  rect.position.x += static_cast<float>(half) * (rect.size.x + present::kControlGap);
+  return rect;
+}
+
 void MenuScene::MakeButtons(MenuParts& parts) {
   GameObject& column = *parts.mainScreen;
   SceneControls& controls = *parts.controls;
@@ -143,8 +164,8 @@ void MenuScene::MakeButtons(MenuParts& parts) {
   });
   controls.AddButton("start over", over);
 
-  // Shown once the whole game has been won.
-  engine::Button& extras = UiKit::MakeButton(column, "ExtrasButton", "Menu/Extras", ColumnRow(3), 1);
+  // Shown once the whole game has been won, beside the custom night.
+  engine::Button& extras = UiKit::MakeButton(column, "ExtrasButton", "Menu/Extras", HalfRow(3, 0), 1);
   extras.gameObject().AddComponent<GameWinButton>();
   extras.onClick.AddListener(launch, &PlayNight::TestScene);
   controls.AddButton("extras", extras);

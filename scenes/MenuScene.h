@@ -19,6 +19,10 @@ class MenuScene {
   static void Build(engine::Scene& scene);
   // Row `row` of the main screen's column of buttons (play, start over, settings, extras).
   static UiKit::Rect ColumnRow(int row);
+  // The menu's glitch is left out while `panel` (a whole screen) is up, so nothing distorts its words.
+  static void CalmWhileShown(MenuParts& parts, engine::GameObject& panel);
+  // The left (0) or right (1) half of a row of the column.
+  static UiKit::Rect HalfRow(int row, int half);
 
  private:
   // The scripts others reach through their static slots, in the order they rely on.

@@ -130,12 +130,7 @@ void MenuSettingsBuilder::Build(MenuParts& parts) {
   GameObject& panel =
       UiKit::Panel(*parts.canvas, "SettingsPanel", {}, "", {0.02f, 0.02f, 0.03f, 1}, kSettingsLayer);
   panel.AddComponent<present::ScreenMark>(present::Screen::Settings);
-  auto& shown = panel.AddComponent<ActivationEvents>();
-  for (engine::Component* glitch : {static_cast<engine::Component*>(parts.digitalGlitch),
-                                    static_cast<engine::Component*>(parts.analogGlitch)}) {
-    shown.onEnable.AddListener(*glitch, [glitch] { glitch->SetEnabled(false); });
-    shown.onDisable.AddListener(*glitch, [glitch] { glitch->SetEnabled(true); });
-  }
+  MenuScene::CalmWhileShown(parts, panel);
   GameObject& box = UiKit::Group(panel, "SettingsBox");
   UiKit::Label(box, "SettingsTitle", "Settings/Title", {{0.5f, 0}, {0.5f, 0}, {0, 10}, {400, 56}}, 36);
   // The captions of the menu's voice lines below the rows.

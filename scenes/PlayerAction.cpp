@@ -7,7 +7,7 @@ namespace {
 
 using K = PlayerAction::Kind;
 
-constexpr std::array<std::pair<K, std::string_view>, 39> kWords{{
+constexpr std::array<std::pair<K, std::string_view>, 40> kWords{{
     {K::Monitor, "monitor"},
     {K::Armchair, "armchair"},
     {K::Camera, "camera"},
@@ -47,6 +47,7 @@ constexpr std::array<std::pair<K, std::string_view>, 39> kWords{{
     {K::Unfocus, "unfocus"},
     {K::Refocus, "refocus"},
     {K::NextNight, "next night"},
+    {K::Custom, "custom"},
 }};
 
 // ControlName finds a kind's word by the kind's number.

@@ -51,6 +51,7 @@ struct PlayerAction {
     Unfocus,
     Refocus,
     NextNight,  // the win screen's way on
+    Custom,  // the menu's custom night screen
   };
 
   PlayerAction() = default;

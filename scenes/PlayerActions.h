@@ -40,6 +40,7 @@ class PlayerActions {
   bool Settings() { return Do(PlayerAction::Kind::Settings); }
   bool StartOver() { return Do(PlayerAction::Kind::StartOver); }
   bool Extras() { return Do(PlayerAction::Kind::Extras); }
+  bool Custom() { return Do(PlayerAction::Kind::Custom); }
   bool Close() { return Do(PlayerAction::Kind::Close); }
   bool Next() { return Do(PlayerAction::Kind::Next); }
   bool Previous() { return Do(PlayerAction::Kind::Previous); }

@@ -10,9 +10,9 @@ void SceneControls::AddButton(std::string action, engine::Button& button, int in
   controls_.push_back(Control{std::move(action), index, &button, {}, {}, false});
 }
 
-void SceneControls::AddOverlayButton(std::string action, engine::Button& button) {
-  Listen(button, action, 0);
-  controls_.push_back(Control{std::move(action), 0, &button, {}, {}, true});
+void SceneControls::AddOverlayButton(std::string action, engine::Button& button, int index) {
+  Listen(button, action, index);
+  controls_.push_back(Control{std::move(action), index, &button, {}, {}, true});
 }
 
 void SceneControls::AddTap(std::string action, engine::GameObject& target, engine::GameObject& view) {

@@ -31,7 +31,7 @@ class SceneControls : public engine::Component {
 
   void AddButton(std::string action, engine::Button& button, int index = 0);
   // A button of an overlay screen: reachable while shown, whatever else is open.
-  void AddOverlayButton(std::string action, engine::Button& button);
+  void AddOverlayButton(std::string action, engine::Button& button, int index = 0);
   void AddTap(std::string action, engine::GameObject& target, engine::GameObject& view);
   // While this object is active, only overlay buttons are in reach.
   void AddOverlay(engine::GameObject& overlay);

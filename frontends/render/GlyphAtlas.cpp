@@ -14,10 +14,10 @@ constexpr float kBakeEm = 48.0f;
 constexpr int kPadding = 6;
 constexpr int kAtlasWidth = 1024;
 // Past plain ASCII: typography, and the letters of the game's languages (German: umlauts and sharp s,
-// and its low opening quote).
+// and its low opening quote), and the stars of the menu.
 constexpr char32_t kExtra[] = {U'\u2026', U'\u2019', U'\u2018', U'\u201C', U'\u201D', U'\u201E', U'\u2013',
                                U'\u2014', U'\u00B0', U'\u00D7', U'\u00E9', U'\u00B7', U'\u00C4', U'\u00D6',
-                               U'\u00DC', U'\u00E4', U'\u00F6', U'\u00FC', U'\u00DF'};
+                               U'\u00DC', U'\u00E4', U'\u00F6', U'\u00FC', U'\u00DF', U'\u2605', U'\u2606'};
 
 }  // namespace
 

@@ -224,6 +224,7 @@ enum class Screen : std::uint8_t {
   HowTo,       // the night's page of how to survive, opened from the pause screen
   Tip,         // one of night 1's tips
   Confirm,     // a question before something that cannot be undone (starting over)
+  CustomNight,  // the menu's custom night screen
 };
 
 // One widget on the canvas, bottom first in `Frame::widgets`: draw in order, tap in reverse order.

@@ -35,6 +35,8 @@ std::string ScreenMark::Name() const {
       return "Menu";
     case Screen::Settings:
       return "Settings";
+    case Screen::CustomNight:
+      return "CustomNight";
     case Screen::Refused:
       return "Refused";
     case Screen::SaveNotice:

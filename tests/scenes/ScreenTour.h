@@ -277,6 +277,16 @@ inline std::vector<Stop> Stops() {
          v.Wait(1);
          v.actions.Next();
        }},
+      {"custom night",
+       "BaseMenu",
+       [](Visit& v) {
+         v.Wait(1);
+         v.actions.Custom();
+         v.Wait(0.5);
+       },
+       {},
+       won},
+      {"office, custom night", "CustomNight", [](Visit& v) { v.Wait(1); }},
   };
   // Every page of the gallery and of the how-to page (night 5 brings everyone), every line of the story,
   // every word of the random event's panel and of the save notice.
