@@ -94,6 +94,9 @@ void CustomNightBuilder::Build(MenuParts& parts) {
   engine::Text& score = UiKit::Label(box, "CustomNightScore", "", At(840, 8, 400, 48), UiKit::kButtonFont,
                                      engine::UiRect::Align::Right);
   menu.ScoreText = &UiKit::Localize(score, "Custom/Score", {{"Score", "0"}, {"Best", "0"}});
+  engine::Text& chance = UiKit::Label(box, "CustomNightChance", "", At(400, 8, 520, 48), UiKit::kButtonFont);
+  chance.color = UiKit::kAccentTextColor;
+  menu.ChanceText = &UiKit::Localize(chance, "Custom/ChanceWorking", {{"Percent", "0"}});
   for (int i = 0; i < CustomLevels::kCount; ++i) LevelRow(box, controls, menu, i);
 
   // Along the foot: the three presets, then the way in and the way back.

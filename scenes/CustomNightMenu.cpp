@@ -6,6 +6,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/object/GameObject.h"
 #include "engine/services/Log.h"
 #include "engine/ui/LocalizedText.h"
 #include "engine/ui/Text.h"
@@ -53,6 +54,31 @@ void CustomNightMenu::Play() {
   SceneTransition::SwitchToScene(CustomNightScene::kName);
 }
 
+void CustomNightMenu::StartChance() {
+  if (chance_) {
+    chance_->Cancel();
+    retiring_.push_back(std::move(chance_));
+  }
+  const SurvivalChance::Maker& make = SurvivalChance::Of(world());
+  if (ChanceText) ChanceText->gameObject().SetActive(static_cast<bool>(make));
+  if (!make) return;
+  const float measured = PlayerPrefsSafe::GetFloat(kReactionPreference, 0.0f);
+  const bool ofPlayer = measured > 0 && measured <= 10;
+  chance_ = make(levels_, ofPlayer ? measured : kQuickReaction);
+  if (ChanceText) ChanceText->SetTerm("Custom/ChanceWorking");
+}
+
+void CustomNightMenu::Update() {
+  std::erase_if(retiring_, [](const std::unique_ptr<SurvivalChance>& run) { return run->Idle(); });
+  if (!chance_ || !ChanceText) return;
+  const std::optional<SurvivalChance::Estimate> estimate = chance_->Poll();
+  if (!estimate) return;
+  const float measured = PlayerPrefsSafe::GetFloat(kReactionPreference, 0.0f);
+  ChanceText->SetParameter("Percent", fmt::format("{:.0f}", estimate->Rate() * 100), false);
+  ChanceText->SetTerm(measured > 0 && measured <= 10 ? "Custom/Chance" : "Custom/ChanceNoPace");
+  chance_.reset();
+}
+
 void CustomNightMenu::Show() {
   for (std::size_t i = 0; i < LevelTexts.size(); ++i) {
     if (LevelTexts[i]) LevelTexts[i]->text = fmt::format("{}", levels_.level[i]);
@@ -61,4 +87,5 @@ void CustomNightMenu::Show() {
     ScoreText->SetParameter("Score", fmt::format("{}", levels_.Score()), false);
     ScoreText->SetParameter("Best", fmt::format("{}", PlayerPrefsSafe::GetInt(CustomNightScore::kBestScore, 0)));
   }
+  StartChance();
 }

@@ -2,9 +2,12 @@
 #pragma once
 
 #include <array>
+#include <memory>
+#include <vector>
 
 #include "engine/object/Component.h"
 #include "scenes/CustomLevels.h"
+#include "scenes/SurvivalChance.h"
 
 namespace engine {
 class LocalizedText;
@@ -19,10 +22,16 @@ class CustomNightMenu : public engine::Component {
   // One level text per enemy, in CustomLevels order; the score line.
   std::array<engine::Text*, CustomLevels::kCount> LevelTexts{};
   engine::LocalizedText* ScoreText = nullptr;
+  engine::LocalizedText* ChanceText = nullptr;
+  // The player's reaction time in seconds, as their nights measured it; none yet: a quick player's.
+  static constexpr const char* kReactionPreference = "ReactionTime";
+  static constexpr double kQuickReaction = 0.5;
 
   void Awake() override;
   // Each opening shows the best score as it now stands.
   void OnEnable() override { Show(); }
+  // Looks in on the chance once a frame; never waits for it.
+  void Update() override;
 
   const CustomLevels& Levels() const { return levels_; }
   void Raise(int index);
@@ -34,5 +43,10 @@ class CustomNightMenu : public engine::Component {
  private:
   void Show();
 
+  void StartChance();
+
   CustomLevels levels_;
+  std::unique_ptr<SurvivalChance> chance_;
+  // Runs of earlier choices, asked to stop, kept until their last night has ended.
+  std::vector<std::unique_ptr<SurvivalChance>> retiring_;
 };

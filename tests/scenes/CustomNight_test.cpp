@@ -8,6 +8,7 @@
 #include "scenes/CustomNightMenu.h"
 #include "scenes/CustomNightScene.h"
 #include "scenes/SceneControls.h"
+#include "scenes/SurvivalChance.h"
 #include "tests/scenes/GameWorld.h"
 
 namespace {
@@ -111,6 +112,80 @@ TEST(CustomNight, KeptLevelsThatCannotBeReadAreALineAndTheNightOfNightThree) {
   Open(game);
   EXPECT_TRUE(game.Logged("the kept levels \"Varnok=99\" cannot be read"));
   EXPECT_EQ(game.TextOf("VarnokLevel"), "5");
+}
+
+}  // namespace
+
+namespace {
+
+// A chance the test hands out when it likes: until then every look gives nothing.
+struct HeldChance : SurvivalChance {
+  std::optional<Estimate> result;
+  bool cancelled = false;
+  std::optional<Estimate> Poll() override { return result; }
+  void Cancel() override { cancelled = true; }
+  bool Idle() const override { return false; }
+};
+
+struct ChanceMade {
+  CustomLevels levels;
+  double reaction = 0;
+  HeldChance* chance = nullptr;
+};
+
+void OfferHeldChances(GameWorld& game, std::vector<ChanceMade>& made) {
+  SurvivalChance::Of(game.world) = [&made](const CustomLevels& levels, double reaction) {
+    auto chance = std::make_unique<HeldChance>();
+    made.push_back({levels, reaction, chance.get()});
+    return std::unique_ptr<SurvivalChance>(std::move(chance));
+  };
+}
+
+TEST(CustomNightChance, TheFramesGoOnWhileItIsWorkedOutAndItShowsOnceDone) {
+  const auto dir = GameWorld::FreshDataDir();
+  WinGame(dir);
+  GameWorld game(dir);
+  std::vector<ChanceMade> made;
+  OfferHeldChances(game, made);
+  Open(game);
+  ASSERT_EQ(made.size(), 1u);
+  EXPECT_EQ(made[0].levels, CustomLevels::All(5));
+  EXPECT_DOUBLE_EQ(made[0].reaction, CustomNightMenu::kQuickReaction);
+  const double before = game.Now();
+  game.Advance(2);
+  EXPECT_GT(game.Now(), before + 1.9);
+  EXPECT_EQ(game.TextOf("CustomNightChance"), "Working out your chance ...");
+  made[0].chance->result = SurvivalChance::Estimate{200, 74, 0.3, 0.44};
+  game.Advance(0.1);
+  EXPECT_EQ(game.TextOf("CustomNightChance"), "Chance to survive at a quick pace: 37 %");
+}
+
+TEST(CustomNightChance, ANewChoiceAsksTheOldWorkToStopAndStartsAfreshAtThePlayersPace) {
+  const auto dir = GameWorld::FreshDataDir();
+  GameWorld::EditSave(dir, [] {
+    PlayerPrefsSafe::SetInt("GameWin", 1);
+    PlayerPrefsSafe::SetFloat(CustomNightMenu::kReactionPreference, 0.8f);
+  });
+  GameWorld game(dir);
+  std::vector<ChanceMade> made;
+  OfferHeldChances(game, made);
+  Open(game);
+  ASSERT_TRUE(game.Find<SceneControls>()->Perform("raise", 1));
+  ASSERT_EQ(made.size(), 2u);
+  EXPECT_TRUE(made[0].chance->cancelled);
+  EXPECT_EQ(made[1].levels.level[0], 6);
+  EXPECT_NEAR(made[1].reaction, 0.8, 1e-6);
+  made[1].chance->result = SurvivalChance::Estimate{200, 100, 0.43, 0.57};
+  game.Advance(0.1);
+  EXPECT_EQ(game.TextOf("CustomNightChance"), "Chance to survive at your pace: 50 %");
+}
+
+TEST(CustomNightChance, WithoutAWayToWorkItOutTheScreenShowsNone) {
+  const auto dir = GameWorld::FreshDataDir();
+  WinGame(dir);
+  GameWorld game(dir);
+  Open(game);
+  EXPECT_FALSE(game.Shown("CustomNightChance"));
 }
 
 }  // namespace

@@ -23,6 +23,7 @@
 #include "frontends/render/FontFile.h"
 #include "frontends/render/RenderQuality.h"
 #include "frontends/render/Renderer.h"
+#include "frontends/sim/ChanceRun.h"
 #include "frontends/sim/ReplayRecorder.h"
 #include "scenes/GameBoot.h"
 #include "scenes/PlayerActions.h"
@@ -144,6 +145,8 @@ bool Session::Open() {
   // Every night played is kept as a replay beside the save: the small file a bug report needs.
   ReplayRecorder::Attach(*world_, [path = platform.PersistentDataPath() +
                                           "/last-night.replay"](const Replay& replay) { replay.Save(path); });
+  // The custom night's chance is played out on a worker thread while the player chooses.
+  ChanceRun::Attach(*world_);
   actions_ = std::make_unique<PlayerActions>(*world_);
   presenter_ = std::make_unique<present::FramePresenter>(*world_);
   renderer_ = render::Renderer::Create(render::FontFile::Read(render::FontFile::Find()), error);

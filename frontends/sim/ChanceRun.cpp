@@ -1,0 +1,77 @@
+// The custom night's chance: the same headless nights the simulator plays, one after the other.
+#include "frontends/sim/ChanceRun.h"
+
+#include <algorithm>
+#include <memory>
+
+#include "engine/core/World.h"
+#include "frontends/sim/HeadlessRun.h"
+#include "frontends/sim/NightSummary.h"
+#include "frontends/sim/TemporaryDataDir.h"
+#include "scenes/CustomNightScene.h"
+
+
+ChanceRun::ChanceRun(const CustomLevels& levels, double reaction, int threads, int seeds)
+    : levels_(levels), seeds_(seeds) {
+  bot_.skill = *BotSkill::Named("quick");
+  bot_.skill.reaction = reaction;
+  bot_.skill.attention = 0.25 + reaction / 2;
+  bot_.skillName = "player";
+  busy_ = threads;
+  for (int i = 0; i < threads; ++i) {
+    workers_.emplace_back([this] {
+      while (!stop_ && PlayNext()) {
+      }
+      --busy_;
+    });
+  }
+}
+
+ChanceRun::~ChanceRun() {
+  stop_ = true;
+  for (std::thread& worker : workers_) worker.join();
+}
+
+bool ChanceRun::Won(const CustomLevels& levels, const BotChoice& bot, std::uint64_t seed) {
+  TemporaryDataDir scratch("nightdesk-chance");
+  RunOptions run;
+  run.scene = CustomNightScene::kName;
+  run.seed = seed;
+  run.step = 0.5;
+  run.keepLines = false;
+  run.dataDir = scratch.Path();
+  run.beforeStart = [&levels](engine::World&) { CustomNightScene::Chosen() = levels; };
+  run.player = [&bot](engine::World& world) { return bot.Attach(world); };
+  return HeadlessRun::Run(run).outcome == RunResult::Outcome::Won;
+}
+
+bool ChanceRun::PlayNext() {
+  const int seed = ++taken_;
+  if (seed > seeds_) return false;
+  if (Won(levels_, bot_, static_cast<std::uint64_t>(seed))) ++won_;
+  ++played_;
+  return true;
+}
+
+std::optional<SurvivalChance::Estimate> ChanceRun::Poll() {
+  if (workers_.empty() && !stop_) {
+    const auto end = std::chrono::steady_clock::now() + kSlice;
+    while (std::chrono::steady_clock::now() < end && PlayNext()) {
+    }
+  }
+  if (played_ < seeds_) return std::nullopt;
+  const auto [low, high] = NightSummary::Interval95(won_, played_);
+  return Estimate{played_, won_, low, high};
+}
+
+void ChanceRun::Attach(engine::World& world) {
+#if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
+  const int threads = 0;
+#else
+  // A few cores, leaving one to the frame.
+  const int threads = std::clamp(static_cast<int>(std::thread::hardware_concurrency()) - 1, 1, kMostThreads);
+#endif
+  SurvivalChance::Of(world) = [threads](const CustomLevels& levels, double reaction) -> std::unique_ptr<SurvivalChance> {
+    return std::make_unique<ChanceRun>(levels, reaction, threads);
+  };
+}

@@ -1,0 +1,51 @@
+// Plays a custom night over many seeds with the careful bot at one reaction time: the chance the menu shows.
+#pragma once
+
+#include <atomic>
+#include <chrono>
+#include <cstdint>
+#include <thread>
+#include <vector>
+
+#include "frontends/sim/BotChoice.h"
+#include "scenes/SurvivalChance.h"
+
+namespace engine {
+class World;
+}
+
+class ChanceRun : public SurvivalChance {
+ public:
+  static constexpr int kSeeds = 200;
+  // A slice on the frame's own thread stops starting nights after this long.
+  static constexpr std::chrono::milliseconds kSlice{6};
+  static constexpr int kMostThreads = 4;
+
+  // On `threads` worker threads of its own (0: in slices of Poll, where the build has no threads).
+  ChanceRun(const CustomLevels& levels, double reaction, int threads, int seeds = kSeeds);
+  // Stops at the next night's end and waits for that one night: a new choice replaces a run at once.
+  ~ChanceRun() override;
+
+  std::optional<Estimate> Poll() override;
+  void Cancel() override { stop_ = true; }
+  bool Idle() const override { return busy_ == 0; }
+
+  // Lets `world`'s menu work out chances this way.
+  static void Attach(engine::World& world);
+  // One night of the bot at `seed`: won or not.
+  static bool Won(const CustomLevels& levels, const BotChoice& bot, std::uint64_t seed);
+
+ private:
+  // Plays the next seed not yet taken; false once every seed is taken.
+  bool PlayNext();
+
+  CustomLevels levels_;
+  BotChoice bot_;
+  int seeds_;
+  std::atomic<int> taken_{0};
+  std::atomic<int> played_{0};
+  std::atomic<int> won_{0};
+  std::atomic<bool> stop_{false};
+  std::atomic<int> busy_{0};  // workers still playing
+  std::vector<std::thread> workers_;
+};
