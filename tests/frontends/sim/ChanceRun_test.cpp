@@ -14,6 +14,15 @@ CustomLevels Small() {
   return levels;
 }
 
+// The browser build has no threads: its chance is worked out in slices alone.
+bool NoThreads() {
+#if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
+  return true;
+#else
+  return false;
+#endif
+}
+
 SurvivalChance::Estimate Finish(ChanceRun& run) {
   while (true) {
     if (const auto estimate = run.Poll()) return *estimate;
@@ -22,6 +31,7 @@ SurvivalChance::Estimate Finish(ChanceRun& run) {
 }
 
 TEST(ChanceRun, WorkerThreadsAndSlicesOfTheFrameCountTheSameNights) {
+  if (NoThreads()) GTEST_SKIP() << "no threads in this build";
   constexpr int kSeeds = 8;
   ChanceRun threaded(Small(), 0.5, 3, kSeeds);
   ChanceRun sliced(Small(), 0.5, 0, kSeeds);
@@ -40,6 +50,7 @@ TEST(ChanceRun, WorkerThreadsAndSlicesOfTheFrameCountTheSameNights) {
 }
 
 TEST(ChanceRun, ALookWhileTheWorkersPlayGivesNothingYetAndACancelEndsThemAfterTheirNight) {
+  if (NoThreads()) GTEST_SKIP() << "no threads in this build";
   ChanceRun run(CustomLevels::All(5), 0.5, 2);
   EXPECT_FALSE(run.Poll()) << "two hundred nights cannot be played between two lines";
   run.Cancel();
