@@ -261,7 +261,6 @@ void ScreensBuilder::WinScreen(NightParts& parts) {
   summary.text = &UiKit::Localize(summaryText, "Win/Summary",
                                   {{"Minutes", "0"}, {"Seconds", "0"}, {"DrivenOff", "0"}, {"Continues", "0"}});
   summary.enemies = parts.scene.FindComponents<Enemy>();
-  summary.continues = {parts.continueOffer, parts.luckyOffer};
   auto& shown = panel.AddComponent<ActivationEvents>();
   shown.onEnable.AddListener(&summary, &WinSummary::Fill);
   // The clock strikes six as the screen comes up.

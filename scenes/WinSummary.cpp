@@ -1,5 +1,6 @@
 // Counts the night's time at the monitor (game time, so a pause or a kill screen adds none), the
-// drive-offs and the continues, and writes them into the win screen.
+// drive-offs of the visitors that come for the player and the continues, and writes them into the win
+// screen. The continues are the kill manager's typed events, so every way back into the night counts.
 #include "scenes/WinSummary.h"
 
 #include <cmath>
@@ -8,26 +9,26 @@
 #include "engine/core/World.h"
 #include "engine/ui/LocalizedText.h"
 #include "game/enemies/Enemy.h"
-#include "game/menu/ContinueOffer.h"
+#include "game/night/KillerManager.h"
 #include "game/night/MonitorTurn.h"
+#include "game/night/NightEvent.h"
 
 void WinSummary::Start() {
   lastTime_ = engine::ToSeconds(world().GameTime());
   for (Enemy* enemy : enemies)
-    if (enemy) enemy->LookComplete.Add(engine::Callback<>::Bind(this, &WinSummary::Counted));
+    if (enemy && enemy->ComesForPlayer())
+      enemy->LookComplete.Add(engine::Callback<>::Bind(this, &WinSummary::Counted));
+  KillerManager::Events().Add(engine::Callback<const NightEvent&>::Bind(this, &WinSummary::Heard));
+}
+
+void WinSummary::Heard(const NightEvent& event) {
+  if (event.kind == NightEvent::Kind::Continue) ++continues_;
 }
 
 void WinSummary::Update() {
   const double now = engine::ToSeconds(world().GameTime());
   if (MonitorTurn::MonitorActive()) monitorSeconds_ += now - lastTime_;
   lastTime_ = now;
-}
-
-int WinSummary::ContinuesUsed() const {
-  int used = 0;
-  for (const ContinueOffer* offer : continues)
-    if (offer) used += offer->Granted();
-  return used;
 }
 
 void WinSummary::Fill() {

@@ -10,13 +10,13 @@ namespace engine {
 class LocalizedText;
 }  // namespace engine
 
-class ContinueOffer;
 class Enemy;
+struct NightEvent;
 
 class WinSummary : public engine::Component {
  public:
-  std::vector<Enemy*> enemies;  // whose drive-offs count
-  std::vector<ContinueOffer*> continues;  // the continue offer and the try of luck
+  // The night's enemies; the drive-offs of those that come for the player count.
+  std::vector<Enemy*> enemies;
   engine::LocalizedText* text = nullptr;  // the term "Win/Summary" with Minutes, Seconds, DrivenOff, Continues
 
   void Start() override;
@@ -26,12 +26,15 @@ class WinSummary : public engine::Component {
 
   double MonitorSeconds() const { return monitorSeconds_; }
   int DrivenOff() const { return drivenOff_; }
-  int ContinuesUsed() const;
+  int ContinuesUsed() const { return continues_; }
 
  private:
   void Counted() { ++drivenOff_; }
+  // The kill manager's word on the night: each continue it grants, by the offer or by luck.
+  void Heard(const NightEvent& event);
 
   double monitorSeconds_ = 0;
   double lastTime_ = 0;
   int drivenOff_ = 0;
+  int continues_ = 0;
 };

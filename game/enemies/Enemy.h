@@ -36,6 +36,10 @@ class Enemy : public engine::Component {
   VoidDel CheckTrigger;
   engine::Multicast<> KillEnemy;
 
+  // Whether the enemy comes for the player (a kill is its strike); the camera apparitions only show up
+  // and go, so driving one off is no visitor sent away.
+  virtual bool ComesForPlayer() const { return true; }
+
   // Creates both countdowns, adds KillEnemys to LookComplete and this enemy's ResetFiller to the hub.
   void Activate();
   // A fresh spawn routine; the caller starts it on this enemy (StartCoroutine(Spawning())).

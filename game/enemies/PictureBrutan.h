@@ -15,6 +15,7 @@ class PictureBrutan : public CameraBrutan {
   std::vector<engine::GameObject*> BrutOnCamerasOrig;
 
   void Start() override;
+  bool ComesForPlayer() const override { return false; }
 
   void SpawnBrut() override;
   void KillBrut() override;

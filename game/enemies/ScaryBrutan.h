@@ -6,6 +6,7 @@
 class ScaryBrutan : public CameraBrutan {
  public:
   void Start() override;
+  bool ComesForPlayer() const override { return false; }
 
   void SpawnBrut() override;
   void KillBrut() override;

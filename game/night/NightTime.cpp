@@ -61,7 +61,8 @@ void NightTime::StopTimer() {
 
 void NightTime::SecondsTimer() {
   _time = _time.AddMinutes(1);
-  shown_ = _time;
+  // A jump forward can carry the time past the end; the face stops at six, where the night ends.
+  shown_ = _time < _maxtime ? _time : _maxtime;
   if (TimeText) TimeText->text = Face(shown_);
   if (_time >= _maxtime) {
     StopTimer();

@@ -7,6 +7,9 @@
 #include "engine/object/Scene.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/Text.h"
+#include "game/enemies/PictureBrutan.h"
+#include "game/enemies/ScaryBrutan.h"
+#include "game/enemies/Varnok.h"
 #include "game/night/KillerManager.h"
 #include "tests/scenes/NightWorld.h"
 
@@ -54,6 +57,32 @@ TEST(WinSummary, CountsTheMonitorsGameTimeTheDriveOffsAndTheContinues) {
       night.world.scenes().Active()->Find("WinSummary")->GetComponent<engine::Text>()->text;
   EXPECT_NE(text.find("visitors driven off: 1"), std::string::npos) << text;
   EXPECT_NE(text.find("continues used: 1"), std::string::npos) << text;
+}
+
+// The camera apparitions only show up and go: watching one away is no visitor sent off.
+TEST(WinSummary, OnlyTheVisitorsThatComeForThePlayerCountAsDrivenOff) {
+  struct Case {
+    const char* who;
+    Enemy* (*find)(engine::Scene&);
+    int counted;
+  };
+  const Case cases[] = {
+      {"Varnok", [](engine::Scene& s) -> Enemy* { return s.FindComponent<Varnok>(); }, 1},
+      {"PictureBrutan", [](engine::Scene& s) -> Enemy* { return s.FindComponent<PictureBrutan>(); }, 0},
+      {"ScaryBrutan", [](engine::Scene& s) -> Enemy* { return s.FindComponent<ScaryBrutan>(); }, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.who);
+    NightWorld night(1);
+    night.LoadConfig(NightWorld::Alone("Night5", c.who, 3000));
+    Enemy* enemy = c.find(*night.world.scenes().Active());
+    ASSERT_NE(enemy, nullptr);
+    night.Advance(0.5);
+    enemy->LookComplete.Invoke();
+    KillerManager::singleton()->Win();
+    night.Advance(0.5);
+    EXPECT_EQ(Summary(night).DrivenOff(), c.counted);
+  }
 }
 
 TEST(WinSummary, TheFirstButtonIsTheNextNightAndAfterTheLastThereIsNone) {

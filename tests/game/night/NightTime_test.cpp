@@ -146,12 +146,12 @@ TEST_F(NightTimeTest, AnEndWithNoListenerOnlyStopsTheClock) {
   EXPECT_FALSE(clock->IsInvoking("SecondsTimer"));
 }
 
-TEST_F(NightTimeTest, TimeMovedPastTheEndEndsTheNightAtTheNextTick) {
+TEST_F(NightTimeTest, TimeMovedPastTheEndEndsTheNightAtTheNextTickShowingSix) {
   struct Case {
     int hours;
     const char* shown;
   };
-  for (const Case c : {Case{6, "06 : 01 AM"}, Case{7, "07 : 01 AM"}}) {
+  for (const Case c : {Case{6, "06 : 00 AM"}, Case{7, "06 : 00 AM"}, Case{9, "06 : 00 AM"}}) {
     engine::World own;
     engine::Text* shown = nullptr;
     NightTime* moved = nullptr;
