@@ -67,8 +67,9 @@ TEST(PlayerPrefsSafe, AnIntegerIsStoredMaskedWithItsGuard) {
   ASSERT_EQ(JsonSafe::Item::Saving_Str().size(), 2u);
   EXPECT_EQ(JsonSafe::Item::Saving_Str()[0].key, Main("currentNight"));
   EXPECT_EQ(JsonSafe::GetSafe(Main("currentNight")), std::to_string(3 ^ PrefsSettings::kSalt));
-  if (PrefsSettings::kHashMultiplier == kDefaultMultiplier)
+  if (PrefsSettings::kHashMultiplier == kDefaultMultiplier) {
     EXPECT_EQ(JsonSafe::GetSafe(Guard("currentNight")), "541708869");
+  }
   EXPECT_EQ(PlayerPrefsSafe::GetInt("currentNight"), 3);
 }
 
