@@ -24,18 +24,26 @@ engine::Text& Term(GameObject& parent, const std::string& name, const std::strin
 
 const std::vector<FactPages::Entry>& FactPages::Entries() {
   static const std::vector<Entry> entries{
-      {"Varnok", EnemyKind::Varnok},
+      {"Varnok", EnemyKind::Varnok, true},
       {"ThinBrutan", EnemyKind::ThinBrutan},
-      {"Dominik", EnemyKind::Dominik},
-      {"FatBrutan", EnemyKind::FatBrutan},
-      {"PictureBrutan", EnemyKind::PictureBrutan},
-      {"John", EnemyKind::John},
-      {"ScaryBrutan", EnemyKind::ScaryBrutan},
+      {"Dominik", EnemyKind::Dominik, true},
+      {"FatBrutan", EnemyKind::FatBrutan, true},
+      {"PictureBrutan", EnemyKind::PictureBrutan, true},
+      {"John", EnemyKind::John, true},
+      {"ScaryBrutan", EnemyKind::ScaryBrutan, true},
       {"ImportantBrutan", EnemyKind::ImportantBrutan},
       {"Quorrin", EnemyKind::Quorrin},
       {"GodBrutan", EnemyKind::Entity},
   };
   return entries;
+}
+
+std::string FactPages::PortraitOf(const Entry& entry) {
+  return "Portrait/" + std::string(present::NameOf(entry.kind));
+}
+
+std::string FactPages::AsSeen(const Entry& entry) {
+  return entry.onFeeds ? "OnFeed/" + std::string(present::NameOf(entry.kind)) : PortraitOf(entry);
 }
 
 std::vector<FactPages::Entry> FactPages::Of(const NightConfig& night) {
@@ -56,9 +64,11 @@ GameObject& FactPages::Page(GameObject& parent, const Entry& entry, bool portrai
   // With a portrait on the left the facts take the rest of the width; without, nearly all of it.
   const float left = portrait ? 420 : 100;
   const float width = portrait ? 800 : 1080;
+  // The extras show its portrait; the night's how-to page shows it as the player will see it.
   if (portrait)
     UiKit::Panel(page, "Picture", {{0, 0}, {0, 0}, {60, 140}, {320, 420}},
-                 "Portrait/" + std::string(present::NameOf(entry.kind)), engine::Color::White(), 1);
+                 screen == present::Screen::HowTo ? AsSeen(entry) : PortraitOf(entry), engine::Color::White(),
+                 1);
   Term(page, "Name", key + "/Name", {{0, 0}, {0, 0}, {left, 120}, {width, 56}}, 44);
   Term(page, "Nights", key + "/Nights", {{0, 0}, {0, 0}, {left, 176}, {width, 36}}, 24).color =
       UiKit::kDimTextColor;

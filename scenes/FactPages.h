@@ -20,7 +20,13 @@ class FactPages {
   struct Entry {
     const char* key;  // the terms "Extras/<key>/Name", ".../Nights", ".../Shows", ".../Does", ".../Counter"
     present::EnemyKind kind;  // whose portrait a page shows
+    bool onFeeds = false;     // seen on the cameras' feeds, not only in the office
   };
+  // The sprite of its portrait, face and shoulders in a warm light.
+  static std::string PortraitOf(const Entry& entry);
+  // The sprite of its picture as the player will meet it: one seen on the feeds whole, as a feed shows
+  // it in the camera's night vision; one met in the office, its portrait.
+  static std::string AsSeen(const Entry& entry);
   // Everyone, in the order the gallery shows them.
   static const std::vector<Entry>& Entries();
   // Those a night brings.

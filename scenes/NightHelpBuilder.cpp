@@ -57,13 +57,13 @@ GameObject& TipPanel(NightParts& parts, GameObject& holder, std::size_t index, N
   return panel;
 }
 
-// An enemy's tip, in the teaching tips' place: its picture, its name, and in a few words who it is and
+// An enemy's tip, in the teaching tips' place: its picture as the player will meet it, its name, and in a few words who it is and
 // what drives it off (the term "Tip/Enemy/<key>"); the how-to page has the rest.
 GameObject& EnemyTipPanel(NightParts& parts, GameObject& holder, const FactPages::Entry& entry,
                           NightTips& tips) {
   GameObject& panel = TipFrame(parts, holder, std::string("Tip") + entry.key, entry.kind, tips);
   UiKit::Panel(panel, "TipPicture", {{0, 0}, {0, 0}, {14, 12}, {84, 104}},
-               "Portrait/" + std::string(present::NameOf(entry.kind)), engine::Color::White(), 1);
+               FactPages::AsSeen(entry), engine::Color::White(), 1);
   UiKit::Label(panel, "TipName", std::string("Extras/") + entry.key + "/Name",
                {{0, 0}, {0, 0}, {110, 8}, {212, 36}}, 22, engine::UiRect::Align::Left)
       .color = UiKit::kAccentTextColor;

@@ -14,10 +14,12 @@ in vec2 vUv;
 uniform sampler2D uArt;
 uniform float uAmount;
 uniform uint uSeed;
+uniform bool uNightVision;
 layout(location = 0) out vec4 oColor;
 void main() {
   vec4 c = texture(uArt, vUv);
   vec3 straight = c.a > 0.0 ? c.rgb / c.a : vec3(0.0);
+  if (uNightVision) straight = NightVision(straight);
   float n = (Random(ivec2(gl_FragCoord.xy), uSeed) - 0.5) * uAmount;
   oColor = vec4(clamp(straight + n, 0.0, 1.0) * c.a, c.a);
 }
@@ -30,9 +32,10 @@ ArtLibrary::ArtLibrary(const Batch2DProgram& program, const GlyphAtlas& font, GL
     : batch_(program, font, glyphs),
       over_(program, font, glyphs),
       stills_(stills),
-      grain_({glsl::kPrecision, glsl::kFullScreenVertex}, {glsl::kPrecision, glsl::kHash, kGrain}),
+      grain_({glsl::kPrecision, glsl::kFullScreenVertex}, {glsl::kPrecision, glsl::kHash, glsl::kNightVision, kGrain}),
       amount_(grain_.Uniform("uAmount")),
       seed_(grain_.Uniform("uSeed")),
+      nightVision_(grain_.Uniform("uNightVision")),
       empty_(GlVertexArray::Make()) {
   grain_.BindSampler("uArt", 0);
 }
@@ -55,6 +58,7 @@ void ArtLibrary::Paint(Gpu& gpu, const present::Art& art, RenderTexture& into) {
   grain_.Use();
   glUniform1f(amount_, sheet.grain);
   glUniform1ui(seed_, sheet.grainSeed);
+  glUniform1i(nightVision_, sheet.nightVision ? 1 : 0);
   glActiveTexture(GL_TEXTURE0);
   glBindTexture(GL_TEXTURE_2D, scratch_.Texture());
   glBindVertexArray(empty_.Name());

@@ -35,7 +35,7 @@ class ArtLibrary {
   FigureStills* stills_;
   RenderTexture scratch_;
   ShaderProgram grain_;
-  GLint amount_, seed_;
+  GLint amount_, seed_, nightVision_;
   GlVertexArray empty_;
   std::vector<std::unique_ptr<Entry>> entries_;
 };

@@ -157,6 +157,23 @@ ArtSheet ArtPainter::FaceAlone(Batch2D& b, EnemyKind kind, Batch2D* over) {
   return sheet;
 }
 
+ArtSheet ArtPainter::OnFeed(Batch2D& b, EnemyKind kind, Batch2D* over) {
+  // What a player sees of it on a camera: the whole figure in the lamp, a dim wall and floor behind.
+  ArtSheet sheet{256, 320, Seed(Hash(present::NameOf(kind)) ^ 0xfeed), 0.16f};
+  sheet.nightVision = true;
+  b.Begin(256, 320);
+  b.Gradient({0, 0, 256, 240}, {0.05f, 0.05f, 0.05f, 1}, {0.14f, 0.14f, 0.14f, 1});
+  b.Gradient({0, 240, 256, 80}, {0.2f, 0.2f, 0.2f, 1}, {0.08f, 0.08f, 0.08f, 1});
+  if (over) {
+    Face(b, over, sheet, 128, 160, 296, kind, 0.0f).Vignette({0, 0, 256, 320}, 0.7f, {0, 0, 0, 1});
+    sheet.face.whole = true;
+  } else {
+    // No model to show: its face, as large as the figure's head would be.
+    DrawFace(b, 128, 120, 150, LookOf(kind), 0.0f);
+  }
+  return sheet;
+}
+
 ArtSheet ArtPainter::FamilyPhoto(Batch2D& b) {
   // The photo the family call brings up: three smiling people in warm light, a white border.
   b.Begin(256, 320);
@@ -236,6 +253,8 @@ ArtSheet ArtPainter::Paint(Batch2D& b, const present::Art& art, Batch2D* over) {
       return ScreamScreen(b, art.enemy, over);
     case ArtKind::Face:
       return FaceAlone(b, art.enemy, over);
+    case ArtKind::OnFeed:
+      return OnFeed(b, art.enemy, over);
     case ArtKind::Portrait:
       if (art.enemy == EnemyKind::Picture || art.enemy == EnemyKind::None) return Landscape(b);
       return Portrait(b, art.enemy, over);

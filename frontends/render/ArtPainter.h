@@ -16,6 +16,7 @@ struct FaceShot {
   bool wanted = false;
   float x = 0, y = 0, size = 0;
   float fury = 0;
+  bool whole = false;  // the whole figure, head to feet, `size` tall and centred on (x, y)
 };
 
 // A painted picture's size and the grain laid over it afterwards.
@@ -24,6 +25,7 @@ struct ArtSheet {
   std::uint32_t grainSeed = 0;
   float grain = 0;
   bool opaque = true;  // false: a face alone, on nothing
+  bool nightVision = false;  // graded as a feed is: its brightness alone, in the night vision's green
   FaceShot face{};     // where the face was left out, when it was
 };
 
@@ -42,6 +44,7 @@ class ArtPainter {
   static ArtSheet ScreamScreen(Batch2D& batch, present::EnemyKind kind, Batch2D* over);
   static ArtSheet Portrait(Batch2D& batch, present::EnemyKind kind, Batch2D* over);
   static ArtSheet FaceAlone(Batch2D& batch, present::EnemyKind kind, Batch2D* over);
+  static ArtSheet OnFeed(Batch2D& batch, present::EnemyKind kind, Batch2D* over);
   // The face at (cx, cy), `size` tall: painted into `batch`, or, with `over`, left out and told in `sheet`
   // (`over` begun at the sheet's size); what follows the face is then painted into the batch returned.
   static Batch2D& Face(Batch2D& batch, Batch2D* over, ArtSheet& sheet, float cx, float cy, float size,

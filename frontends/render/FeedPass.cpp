@@ -19,9 +19,6 @@ using present::MonitorState;
 constexpr float W = FeedScenery::kWidth, H = FeedScenery::kHeight;
 // A figure of a man's height in a room, metres.
 constexpr float kManHeight = 1.8f;
-// How strongly a modelled figure's outline catches the camera's lamp: enough to read its shape against
-// a dark room, not so much that it glows.
-constexpr float kFeedRim = 0.6f;
 
 constexpr std::string_view kGrade = R"(
 in vec2 vUv;
@@ -43,7 +40,7 @@ void main() {
     return;
   }
   vec3 c = texture(uContent, vUv).rgb;
-  if (uMode == 1) c = vec3(0.55, 1.0, 0.62) * max(c.r, max(c.g, c.b));
+  if (uMode == 1) c = NightVision(c);
   c += (Random(texel, frame + 11u) - 0.5) * uGrain * 0.75;
   if (texel.y % 4 == 0) c *= uScanKeep;
   oColor = vec4(clamp(c, 0.0, 1.0), 1.0);
@@ -65,7 +62,7 @@ FeedPass::FeedPass(const Batch2DProgram& program, const GlyphAtlas& font, GLuint
                    FigureModels& figures)
     : batch_(program, font, glyphs),
       overlay_(program, font, glyphs),
-      grade_({glsl::kPrecision, glsl::kFullScreenVertex}, {glsl::kPrecision, glsl::kHash, kGrade}),
+      grade_({glsl::kPrecision, glsl::kFullScreenVertex}, {glsl::kPrecision, glsl::kHash, glsl::kNightVision, kGrade}),
       mode_(grade_.Uniform("uMode")),
       grain_(grade_.Uniform("uGrain")),
       scanKeep_(grade_.Uniform("uScanKeep")),
@@ -167,7 +164,7 @@ void FeedPass::DrawModels(Gpu& gpu, const present::Frame& frame, const FeedRooms
   for (const present::Figure& figure : frame.figures)
     if (figure.place == frame.monitor.feed && Holds(modelled, figure.kind))
       figures_.Draw(gpu, figure, frame.animationSeconds, FeedRooms::FigurePlacement(*room.room, figure, room.camera),
-                    room.view, room.viewProjection, room.lights, kFeedRim);
+                    room.view, room.viewProjection, room.lights, FeedRooms::kFigureRim);
   glDisable(GL_CULL_FACE);
 }
 

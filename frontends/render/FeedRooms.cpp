@@ -1,6 +1,7 @@
 // A feed is a security camera at night: no fog of the office's, the far end of the room fading into the
-// dark. Who stands in the room is a dark shape against its baked light, outlined by the camera's faint
-// infrared lamp beside the lens, the eyes shining: what reads at a glance through the grain.
+// dark. Who stands in the room is lit by the camera's infrared lamp beside the lens, brightly as such a
+// lamp lights what is near, so its own pale and dark parts and its outline read against the room's baked
+// light, the eyes shining: what reads at a glance through the grain.
 #include "frontends/render/FeedRooms.h"
 
 #include <algorithm>
@@ -13,11 +14,8 @@
 namespace render {
 namespace {
 
-// The camera's lamp, a little above the lens.
-constexpr float kLampRange = 8.0f;
-constexpr engine::Color kLampColor{0.2f, 0.2f, 0.2f, 1};
 // The share of the room's baked night that falls on a figure.
-constexpr float kFigureAmbient = 0.15f;
+constexpr float kFigureAmbient = 0.3f;
 // At the end of a lunge the face is this far in front of the lens; the face is this share of the height up.
 constexpr float kFaceDistance = 0.32f;
 constexpr float kHeadShare = 0.9f;

@@ -22,6 +22,12 @@ namespace render {
 class FeedRooms {
  public:
   static constexpr int kRooms = 6;
+  // The camera's infrared lamp, a little above the lens: strong near it, gone at its range (metres).
+  static constexpr float kLampRange = 9.0f;
+  static constexpr engine::Color kLampColor{0.95f, 0.95f, 0.95f, 1};
+  // How strongly a figure's outline catches that lamp: enough to read its shape against a dark room,
+  // not so much that it glows.
+  static constexpr float kFigureRim = 0.6f;
 
   explicit FeedRooms(std::string artFolder);
   ~FeedRooms();

@@ -3,6 +3,8 @@
 // figure is posed at time 0 of its stance, or at the last key of its lunge.
 #include "frontends/render/FigureStills.h"
 
+#include "frontends/render/FeedRooms.h"
+
 #include <cmath>
 #include <glm/gtc/matrix_transform.hpp>
 #include <vector>
@@ -14,6 +16,8 @@ using present::ArtKind;
 using present::EnemyKind;
 
 constexpr float kFieldOfView = 28.0f;
+// A whole figure's height for its face's: the top of the head above the eyes.
+constexpr float kWholeShare = 1.08f;
 
 EnemyKind KindOf(const present::Art& art) {
   return art.kind == ArtKind::Vexlo ? EnemyKind::Quorrin : art.enemy;
@@ -21,7 +25,7 @@ EnemyKind KindOf(const present::Art& art) {
 
 bool OfAnEnemy(ArtKind kind) {
   return kind == ArtKind::Kill || kind == ArtKind::Scream || kind == ArtKind::Face ||
-         kind == ArtKind::Portrait || kind == ArtKind::Vexlo;
+         kind == ArtKind::Portrait || kind == ArtKind::Vexlo || kind == ArtKind::OnFeed;
 }
 
 struct Lighting {
@@ -41,6 +45,12 @@ Lighting LightingFor(ArtKind kind, glm::vec3 h) {
                {LightKind::MonitorGlow, at(-0.45f, 0.35f, -0.35f), {0.35f, 0.42f, 0.55f, 1}, 2.0f}},
               {0.02f, 0.015f, 0.02f, 1},
               0.6f};
+    case ArtKind::OnFeed:
+      // A feed's own light: the camera's lamp in front, as near as a feed's nearest spot, the room's
+      // night faint round it.
+      return {{{LightKind::Lamp, at(0.0f, 0.3f, 2.5f), FeedRooms::kLampColor, FeedRooms::kLampRange}},
+              {0.1f, 0.1f, 0.1f, 1},
+              FeedRooms::kFigureRim};
     case ArtKind::Scream:
       return {{{LightKind::Lamp, at(0.0f, 0.12f, 0.8f), {2.0f, 2.0f, 1.9f, 1}, 3.0f}}, {0.2f, 0.2f, 0.2f, 1}, 0.0f};
     default:
@@ -67,9 +77,12 @@ void FigureStills::Draw(Gpu& gpu, const present::Art& art, const FaceShot& shot,
     figure.poseTime = 1.0f;
     figure.poseSeconds = 1e3f;
   }
-  const glm::vec3 head = models_.FaceOf(gpu, figure, 0.0).value_or(glm::vec3(0, 1.6f, 0));
+  const glm::vec3 face = models_.FaceOf(gpu, figure, 0.0).value_or(glm::vec3(0, 1.6f, 0));
+  // A whole figure: its middle on the shot's centre, the top of its head to its feet the shot's size.
+  const glm::vec3 head = shot.whole ? glm::vec3(face.x, face.y * 0.5f * kWholeShare, face.z) : face;
+  const float metres = shot.whole ? face.y * kWholeShare : kFaceMetres;
   const float fov = glm::radians(kFieldOfView);
-  const float distance = kFaceMetres * static_cast<float>(height) / std::max(1.0f, shot.size) / (2.0f * std::tan(fov / 2));
+  const float distance = metres * static_cast<float>(height) / std::max(1.0f, shot.size) / (2.0f * std::tan(fov / 2));
   const glm::vec3 eye = head + glm::vec3(0, 0, distance);
   const float aspect = static_cast<float>(width) / static_cast<float>(std::max(1, height));
   // The face on the shot's centre: the picture moved across after projection.

@@ -27,6 +27,14 @@ float Random(ivec2 cell, uint seed) {
 }
 )";
 
+// A camera's night vision: the brightness alone, in its green; a still of an enemy as a feed shows it
+// takes the same grade as the feed.
+inline constexpr std::string_view kNightVision = R"(
+vec3 NightVision(vec3 c) {
+  return vec3(0.55, 1.0, 0.62) * max(c.r, max(c.g, c.b));
+}
+)";
+
 // One triangle over the whole target, from gl_VertexID alone (draw 3 vertices, no buffers): vUv runs
 // 0..1 across the target.
 inline constexpr std::string_view kFullScreenVertex = R"(

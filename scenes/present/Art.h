@@ -14,6 +14,7 @@ enum class ArtKind : std::uint8_t {
   Kill,      // an enemy's kill screen (whose: `enemy`)
   Scream,    // an enemy's scream in the player's face
   Face,      // an enemy's face alone
+  OnFeed,    // an enemy whole, as a camera's night vision shows it in its room
   Portrait,  // a framed picture of an enemy, of a plain picture, or of the entity
   Family,    // the family photo the call shows
   Vexlo,     // the advert the buy button shows

@@ -16,8 +16,9 @@ constexpr std::array<std::pair<std::string_view, ArtKind>, 6> kNamed{{
     {"Portrait/Vexlo", ArtKind::Vexlo},
 }};
 
-constexpr std::array<std::pair<std::string_view, ArtKind>, 4> kOfEnemy{{
+constexpr std::array<std::pair<std::string_view, ArtKind>, 5> kOfEnemy{{
     {"Kill/", ArtKind::Kill},
+    {"OnFeed/", ArtKind::OnFeed},
     {"Scream/", ArtKind::Scream},
     {"Face/", ArtKind::Face},
     {"Portrait/", ArtKind::Portrait},

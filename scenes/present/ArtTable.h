@@ -5,6 +5,7 @@
 //   "Static"            moving noise                            "Win"       the sunrise of the win screen
 //   "Kill/<Enemy>"      that enemy's kill screen                "Scream/<Enemy>", "Face/<Enemy>" likewise
 //   "Portrait/<Enemy>"  a framed picture of that enemy ("Picture": a plain picture, "Entity": the event's)
+//   "OnFeed/<Enemy>"    that enemy from head to feet, as a feed shows it
 //   "Portrait/Family"   the family photo                        "Portrait/Vexlo"  the advert
 //   anything else       a pattern of its own, the same for the same name
 #pragma once

@@ -118,7 +118,7 @@ TEST(EnemyTips, EachComesWithItsPictureTheFirstTimeItAppearsAndOnceSeenNeverAgai
   game->Advance(1);
   EXPECT_EQ(EnemyTip(*game), "Varnok") << "on a camera the player is not watching, too";
   engine::GameObject* tip = game->Object("TipVarnok");
-  EXPECT_EQ(tip->FindChild("TipPicture")->GetComponent<engine::Image>()->sprite(), "Portrait/Varnok");
+  EXPECT_EQ(tip->FindChild("TipPicture")->GetComponent<engine::Image>()->sprite(), "OnFeed/Varnok");
   EXPECT_EQ(tip->FindChild("TipName")->GetComponent<engine::Text>()->text, "Varnok");
   ASSERT_TRUE(game->actions.Dismiss());
   EXPECT_EQ(EnemyTip(*game), "");
@@ -165,6 +165,9 @@ TEST(HowToSurvive, ThePauseScreenOpensTheFactsAboutWhoTheNightBringsBeforeTheGam
   EXPECT_TRUE(game.Look().ScreenUp("HowTo/Varnok"));
   EXPECT_FALSE(game.Look().ScreenUp("Pause")) << "the page stands in for the pause screen";
   EXPECT_EQ(game.TextOf("PageNumber"), "1 / 3") << "night 1 brings Varnok, Thin Brutan and, late, Dominik";
+  EXPECT_EQ(game.Object("PageVarnok")->FindChild("Picture")->GetComponent<engine::Image>()->sprite(),
+            "OnFeed/Varnok")
+      << "he is met on the feeds: the page shows him as a feed does";
   ASSERT_TRUE(game.actions.Next());
   EXPECT_TRUE(game.Look().ScreenUp("HowTo/ThinBrutan"));
   const std::string counter =
@@ -172,7 +175,7 @@ TEST(HowToSurvive, ThePauseScreenOpensTheFactsAboutWhoTheNightBringsBeforeTheGam
   EXPECT_EQ(counter, "switch the lamp on: he leaves after about 3 s (the dark time he had counted is kept)");
   EXPECT_EQ(game.Object("PageThinBrutan")->FindChild("Picture")->GetComponent<engine::Image>()->sprite(),
             "Portrait/ThinBrutan")
-      << "beside his facts";
+      << "beside his facts: he is met in the office, not on a feed";
   const std::string clock = game.Look().clock;
   game.Advance(20);
   EXPECT_EQ(game.Look().clock, clock) << "still paused";
