@@ -19,6 +19,13 @@ constexpr float kFigureAmbient = 0.3f;
 // At the end of a lunge the face is this far in front of the lens; the face is this share of the height up.
 constexpr float kFaceDistance = 0.32f;
 constexpr float kHeadShare = 0.9f;
+// A framed picture hangs on a side wall that a camera sees at a slant, metres away: drawn at its own
+// size it is a sliver, and a face in it cannot be told. The rooms hang theirs this much larger.
+constexpr float kPictureScale = 1.5f;
+
+bool IsPicture(present::EnemyKind kind) {
+  return kind == present::EnemyKind::Picture || kind == present::EnemyKind::PictureBrutan;
+}
 
 glm::vec3 Column(const glm::mat4& m, int c) {
   return glm::vec3(m[c]);
@@ -123,8 +130,9 @@ glm::mat4 FeedRooms::FigurePlacement(const BakedModel& room, const present::Figu
     const glm::vec3 to = glm::mix(Column(stand, 3), feet, t * t);
     stand = Upright(glm::mix(Column(stand, 2), -forward, t), to);
   }
+  const float size = IsPicture(figure.kind) ? kPictureScale : 1.0f;
   const engine::Vec3 s = figure.placement.scale;
-  return stand * glm::scale(glm::mat4(1.0f), {s.x, s.y, s.z});
+  return stand * glm::scale(glm::mat4(1.0f), glm::vec3(s.x, s.y, s.z) * size);
 }
 
 }  // namespace render
