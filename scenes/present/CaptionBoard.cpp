@@ -90,6 +90,27 @@ void CaptionBoard::Heard(std::string_view term, double now, double seconds) {
   shown_[count_++] = {std::move(text), now + seconds};
 }
 
+std::vector<std::string_view> CaptionBoard::Lines(std::string_view text, std::size_t letters) {
+  const auto count = [](std::string_view s) {
+    return static_cast<std::size_t>(
+        std::count_if(s.begin(), s.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
+  };
+  std::vector<std::string_view> lines;
+  std::size_t start = 0;  // of the line being filled
+  std::size_t end = 0;    // of its last whole word
+  for (std::size_t at = 0; at <= text.size(); ++at) {
+    if (at < text.size() && text[at] != ' ') continue;
+    // A word ends at `at`: it joins the line if the line still holds it.
+    if (end > start && count(text.substr(start, at - start)) > letters) {
+      lines.push_back(text.substr(start, end - start));
+      start = end + 1;
+    }
+    end = at;
+  }
+  if (start < text.size()) lines.push_back(text.substr(start));
+  return lines;
+}
+
 void CaptionBoard::Present(Frame& frame, double now, const Rect& strip) {
   for (const Cue& cue : frame.cues) {
     if (cue.event != CueEvent::Start) continue;
@@ -103,13 +124,20 @@ void CaptionBoard::Present(Frame& frame, double now, const Rect& strip) {
   const auto end = std::remove_if(shown_.begin(), shown_.begin() + static_cast<std::ptrdiff_t>(count_),
                                   [&](const Shown& s) { return s.until <= now; });
   count_ = static_cast<std::size_t>(end - shown_.begin());
-  const float line = strip.h / static_cast<float>(kMaxShown);
+  // A voice line's words run longer than the strip is wide: they take as many lines as they need.
+  const float fullLine = strip.h / static_cast<float>(kMaxShown);
+  const auto letters = static_cast<std::size_t>(strip.w / (fullLine * kLetterShare * kLetterWidth));
+  std::size_t total = 0;
+  for (std::size_t i = 0; i < count_; ++i) total += Lines(shown_[i].text, letters).size();
+  const float line = strip.h / static_cast<float>(std::max(total, kMaxShown));
+  float y = strip.y + strip.h - line * static_cast<float>(total);
   for (std::size_t i = 0; i < count_; ++i) {
     const double left = shown_[i].until - now;
     const float alpha = static_cast<float>(std::min(1.0, left / kFadeSeconds));
-    const float y = strip.y + strip.h - line * static_cast<float>(count_ - i);
-    frame.captions.push_back(
-        {frame.AddText(shown_[i].text), alpha, {strip.x, y, strip.w, line}, line * kLetterShare});
+    for (const std::string_view words : Lines(shown_[i].text, letters)) {
+      frame.captions.push_back({frame.AddText(words), alpha, {strip.x, y, strip.w, line}, line * kLetterShare});
+      y += line;
+    }
   }
 }
 

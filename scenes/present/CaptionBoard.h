@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "scenes/present/CueKind.h"
 #include "scenes/present/Frame.h"
@@ -24,6 +25,13 @@ class CaptionBoard {
   static constexpr std::size_t kMaxShown = 3;
   // How much of a line's height its letters take.
   static constexpr float kLetterShare = 0.7f;
+  // The widest a letter of the captions' font runs on average, as a share of its size: words are
+  // broken into lines of at most as many letters as the strip's width holds at that.
+  static constexpr float kLetterWidth = 0.6f;
+
+  // `text` in lines of at most `letters` letters (UTF-8 sequences count once), broken between words;
+  // a word longer than a line stands on a line of its own.
+  static std::vector<std::string_view> Lines(std::string_view text, std::size_t letters);
 
   explicit CaptionBoard(engine::Localization& terms) : terms_(terms) {}
 
@@ -32,7 +40,8 @@ class CaptionBoard {
   static std::string_view TermOf(CueKind kind);
 
   // Reads the frame's starting cues at `now` (seconds of real time) and puts the captions still fresh
-  // into it, oldest first, each on its line of `strip` (kMaxShown lines, the newest the lowest).
+  // into it, oldest first, each on its lines of `strip` (kMaxShown lines, the newest the lowest; more
+  // lines than that share the strip's height, in smaller letters), none wider than the strip.
   void Present(Frame& frame, double now, const Rect& strip);
   void Clear() { count_ = 0; }
 

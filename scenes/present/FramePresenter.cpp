@@ -51,7 +51,7 @@ void FramePresenter::Feedback(Frame& frame) {
   if (frame.WorldHushed() && !hushed_) captions_.Clear();
   hushed_ = frame.WorldHushed();
   if (options.captions && !frame.Shows(Screen::Pause)) {
-    captions_.Present(frame, frame.realSeconds, widgets_.CaptionStripBox().value_or(kCaptionStrip));
+    captions_.Present(frame, frame.realSeconds, CaptionStrip());
   } else {
     captions_.Clear();
   }
@@ -62,6 +62,10 @@ void FramePresenter::Feedback(Frame& frame) {
   }
   for (const Cue& cue : frame.cues)
     if (cue.event == CueEvent::Start && cue.kind == CueKind::Scream) frame.rumble = kScreamRumble;
+}
+
+Rect FramePresenter::CaptionStrip() const {
+  return widgets_.CaptionStripBox().value_or(kCaptionStrip);
 }
 
 void FramePresenter::Present(Frame& frame, Detail detail) {

@@ -43,6 +43,8 @@ class FramePresenter {
   // Taps and keys, judged against a frame this presenter made; their open list and focus show in the
   // frames that follow.
   TapInput& Input() { return input_; }
+  // Where the last frame's captions go: the strip of the screen on top, or the top middle.
+  Rect CaptionStrip() const;
 
  private:
   void Bind(engine::Scene* scene, Detail detail);

@@ -5,11 +5,14 @@
 #include <algorithm>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "frontends/render/FeedScenery.h"
 #include "frontends/render/FontFile.h"
 #include "frontends/render/GlyphAtlas.h"
 #include "frontends/render/TextLayout.h"
+#include "scenes/present/CaptionBoard.h"
 #include "tests/scenes/NightWorld.h"
 #include "tests/scenes/ScreenTour.h"
 
@@ -24,6 +27,12 @@ using render::TextLayout;
 // an open list's rows, and the monitor's heading and hint across the feed.
 constexpr float kDropdownInset = 16, kDropdownArrow = 70, kListInset = 32, kListFont = 28;
 constexpr float kHeadingFont = 92, kHintFont = 40;
+
+bool Inside(const Rect& part, const Rect& whole) {
+  constexpr float kSlack = 0.5f;
+  return part.x >= whole.x - kSlack && part.y >= whole.y - kSlack &&
+         part.x + part.w <= whole.x + whole.w + kSlack && part.y + part.h <= whole.y + whole.h + kSlack;
+}
 
 class ScreenTexts : public ::testing::Test {
  protected:
@@ -72,6 +81,7 @@ TEST_F(ScreenTexts, EveryTextOfEveryScreenFitsItsPlaceInEachLanguage) {
         for (std::uint32_t i = 0; i < frame.list.optionCount; ++i)
           Fits(where, frame.Text(frame.listOptions[frame.list.firstOption + i]), kListFont,
                {0, 0, frame.list.rect.w - kListInset, frame.list.rowHeight}, false);
+        for (const present::Caption& caption : frame.captions) fprintf(stderr, "CAP %s: %s [%g %g %g %g]\n", where.c_str(), std::string(frame.Text(caption.text)).c_str(), caption.rect.x, caption.rect.y, caption.rect.w, caption.rect.h);
         for (const present::Caption& caption : frame.captions)
           Fits(where, frame.Text(caption.text), caption.fontSize, caption.rect, false);
         const Rect feed{0, 0, render::FeedScenery::kWidth, render::FeedScenery::kHeight};
@@ -79,6 +89,41 @@ TEST_F(ScreenTexts, EveryTextOfEveryScreenFitsItsPlaceInEachLanguage) {
         Fits(where, frame.Text(frame.monitor.hint), kHintFont, feed, false);
         Letters(where, frame.Text(frame.monitor.label));
       });
+}
+
+// Every caption the game has, each sound's and each spoken line's words, as the board lays it out in the
+// caption strip of every screen: each line within the strip, on the screen, and wide enough for its words.
+TEST_F(ScreenTexts, EveryCaptionFitsTheStripOfEveryScreenInEachLanguage) {
+  std::vector<std::pair<present::CueKind, std::string>> heard;
+  for (int kind = 0; kind <= 0xFF; ++kind) {
+    const auto cue = static_cast<present::CueKind>(kind);
+    if (!present::CaptionBoard::TermOf(cue).empty()) heard.emplace_back(cue, "");
+  }
+  for (int night = 1; night <= 5; ++night)
+    heard.emplace_back(present::CueKind::Voice, "Voice/voice " + std::to_string(night) + "/Words");
+  heard.emplace_back(present::CueKind::FamilyCall, "Caption/FamilyCall/Words");
+  const Rect canvas{0, 0, present::kCanvasWidth, present::kCanvasHeight};
+  screen_tour::Walk(NightWorld::DataDir(), [&](const screen_tour::Seen& seen, engine::World& world, const Frame&) {
+    present::FramePresenter presenter(world);
+    Frame shown;
+    presenter.Present(shown);
+    const Rect strip = presenter.CaptionStrip();
+    for (const auto& [kind, words] : heard) {
+      present::CaptionBoard board(world.localization());
+      Frame frame;
+      present::Cue cue{present::CueEvent::Start, 1, kind};
+      if (!words.empty()) cue.caption = frame.AddText(words);
+      frame.cues.push_back(cue);
+      board.Present(frame, 0, strip);
+      ASSERT_FALSE(frame.captions.empty()) << seen.Name() << ": " << words;
+      for (const present::Caption& caption : frame.captions) {
+        const std::string where = seen.Name() + ", caption \"" + std::string(frame.Text(caption.text)) + "\"";
+        Fits(where, frame.Text(caption.text), caption.fontSize, caption.rect, false);
+        EXPECT_TRUE(Inside(caption.rect, strip)) << where << " runs out of its strip";
+        EXPECT_TRUE(Inside(caption.rect, canvas)) << where << " runs off the screen";
+      }
+    }
+  });
 }
 
 }  // namespace

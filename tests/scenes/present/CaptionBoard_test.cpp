@@ -68,13 +68,34 @@ TEST_F(CaptionBoardTest, AVoiceLineShowsItsOwnWordsForAsLongAsItIsSpoken) {
   line.length = 7.0f;
   line.caption = frame.AddText("Voice/voice 3/Words");
   frame.cues.push_back(line);
-  const std::vector<std::string> words{terms.Text("Voice/voice 3/Words")};
+  // Wider than the strip, the words take two of its lines.
+  const std::string spoken = terms.Text("Voice/voice 3/Words");
+  const std::vector<std::string> words{"Third night. If the cameras go dark, do",
+                                       "not turn your back on the room."};
+  ASSERT_EQ(spoken, words[0] + " " + words[1]);
   EXPECT_EQ(Shown(frame, 0.0), words);
-  EXPECT_NE(words.front(), "[a voice speaks]");
+  EXPECT_EQ(frame.captions[0].rect.y + frame.captions[0].rect.h, frame.captions[1].rect.y);
   Frame later;
   EXPECT_EQ(Shown(later, 6.0), words) << "still spoken after the three seconds of a sound's caption";
   Frame after;
   EXPECT_TRUE(Shown(after, 7.0).empty());
+}
+
+TEST(CaptionLines, WordsAreBrokenBetweenWordsIntoLinesOfAtMostTheLettersGiven) {
+  struct Case {
+    const char* text;
+    std::size_t letters;
+    std::vector<std::string_view> lines;
+  };
+  const Case cases[] = {
+      {"[dog barks]", 20, {"[dog barks]"}},
+      {"one two three", 7, {"one two", "three"}},
+      {"one two three", 8, {"one two", "three"}},
+      {"one two three", 13, {"one two three"}},
+      {"abcdefghij xy", 4, {"abcdefghij", "xy"}},
+      {"äöü äöü", 3, {"äöü", "äöü"}},  // letters, not bytes
+  };
+  for (const Case& c : cases) EXPECT_EQ(CaptionBoard::Lines(c.text, c.letters), c.lines) << c.text;
 }
 
 TEST_F(CaptionBoardTest, ARepeatedSoundRefreshesItsCaptionAndCaptionsExpire) {
