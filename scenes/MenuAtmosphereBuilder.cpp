@@ -63,6 +63,7 @@ void MenuAtmosphereBuilder::Portrait(MenuParts& parts) {
   flashing.Brutan = portrait.GetComponent<engine::Image>();
   flashing.DefaultBrutan = "Portrait/Picture";
   flashing.BrutanEnemies.assign(std::begin(kEnemyPictures), std::end(kEnemyPictures));
+  flashing.Brutan->ahead = flashing.BrutanEnemies;
 
   // Shaky nerves: the portrait trembles while the "Effect human" option is on.
   auto& jitter = portrait.AddComponent<engine::Jitter>();

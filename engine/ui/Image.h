@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "engine/math/Color.h"
 #include "engine/object/Component.h"
@@ -29,6 +30,9 @@ class Image : public Component {
   // 0..1: the share of the sprite drawn (progress bars).
   float fillAmount = 1.0f;
   Color color = Color::White();
+  // The sprites it may switch to: a frontend readies them while it is first shown, so a switch later
+  // costs nothing.
+  std::vector<std::string> ahead;
 
  private:
   std::string sprite_;

@@ -119,6 +119,8 @@ void UiPass::DrawCaptions(const present::Frame& frame) {
 
 void UiPass::Build(Gpu& gpu, const present::Frame& frame) {
   batch_.Begin(present::kCanvasWidth, present::kCanvasHeight);
+  // Painted now, each the first frame it is named, so no later frame paints or uploads when it shows.
+  for (const present::Art& art : frame.ahead) art_.Texture(gpu, art);
   for (const present::Widget& widget : frame.widgets) DrawWidget(gpu, frame, widget);
   DrawOpenList(frame);
   DrawCaptions(frame);

@@ -26,6 +26,7 @@ void Frame::Clear() {
   figures.clear();
   monitor = {};
   widgets.clear();
+  ahead.clear();
   list = {};
   listOptions.clear();
   taps.clear();

@@ -374,6 +374,7 @@ struct Frame {
   std::vector<Figure> figures;  // in sight only: in the office, or at the place the monitor shows
   Monitor monitor;
   std::vector<Widget> widgets;
+  std::vector<Art> ahead;  // pictures the widgets may switch to (engine::Image::ahead), readied early
   OpenList list;
   std::vector<TextRef> listOptions;
   std::vector<TapBox> taps;

@@ -134,6 +134,7 @@ void WidgetPresenter::Emit(Frame& frame, Node& node, const engine::GameObject* f
     w.art = node.art;
     w.fill = node.image->color;
     w.fillAmount = node.image->fillAmount;
+    for (const std::string& sprite : node.image->ahead) frame.ahead.push_back(ArtOf(sprite));
   }
   if (text) {
     w.text = frame.AddText(node.text->text);

@@ -14,6 +14,7 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/services/Log.h"
 #include "engine/services/Platform.h"
+#include "engine/ui/Image.h"
 #include "game/night/KillerManager.h"
 #include "scenes/GameBoot.h"
 #include "scenes/PlayerActions.h"
@@ -73,6 +74,25 @@ TEST_F(GameFramesTest, TheMenuShowsItsTitleButtonsAndPortrait) {
   EXPECT_GT(mean, 3.0);
   EXPECT_GT(menu.Brightness(60, 60, 450, 70), mean + 10);     // "NIGHT DESK"
   EXPECT_GT(menu.Brightness(940, 136, 300, 380), mean + 10);  // the portrait in its frame
+}
+
+TEST_F(GameFramesTest, TheMenuPortraitFlashesToItsEnemiesWithoutUploadingATextureAfterTheFirstFrame) {
+  Start("BaseMenu", 0.2);
+  Shot();
+  const engine::Image* portrait = Object("Portrait").GetComponent<engine::Image>();
+  ASSERT_NE(portrait, nullptr);
+  const std::string resting = portrait->sprite();
+  std::uint64_t shown = portrait->SpriteSerial();
+  int flashes = 0;
+  for (int i = 0; i < 60 * 40; ++i) {
+    world.AdvanceSeconds(1.0 / 60.0);
+    if (portrait->SpriteSerial() == shown || portrait->sprite() == resting) continue;
+    shown = portrait->SpriteSerial();
+    ++flashes;
+    Shot();
+    EXPECT_EQ(renderer->Stats().textureBytesUploaded, 0u) << portrait->sprite();
+  }
+  EXPECT_GT(flashes, 0);
 }
 
 TEST_F(GameFramesTest, OpeningTheSettingsDimsTheMenuUnderThePanel) {
