@@ -12,7 +12,7 @@
 #include "engine/services/Log.h"
 #include "engine/services/Platform.h"
 #include "frontends/sim/BotPlayer.h"
-#include "frontends/sim/PlayerObserver.h"
+#include "frontends/sim/FrameEyes.h"
 #include "scenes/NightScene.h"
 
 namespace {
@@ -103,8 +103,12 @@ BENCHMARK(BM_UnloadNight5)->Unit(benchmark::kMicrosecond);
 void BM_ObserveNight5(benchmark::State& state) {
   NightRun run(1);
   run.world.scenes().LoadNow("Night5");
-  PlayerObserver observer(run.world);
-  for (auto _ : state) benchmark::DoNotOptimize(observer.Look());
+  FrameEyes eyes(run.world);
+  BotView view;
+  for (auto _ : state) {
+    eyes.Look(view);
+    benchmark::DoNotOptimize(view);
+  }
 }
 BENCHMARK(BM_ObserveNight5)->Unit(benchmark::kMicrosecond);
 

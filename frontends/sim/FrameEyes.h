@@ -20,6 +20,8 @@ class FrameEyes {
   explicit FrameEyes(engine::World& world) : presenter_(world) {}
 
   void Look(BotView& view);
+  // The frame the last look read.
+  const present::Frame& LastFrame() const { return frame_; }
 
  private:
   // What each sound source plays now, followed from the cues of every frame this presenter builds (it

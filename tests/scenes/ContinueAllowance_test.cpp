@@ -17,7 +17,7 @@ bool Offered(NightWorld& night, PlayerAction::Kind kind) {
 
 void Kill(NightWorld& night) {
   KillerManager::singleton()->Kill(Enemies::Enemy::Varnok);
-  ASSERT_EQ(night.Look().KilledBy(), "Varnok");
+  ASSERT_EQ(night.Look().killer, present::EnemyKind::Varnok);
 }
 
 // A night that grants `allowance` continues, plus the spare one when `spare`.
@@ -43,7 +43,7 @@ TEST(ContinueAllowance, EveryKillWithAContinueLeftOffersOneAndTheKillAfterTheLas
       Kill(night);
       ASSERT_TRUE(Offered(night, PlayerAction::Kind::Lucky));
       ASSERT_TRUE(night.actions.Continue()) << "continue " << i + 1;
-      EXPECT_EQ(night.Look().KilledBy(), "");
+      EXPECT_EQ(night.Look().killer, present::EnemyKind::None);
       night.Advance(6);  // past the safe mode
     }
     Kill(night);
@@ -63,7 +63,7 @@ TEST(ContinueAllowance, TryYourLuckWinsAContinueOfItsOwnOrLeavesTheAllowanceForT
     Kill(night);
     ASSERT_TRUE(night.actions.Lucky());
     night.Advance(CoinToss::kSpinSeconds + 0.1);  // the coin lands
-    if (night.Look().KilledBy().empty()) {
+    if (night.Look().killer == present::EnemyKind::None) {
       won = true;
       night.Advance(6);
       Kill(night);

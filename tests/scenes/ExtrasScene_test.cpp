@@ -64,7 +64,7 @@ TEST(ExtrasScene, EveryPageSaysWhatTheReadmesSurvivalGuideSays) {
   for (std::size_t i = 0; i < guide.size(); ++i) {
     const std::string key = entries[i].key;
     SCOPED_TRACE(key);
-    ASSERT_TRUE(game.Look().ScreenUp("Extras/" + std::string(present::NameOf(entries[i].kind))))
+    ASSERT_TRUE(game.Look().ShowsPage(present::Screen::Extras, entries[i].kind))
         << "the pages come in the guide's order";
     EXPECT_EQ(PageText(game, key, "Name"), guide[i].name);
     EXPECT_EQ(PageText(game, key, "Nights"), "Nights " + guide[i].nights);
@@ -80,18 +80,16 @@ TEST(ExtrasScene, ThePagesTurnBothWaysAndWrapAround) {
   GameWorld game(GameWorld::FreshDataDir(), 1, nullptr, "Test");
   const auto& entries = FactPages::Entries();
   const std::string count = std::to_string(entries.size());
-  EXPECT_TRUE(game.Look().ScreenUp("Extras/" + std::string(present::NameOf(entries.front().kind))));
+  EXPECT_TRUE(game.Look().ShowsPage(present::Screen::Extras, entries.front().kind));
   EXPECT_EQ(game.TextOf("PageNumber"), "1 / " + count);
   ASSERT_TRUE(game.actions.Previous());
-  EXPECT_TRUE(game.Look().ScreenUp("Extras/" + std::string(present::NameOf(entries.back().kind))));
+  EXPECT_TRUE(game.Look().ShowsPage(present::Screen::Extras, entries.back().kind));
   EXPECT_EQ(game.TextOf("PageNumber"), count + " / " + count);
   ASSERT_TRUE(game.actions.Next());
   ASSERT_TRUE(game.actions.Next());
   EXPECT_EQ(game.TextOf("PageNumber"), "2 / " + count);
-  const auto screens = game.Look().screens;
-  EXPECT_EQ(std::count_if(screens.begin(), screens.end(),
-                          [](const std::string& s) { return s.starts_with("Extras/"); }),
-            1);
+  EXPECT_TRUE(game.Look().ShowsPage(present::Screen::Extras, entries[1].kind));
+  EXPECT_EQ(MarksUp(game.world, present::Screen::Extras), 1) << "one page is up at a time";
 }
 
 TEST(ExtrasScene, OpensBehindTheTransitionAndGoesBackToTheMenuWithASave) {

@@ -39,7 +39,7 @@ bool Triggered(const engine::Animator& animator, const std::string& trigger) {
 void PlayStoredNight(GameWorld& game, const std::string& night) {
   ASSERT_TRUE(game.actions.Play());
   game.Advance(0.5);
-  if (game.Look().ScreenUp("CutScene")) {
+  if (game.Look().Shows(present::Screen::CutScene)) {
     ASSERT_TRUE(game.actions.Skip());
   }
   ASSERT_TRUE(game.AdvanceToScene(night, 5)) << game.Scene();
@@ -47,7 +47,7 @@ void PlayStoredNight(GameWorld& game, const std::string& night) {
 
 void Kill(GameWorld& game) {
   KillerManager::singleton()->Kill(Enemies::Enemy::Varnok);
-  ASSERT_EQ(game.Look().KilledBy(), "Varnok");
+  ASSERT_EQ(game.Look().killer, present::EnemyKind::Varnok);
 }
 
 TEST(GameFlow, AFirstStartShowsNightOneAndPlayRunsTheCutSceneThenOpensNightOneBehindTheTransition) {
@@ -61,9 +61,9 @@ TEST(GameFlow, AFirstStartShowsNightOneAndPlayRunsTheCutSceneThenOpensNightOneBe
 
   ASSERT_TRUE(game.actions.Play());
   // The button glitches first and acts at the glitch's peak.
-  EXPECT_FALSE(game.Look().ScreenUp("CutScene"));
+  EXPECT_FALSE(game.Look().Shows(present::Screen::CutScene));
   game.Advance(0.5);
-  ASSERT_TRUE(game.Look().ScreenUp("CutScene"));
+  ASSERT_TRUE(game.Look().Shows(present::Screen::CutScene));
   EXPECT_FALSE(game.Object("MenuMusic")->GetComponent<engine::AudioSource>()->enabled()) << "the music stops";
   EXPECT_EQ(game.actions.CanPerform(PlayerAction{PlayerAction::Kind::Play}), false);
 
@@ -83,7 +83,7 @@ TEST(GameFlow, TheMenuWaitsForThePlayerWithItsMoodRunning) {
   GameWorld game(GameWorld::FreshDataDir());
   game.Advance(120, 0.25);
   EXPECT_EQ(game.Scene(), "BaseMenu");
-  EXPECT_FALSE(game.Look().ScreenUp("CutScene"));
+  EXPECT_FALSE(game.Look().Shows(present::Screen::CutScene));
   EXPECT_TRUE(game.actions.CanPerform(PlayerAction{PlayerAction::Kind::Play}));
 }
 
@@ -94,7 +94,8 @@ TEST(GameFlow, AWonNightIsSavedOnTheWayToTheMenuAndReadBackAfterARestart) {
   BotPlayer::Settings settings;
   settings.continues = BotPlayer::Continues::Continue;
   BotPlayer::Attach(game->world, settings);
-  ASSERT_TRUE(game->AdvanceUntil([&] { return game->Look().ScreenUp("Win"); }, kNightOne, 1.0 / 30))
+  ASSERT_TRUE(
+      game->AdvanceUntil([&] { return game->Look().Shows(present::Screen::Win); }, kNightOne, 1.0 / 30))
       << game->Look().Summary();
 
   ASSERT_TRUE(game->actions.Menu());
@@ -111,7 +112,7 @@ TEST(GameFlow, AWonNightIsSavedOnTheWayToTheMenuAndReadBackAfterARestart) {
   EXPECT_EQ(game->TextOf("NightLabel"), "Night 2");
   ASSERT_TRUE(game->actions.Play());
   game->Advance(0.5);
-  EXPECT_FALSE(game->Look().ScreenUp("CutScene")) << "the story is told before night 1 only";
+  EXPECT_FALSE(game->Look().Shows(present::Screen::CutScene)) << "the story is told before night 1 only";
   ASSERT_TRUE(game->AdvanceToScene("Night2", 2));
 }
 
@@ -121,7 +122,7 @@ TEST(GameFlow, AWonNightIsOnDiskTheMomentItIsWonSoAProcessKilledOnTheWinScreenLo
   GameWorld game(dir, 3, nullptr, "Night3");
   game.Advance(1);
   KillerManager::singleton()->Win();
-  ASSERT_TRUE(game.Look().ScreenUp("Win"));
+  ASSERT_TRUE(game.Look().Shows(present::Screen::Win));
   // Read by a fresh start while this one still stands on the win screen: no scene change, no pause.
   EXPECT_EQ(game.SavedInt("currentNight", 0), 4);
 }
@@ -138,16 +139,16 @@ TEST(GameFlow, ANightWonWhileSavesFailIsPlayedOnAndThePlayerIsToldOnce) {
   EXPECT_TRUE(game.Logged("Save_JSON -> open " + (dir / "data.json.tmp").string() + ": Is a directory"));
   EXPECT_EQ(game.TextOf("NightLabel"), "Night 2");
   game.Advance(0.1);
-  ASSERT_TRUE(game.Look().ScreenUp("SaveNotice"));
+  ASSERT_TRUE(game.Look().Shows(present::Screen::SaveNotice));
   EXPECT_EQ(game.TextOf("SaveNoticeLine"),
             "Your progress could not be saved. The game keeps it and tries again at the next save.");
   game.Advance(8);
-  EXPECT_FALSE(game.Look().ScreenUp("SaveNotice"));
+  EXPECT_FALSE(game.Look().Shows(present::Screen::SaveNotice));
 
   ASSERT_TRUE(game.actions.Play());
   ASSERT_TRUE(game.AdvanceToScene("Night2", 5)) << game.Scene();
   game.Advance(1);
-  EXPECT_FALSE(game.Look().ScreenUp("SaveNotice")) << "told once";
+  EXPECT_FALSE(game.Look().Shows(present::Screen::SaveNotice)) << "told once";
   EXPECT_EQ(game.SavedInt("currentNight", 0), 1) << "the disk still has the older save";
 
   // Once the disk takes saves again, the next save point writes the night won.
@@ -162,7 +163,7 @@ TEST(GameFlow, ASaveFileThatCannotBeReadIsLeftAloneAndThePlayerIsToldAtTheStart)
   {
     GameWorld game(dir);
     game.Advance(0.1);
-    ASSERT_TRUE(game.Look().ScreenUp("SaveNotice"));
+    ASSERT_TRUE(game.Look().Shows(present::Screen::SaveNotice));
     EXPECT_EQ(game.TextOf("SaveNoticeLine"),
               "The save file cannot be read, so it is left as it is and nothing is saved. Start over puts it "
               "aside.");
@@ -184,7 +185,7 @@ TEST(GameFlow, StartingOverIsTheWayOutOfASaveFileThatCannotBeReadItIsMovedAsideA
   EXPECT_TRUE(std::filesystem::is_directory(dir / "data.json.unreadable-20270104-213005" / "inside"));
   EXPECT_EQ(game.SavedInt("currentNight", 0), 1) << "saved afresh at once";
   game.Advance(8);
-  EXPECT_FALSE(game.Look().ScreenUp("SaveNotice"));
+  EXPECT_FALSE(game.Look().Shows(present::Screen::SaveNotice));
   // What changes from then on is saved as it ever was.
   PlayerPrefsSafeX::SetBool("Effect human", true);
   game.world.SendApplicationPause(true);
@@ -216,7 +217,7 @@ TEST(GameFlow, KillsAreContinuedUntilTheOfferIsSpentAndAReloadRestoresTheAllowan
   for (int i = 0; i < allowance; ++i) {
     Kill(game);
     ASSERT_TRUE(game.actions.Continue()) << "continue " << i + 1;
-    EXPECT_EQ(game.Look().KilledBy(), "");
+    EXPECT_EQ(game.Look().killer, present::EnemyKind::None);
     game.Advance(6);  // past the five seconds of safe mode
   }
   Kill(game);
@@ -224,12 +225,12 @@ TEST(GameFlow, KillsAreContinuedUntilTheOfferIsSpentAndAReloadRestoresTheAllowan
   EXPECT_FALSE(game.actions.CanPerform(PlayerAction{PlayerAction::Kind::Continue}));
 
   ASSERT_TRUE(game.actions.Reload());
-  ASSERT_TRUE(game.AdvanceUntil([&] { return game.Look().KilledBy().empty(); }, 1));
+  ASSERT_TRUE(game.AdvanceUntil([&] { return game.Look().killer == present::EnemyKind::None; }, 1));
   EXPECT_EQ(game.Scene(), "Night1");
   Kill(game);
   EXPECT_TRUE(game.actions.CanPerform(PlayerAction{PlayerAction::Kind::Continue}));
   ASSERT_TRUE(game.actions.Continue());
-  EXPECT_EQ(game.Look().KilledBy(), "");
+  EXPECT_EQ(game.Look().killer, present::EnemyKind::None);
 }
 
 TEST(GameFlow, StartingOverAsksFirstThenGoesBackToNightOneAndKeepsTheGameWonWithItsExtras) {
@@ -246,7 +247,7 @@ TEST(GameFlow, StartingOverAsksFirstThenGoesBackToNightOneAndKeepsTheGameWonWith
   // The button asks first; keeping the nights changes nothing.
   ASSERT_TRUE(game.actions.StartOver());
   game.Advance(0.5);
-  ASSERT_TRUE(game.Look().ScreenUp("Confirm"));
+  ASSERT_TRUE(game.Look().Shows(present::Screen::Confirm));
   EXPECT_FALSE(game.actions.CanPerform(PlayerAction{PlayerAction::Kind::Play}))
       << "the question is in the way";
   ASSERT_TRUE(game.actions.Cancel());
@@ -256,7 +257,7 @@ TEST(GameFlow, StartingOverAsksFirstThenGoesBackToNightOneAndKeepsTheGameWonWith
   ASSERT_TRUE(game.actions.StartOver());
   game.Advance(0.5);
   ASSERT_TRUE(game.actions.Confirm());
-  EXPECT_FALSE(game.Look().ScreenUp("Confirm"));
+  EXPECT_FALSE(game.Look().Shows(present::Screen::Confirm));
   EXPECT_EQ(game.TextOf("NightLabel"), "Night 1");
   EXPECT_EQ(PlayerPrefsSafe::GetInt("currentNight", 0), 1);
   EXPECT_EQ(PlayerPrefsSafe::GetInt("GameWin", 0), 1);
@@ -287,7 +288,7 @@ TEST(GameFlow, PauseFreezesEveryTimerTweenAndSoundOfTheMenuAndResumeLetsThemGoOn
   ASSERT_GT(intensity, 0.01f);
 
   ASSERT_TRUE(game.actions.Pause());
-  EXPECT_TRUE(game.Look().ScreenUp("Pause"));
+  EXPECT_TRUE(game.Look().Shows(present::Screen::Pause));
   EXPECT_EQ(game.world.TimeScale(), 0.0f);
   EXPECT_EQ(game.world.tweens().TimeScale(), 0.0f);
   EXPECT_TRUE(game.world.platform().AudioPaused());
@@ -299,7 +300,7 @@ TEST(GameFlow, PauseFreezesEveryTimerTweenAndSoundOfTheMenuAndResumeLetsThemGoOn
   EXPECT_TRUE(music->isPlaying()) << "paused sound stands still, it does not end";
 
   ASSERT_TRUE(game.actions.Resume());
-  EXPECT_FALSE(game.Look().ScreenUp("Pause"));
+  EXPECT_FALSE(game.Look().Shows(present::Screen::Pause));
   EXPECT_EQ(game.world.TimeScale(), 1.0f);
   EXPECT_EQ(game.world.tweens().TimeScale(), 1.0f);
   EXPECT_FALSE(game.world.platform().AudioPaused());
@@ -318,7 +319,7 @@ TEST(GameFlow, TheSystemsPauseSavesAndFreezesTheGameUntilThePlayerResumes) {
   std::filesystem::remove(dir / "data.json");
   game.world.SendApplicationPause(true);
   EXPECT_TRUE(std::filesystem::exists(dir / "data.json"));
-  EXPECT_TRUE(game.Look().ScreenUp("Pause"));
+  EXPECT_TRUE(game.Look().Shows(present::Screen::Pause));
   game.world.SendApplicationPause(false);
   game.Advance(20);
   EXPECT_EQ(game.Look().clock, clock) << "a resume from the system leaves the game frozen";

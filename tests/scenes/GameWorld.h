@@ -21,11 +21,11 @@
 #include "engine/services/Platform.h"
 #include "engine/services/WallClock.h"
 #include "engine/ui/Text.h"
-#include "frontends/sim/PlayerObserver.h"
 #include "game/save/PlayerPrefsSafe.h"
 #include "game/save/SaveFileStore.h"
 #include "scenes/GameBoot.h"
 #include "scenes/PlayerActions.h"
+#include "tests/scenes/Sight.h"
 
 // The wall clock a test sets: a start time plus whatever the test moves it on by. Worlds read it through
 // their injected clock, so closing and reopening the game can be an exact number of seconds apart.
@@ -86,7 +86,7 @@ class GameWorld {
     }
     return false;
   }
-  PlayerView Look() { return observer.Look(); }
+  Sight Look() { return observer.Look(); }
   double Now() const { return engine::ToSeconds(world.RealTime()); }
 
   void Advance(double seconds, double frame = 1.0 / 60) {
@@ -147,7 +147,7 @@ class GameWorld {
 
   engine::World world;
   PlayerActions actions;
-  PlayerObserver observer;
+  SightEyes observer;
   std::vector<std::string> opened;  // addresses the game asked the browser to open
 
  private:

@@ -54,7 +54,7 @@ TEST_P(VoiceLine, PlaysTheLineOfTheStoredNightAndHidesWhenItEnds) {
   ASSERT_TRUE(voice.clip);
   EXPECT_EQ(voice.clip->name, "voice_" + std::to_string(night));
   EXPECT_TRUE(voice.isPlaying());
-  EXPECT_TRUE(game.Look().Hears(voice.clip->name));
+  EXPECT_TRUE(game.Look().Hears(present::CueKind::Voice));
   game.Advance(engine::ToSeconds(voice.clip->length) + 0.1);
   EXPECT_FALSE(game.Shown("VoiceLine"));
 }
@@ -100,7 +100,7 @@ TEST(MenuScene, PressesDuringAGlitchAreIgnoredAndTheGlitchSettlesBack) {
   ASSERT_TRUE(game.actions.Play());
   EXPECT_EQ(sound.PlayCount(), 1u);
   game.Advance(0.3);
-  EXPECT_TRUE(game.Look().ScreenUp("CutScene"));
+  EXPECT_TRUE(game.Look().Shows(present::Screen::CutScene));
   game.Advance(0.5);
   EXPECT_EQ(analog->scanLineJitter, resting);
   EXPECT_EQ(analog->horizontalShake, 0.0f);

@@ -228,7 +228,7 @@ TEST(MenuSettings, TheScreenLabelShowsTheResolutionAndTheLinkOpensTheProjectsPag
   EXPECT_EQ(game.opened, (std::vector<std::string>{MenuSettingsBuilder::kProjectPage}));
   EXPECT_FALSE(game.actions.Play()) << "the menu's buttons are under the settings";
   ASSERT_TRUE(game.actions.Close());
-  EXPECT_FALSE(game.Look().ScreenUp("Settings"));
+  EXPECT_FALSE(game.Look().Shows(present::Screen::Settings));
   EXPECT_FALSE(game.actions.FrameRate(60)) << "the widgets went with the panel";
 }
 

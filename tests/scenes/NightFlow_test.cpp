@@ -57,7 +57,7 @@ TEST_P(EveryNightOfTheGame, ContinuesThroughItsOfferAndLeavesByReloadOrMenuFromT
     EXPECT_TRUE(game.actions.CanPerform(PlayerAction{kind})) << PlayerAction{kind}.ControlName();
   }
   ASSERT_TRUE(game.actions.Continue());
-  EXPECT_EQ(game.Look().KilledBy(), "") << "the continue is KillerManager's UnKill";
+  EXPECT_EQ(game.Look().killer, present::EnemyKind::None) << "the continue is KillerManager's UnKill";
 }
 
 TEST_P(EveryNightOfTheGame, OpensBehindTheTransitionWhenTheMenuLaunchesIt) {
@@ -99,7 +99,8 @@ TEST(NightFlow, ShakyNervesShakeTheViewOfTheNightOnlyWhenTheOptionIsOn) {
 TEST(NightFlow, ANightStartedWithoutTheMenuTakesThePlayersSavedOptions) {
   const auto dir = GameWorld::FreshDataDir();
   GameWorld::EditSave(dir, [] {
-    for (const char* option : {"Captions", "Reduce flashing", "Left-handed"}) PlayerPrefsSafe::SetInt(option, 1);
+    for (const char* option : {"Captions", "Reduce flashing", "Left-handed"})
+      PlayerPrefsSafe::SetInt(option, 1);
     PlayerPrefsSafe::SetInt("Vibration off", 0);
   });
   GameWorld game(dir, 1, nullptr, "Night1");

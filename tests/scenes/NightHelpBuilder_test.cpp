@@ -162,14 +162,14 @@ TEST(HowToSurvive, ThePauseScreenOpensTheFactsAboutWhoTheNightBringsBeforeTheGam
   GameWorld game(GameWorld::FreshDataDir(), 1, nullptr, "Night1");
   ASSERT_TRUE(game.actions.Pause());
   ASSERT_TRUE(game.actions.HowTo());
-  EXPECT_TRUE(game.Look().ScreenUp("HowTo/Varnok"));
-  EXPECT_FALSE(game.Look().ScreenUp("Pause")) << "the page stands in for the pause screen";
+  EXPECT_TRUE(game.Look().ShowsPage(present::Screen::HowTo, present::EnemyKind::Varnok));
+  EXPECT_FALSE(game.Look().Shows(present::Screen::Pause)) << "the page stands in for the pause screen";
   EXPECT_EQ(game.TextOf("PageNumber"), "1 / 3") << "night 1 brings Varnok, Thin Brutan and, late, Dominik";
   EXPECT_EQ(game.Object("PageVarnok")->FindChild("Picture")->GetComponent<engine::Image>()->sprite(),
             "OnFeed/Varnok")
       << "he is met on the feeds: the page shows him as a feed does";
   ASSERT_TRUE(game.actions.Next());
-  EXPECT_TRUE(game.Look().ScreenUp("HowTo/ThinBrutan"));
+  EXPECT_TRUE(game.Look().ShowsPage(present::Screen::HowTo, present::EnemyKind::ThinBrutan));
   const std::string counter =
       game.Object("PageThinBrutan")->FindChild("Counter")->GetComponent<engine::Text>()->text;
   EXPECT_EQ(counter, "switch the lamp on: he leaves after about 3 s (the dark time he had counted is kept)");
@@ -180,7 +180,7 @@ TEST(HowToSurvive, ThePauseScreenOpensTheFactsAboutWhoTheNightBringsBeforeTheGam
   game.Advance(20);
   EXPECT_EQ(game.Look().clock, clock) << "still paused";
   ASSERT_TRUE(game.actions.Close());
-  EXPECT_TRUE(game.Look().ScreenUp("Pause"));
+  EXPECT_TRUE(game.Look().Shows(present::Screen::Pause));
   ASSERT_TRUE(game.actions.Resume());
 }
 

@@ -16,10 +16,10 @@
 namespace {
 
 bool Won(NightWorld& night) {
-  return night.Look().ScreenUp("Win");
+  return night.Look().Shows(present::Screen::Win);
 }
 bool Killed(NightWorld& night) {
-  return !night.Look().KilledBy().empty();
+  return night.Look().killer != present::EnemyKind::None;
 }
 
 // The longest a night can take: 359 ticks of the slowest clock, plus the random event's three hours back.
@@ -30,8 +30,8 @@ TEST(NightPlay, APlayerWhoCountersEveryEnemySurvivesNightOneAndTheWinStoresNight
   night.Load("Night1");
   BotPlayer::Attach(night.world);
   ASSERT_TRUE(night.AdvanceUntil([&] { return Won(night) || Killed(night); }, kWholeNight, 1.0 / 30));
-  const PlayerView view = night.Look();
-  EXPECT_TRUE(view.ScreenUp("Win")) << view.Summary();
+  const Sight view = night.Look();
+  EXPECT_TRUE(view.Shows(present::Screen::Win)) << view.Summary();
   EXPECT_EQ(view.clock, "06 : 00 AM");
   EXPECT_EQ(night.world.log().Count("Game Win"), 1u);
   EXPECT_FALSE(night.Logged("Game Over"));
@@ -62,10 +62,8 @@ TEST_P(IdlePlayer, IsKilledLongBeforeMorningWithOneKillScreenUpAndTheClockStoppe
   NightWorld night(5);
   night.Load(GetParam());
   ASSERT_TRUE(night.AdvanceUntil([&] { return Killed(night); }, 180));
-  const PlayerView killed = night.Look();
-  EXPECT_EQ(std::count_if(killed.screens.begin(), killed.screens.end(),
-                          [](const std::string& s) { return s.starts_with("Kill/"); }),
-            1);
+  const Sight killed = night.Look();
+  EXPECT_EQ(MarksUp(night.world, present::Screen::Kill), 1) << killed.Summary();
   EXPECT_TRUE(night.Logged("Game Over"));
   night.Advance(30);
   EXPECT_EQ(night.Look().clock, killed.clock) << "the clock stands still behind a kill screen";
@@ -76,7 +74,7 @@ INSTANTIATE_TEST_SUITE_P(LaterNights, IdlePlayer, testing::Values("Night2", "Nig
 
 struct KillerCase {
   const char* enemy;
-  const char* screen;
+  present::EnemyKind killer;
 };
 
 class IdleAgainstOneKiller : public testing::TestWithParam<KillerCase> {};
@@ -85,13 +83,16 @@ TEST_P(IdleAgainstOneKiller, ShowsThatKillersOwnScreen) {
   NightWorld night(2);
   night.LoadConfig(NightWorld::Alone("Night4", GetParam().enemy));
   ASSERT_TRUE(night.AdvanceUntil([&] { return Killed(night); }, 300));
-  EXPECT_EQ(night.Look().screens, std::vector<std::string>{GetParam().screen});
+  const Sight seen = night.Look();
+  EXPECT_EQ(seen.screens, ScreenBits(present::Screen::Kill)) << seen.Summary();
+  EXPECT_EQ(seen.killer, GetParam().killer);
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, IdleAgainstOneKiller,
-                         testing::Values(KillerCase{"Varnok", "Kill/Varnok"}, KillerCase{"John", "Kill/John"},
-                                         KillerCase{"Quorrin", "Kill/Quorrin"},
-                                         KillerCase{"Dominik", "Kill/Dominik"}),
+                         testing::Values(KillerCase{"Varnok", present::EnemyKind::Varnok},
+                                         KillerCase{"John", present::EnemyKind::John},
+                                         KillerCase{"Quorrin", present::EnemyKind::Quorrin},
+                                         KillerCase{"Dominik", present::EnemyKind::Dominik}),
                          [](const auto& info) { return std::string(info.param.enemy); });
 
 // Watching counts from a switch: Varnok who lands on the camera being watched (its feed blinks) is not
@@ -105,14 +106,24 @@ TEST(NightPlay, VarnokWhoLandsOnTheWatchedCameraIsFoundByATapOnItAgain) {
     night.Advance(0.5);
     ASSERT_TRUE(night.actions.Camera(1));
     if (!night.AdvanceUntil([&] { return night.Logged("Spawn Varnok on 1"); }, 30)) continue;
-    EXPECT_EQ(night.Look().picture, PlayerView::Picture::Static) << "the feed blinks as he lands";
-    night.AdvanceUntil([&] { return night.Look().picture != PlayerView::Picture::Static; }, 1);
+    EXPECT_EQ(night.Look().monitor, present::MonitorState::Lag) << "the feed blinks as he lands";
+    night.AdvanceUntil([&] { return night.Look().monitor != present::MonitorState::Lag; }, 1);
     ASSERT_TRUE(night.actions.Camera(1));
-    EXPECT_TRUE(night.AdvanceUntil([&] { return night.Logged("Look Complete"); }, config.Varnok.TimeLook + 0.1));
+    EXPECT_TRUE(
+        night.AdvanceUntil([&] { return night.Logged("Look Complete"); }, config.Varnok.TimeLook + 0.1));
     EXPECT_FALSE(night.Logged("Game Over"));
     return;
   }
   FAIL() << "no seed brought Varnok onto camera 1";
+}
+
+// `words` stand on a widget of the frame a frontend draws now (the random event's announcement).
+bool Announces(NightWorld& night, std::string_view words) {
+  present::FramePresenter presenter(night.world);
+  present::Frame frame;
+  presenter.Present(frame);
+  return std::any_of(frame.widgets.begin(), frame.widgets.end(),
+                     [&](const present::Widget& widget) { return frame.Text(widget.text) == words; });
 }
 
 TEST(NightPlay, TheRandomEventThatKillsShowsTheEntityScreen) {
@@ -123,11 +134,13 @@ TEST(NightPlay, TheRandomEventThatKillsShowsTheEntityScreen) {
     config.godBrutanPresent = true;
     config.PercentChance = 100;
     night.LoadConfig(config);
-    night.AdvanceUntil([&] { return night.Look().ScreenUp("GodPanel"); },
+    night.AdvanceUntil([&] { return night.Look().Shows(present::Screen::RandomEvent); },
                        config.godBrutanActiveAfter + 240 * config.TimeToSecond + 1);
-    if (night.Look().eventText != "Something is coming for you") continue;
+    if (!Announces(night, "Something is coming for you")) continue;
     night.Advance(3.01);
-    EXPECT_EQ(night.Look().screens, std::vector<std::string>{"Kill/Entity"});
+    const Sight seen = night.Look();
+    EXPECT_EQ(seen.screens, ScreenBits(present::Screen::Kill)) << seen.Summary();
+    EXPECT_EQ(seen.killer, present::EnemyKind::Entity);
     return;
   }
   FAIL() << "no seed drew the killing event";
@@ -142,11 +155,11 @@ TEST(NightPlay, TheRandomEventWaitsOutTheNightsFirstMinutesAndAnnouncesItselfHea
     config.PercentChance = 100;
     ASSERT_GE(config.godBrutanActiveAfter, 120) << "the shipped night holds it back two minutes";
     night.LoadConfig(config);
-    const auto shown = [&] { return night.Look().ScreenUp("GodPanel"); };
+    const auto shown = [&] { return night.Look().Shows(present::Screen::RandomEvent); };
     ASSERT_FALSE(night.AdvanceUntil(shown, config.godBrutanActiveAfter - 0.1, 0.5)) << seed;
     ASSERT_TRUE(night.AdvanceUntil(shown, 240 * config.TimeToSecond + 1, 0.5)) << seed;
     EXPECT_TRUE(night.Logged("Random event announced"));
-    EXPECT_TRUE(night.Look().Hears("Night/GodAnnounce"));
+    EXPECT_TRUE(night.Look().Hears(present::CueKind::EventAnnounce));
     // The frame a frontend draws now captions what is heard.
     present::FramePresenter presenter(night.world);
     present::Frame frame;
@@ -164,8 +177,8 @@ TEST(NightPlay, AContinueHidesTheKillScreenRestartsTheClockWhereItStoodAndGivesF
   const std::string stoppedAt = night.Look().clock;
   night.Advance(10);
   ASSERT_TRUE(night.actions.Continue());
-  const PlayerView after = night.Look();
-  EXPECT_TRUE(after.KilledBy().empty());
+  const Sight after = night.Look();
+  EXPECT_TRUE(after.killer == present::EnemyKind::None);
   EXPECT_TRUE(night.Logged("Game UnOver"));
   // The first tick after a continue comes at once: one minute on from where the clock stood.
   const int minutes = std::stoi(stoppedAt.substr(0, 2)) * 60 + std::stoi(stoppedAt.substr(5, 2)) + 1;
@@ -175,10 +188,10 @@ TEST(NightPlay, AContinueHidesTheKillScreenRestartsTheClockWhereItStoodAndGivesF
   ASSERT_NE(killer, nullptr);
   night.Advance(4.9);
   killer->Kill(Enemies::Enemy::John);
-  EXPECT_TRUE(night.Look().KilledBy().empty()) << "kills are ignored for five seconds";
+  EXPECT_TRUE(night.Look().killer == present::EnemyKind::None) << "kills are ignored for five seconds";
   night.Advance(0.2);
   killer->Kill(Enemies::Enemy::John);
-  EXPECT_EQ(night.Look().KilledBy(), "John");
+  EXPECT_EQ(night.Look().killer, present::EnemyKind::John);
 }
 
 // Everything the night logs from the continue on, with its time since the continue.

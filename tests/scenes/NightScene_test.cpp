@@ -115,7 +115,7 @@ TEST_P(EveryNight, GivesEverySoundAClipWithALength) {
     ASSERT_TRUE(source->clip) << source->gameObject().name;
     EXPECT_GT(source->clip->length, engine::Duration{0}) << source->clip->name;
   }
-  EXPECT_TRUE(night.Look().Hears("Night/Ambience"));
+  EXPECT_TRUE(night.Look().Hears(present::CueKind::Ambience));
 }
 
 INSTANTIATE_TEST_SUITE_P(Nights, EveryNight, testing::Range(1, NightScene::kNights + 1));
@@ -155,7 +155,7 @@ TEST(NightScene, BrokenValuesKeepTheNightFromLoadingAndNameNightObjectAndField) 
   engine::Scene& scene = *night.world.scenes().Active();
   EXPECT_EQ(scene.FindComponent<NightTime>(), nullptr);
   EXPECT_EQ(scene.FindComponent<Enemy>(), nullptr);
-  EXPECT_TRUE(night.Look().ScreenUp("Refused"));
+  EXPECT_TRUE(night.Look().Shows(present::Screen::Refused));
   EXPECT_TRUE(night.actions.CanPerform(PlayerAction{PlayerAction::Kind::Menu}));
   night.Advance(60);
   EXPECT_FALSE(night.Logged("Game Over"));

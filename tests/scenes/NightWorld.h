@@ -13,10 +13,10 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/services/Log.h"
 #include "engine/services/Platform.h"
-#include "frontends/sim/PlayerObserver.h"
 #include "scenes/NightConfig.h"
 #include "scenes/NightScene.h"
 #include "scenes/PlayerActions.h"
+#include "tests/scenes/Sight.h"
 
 struct NightWorld {
   explicit NightWorld(std::uint64_t seed = 1) : world(seed), actions(world), observer(world) {
@@ -90,9 +90,9 @@ struct NightWorld {
     while (world.RealTime() < end) world.Advance(std::min(step, end - world.RealTime()));
   }
 
-  PlayerView Look() { return observer.Look(); }
+  Sight Look() { return observer.Look(); }
 
   engine::World world;
   PlayerActions actions;
-  PlayerObserver observer;
+  SightEyes observer;
 };

@@ -50,11 +50,11 @@ TEST(PlayerActions, PauseFreezesTheNightUntilResume) {
   const std::string clock = night.Look().clock;
   night.Advance(30);
   EXPECT_EQ(night.Look().clock, clock);
-  EXPECT_TRUE(night.Look().ScreenUp("Pause"));
+  EXPECT_TRUE(night.Look().Shows(present::Screen::Pause));
   ASSERT_TRUE(night.actions.Resume());
   night.Advance(2);
   EXPECT_NE(night.Look().clock, clock);
-  EXPECT_FALSE(night.Look().ScreenUp("Pause"));
+  EXPECT_FALSE(night.Look().Shows(present::Screen::Pause));
 }
 
 // Another window in front of the game is as good as away: the pause screen comes up and stays up when
@@ -64,13 +64,13 @@ TEST(PlayerActions, ALostFocusPausesTheNightUntilResume) {
   night.Load("Night1");
   night.Advance(5);
   ASSERT_TRUE(night.actions.Perform(PlayerAction{PlayerAction::Kind::Unfocus}));
-  EXPECT_TRUE(night.Look().ScreenUp("Pause"));
+  EXPECT_TRUE(night.Look().Shows(present::Screen::Pause));
   const std::string clock = night.Look().clock;
   night.Advance(30);
   ASSERT_TRUE(night.actions.Perform(PlayerAction{PlayerAction::Kind::Refocus}));
   night.Advance(30);
   EXPECT_EQ(night.Look().clock, clock);
-  EXPECT_TRUE(night.Look().ScreenUp("Pause"));
+  EXPECT_TRUE(night.Look().Shows(present::Screen::Pause));
   ASSERT_TRUE(night.actions.Resume());
   night.Advance(2);
   EXPECT_NE(night.Look().clock, clock);
@@ -94,11 +94,11 @@ TEST(PlayerActions, TheDogBarksAndTheCallRingsWhenUsed) {
   night.Load("Night3");
   ASSERT_TRUE(night.actions.Dog());
   ASSERT_TRUE(night.actions.Call());
-  const PlayerView view = night.Look();
-  EXPECT_TRUE(view.Hears("Night/DogBark"));
-  EXPECT_TRUE(view.Hears("Night/FamilyCall"));
+  const Sight view = night.Look();
+  EXPECT_TRUE(view.Hears(present::CueKind::DogBark));
+  EXPECT_TRUE(view.Hears(present::CueKind::FamilyCall));
   night.Advance(3.1);
-  EXPECT_FALSE(night.Look().Hears("Night/DogBark")) << "the bark lasts three seconds";
+  EXPECT_FALSE(night.Look().Hears(present::CueKind::DogBark)) << "the bark lasts three seconds";
 }
 
 TEST(PlayerActions, WhileTheMonitorPictureDropsOutItsControlsAreOutOfReach) {
@@ -106,7 +106,7 @@ TEST(PlayerActions, WhileTheMonitorPictureDropsOutItsControlsAreOutOfReach) {
   night.Load("Night1");
   ASSERT_TRUE(night.actions.Monitor());
   KillerManager::singleton()->LagCamera(0.5f);
-  EXPECT_EQ(night.Look().picture, PlayerView::Picture::Static);
+  EXPECT_EQ(night.Look().monitor, present::MonitorState::Lag);
   EXPECT_FALSE(night.actions.CanPerform(PlayerAction{PlayerAction::Kind::Armchair}));
   EXPECT_FALSE(night.actions.Camera(1));
   night.Advance(0.51);

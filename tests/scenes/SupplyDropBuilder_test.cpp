@@ -182,7 +182,7 @@ TEST(SupplyDrop, TheSpareContinueIsOneMoreThanTheNightsAllowanceAndIsUsedUpByIt)
   for (int i = 0; i < 4; ++i) {
     KillerManager::singleton()->Kill(Enemies::Enemy::Varnok);
     ASSERT_TRUE(game.actions.Continue());
-    EXPECT_EQ(game.Look().KilledBy(), "") << "continue " << i + 1;
+    EXPECT_EQ(game.Look().killer, present::EnemyKind::None) << "continue " << i + 1;
     EXPECT_EQ(SupplyDrop::HasSpare(), i < 3) << "continue " << i + 1;
     game.Advance(6);
   }

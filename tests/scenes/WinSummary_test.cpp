@@ -27,11 +27,11 @@ TEST(WinSummary, CountsTheMonitorsGameTimeTheDriveOffsAndTheContinues) {
   night.Advance(1);
   // Varnok found and watched away: one drive-off.
   night.AdvanceUntil([&] { return night.Logged("Spawn Varnok on "); }, 5);
-  for (int camera = 1; camera <= 6 && !night.Look().InFeed("Varnok"); ++camera) {
+  for (int camera = 1; camera <= 6 && !night.Look().InFeed(present::EnemyKind::Varnok); ++camera) {
     night.actions.Camera(camera);
     night.Advance(0.05);
   }
-  ASSERT_TRUE(night.Look().InFeed("Varnok"));
+  ASSERT_TRUE(night.Look().InFeed(present::EnemyKind::Varnok));
   ASSERT_TRUE(night.AdvanceUntil([&] { return night.Logged("Look Complete"); }, config.Varnok.TimeLook + 1));
   night.Advance(0.6);  // the picture comes back from the drive-off's lag
   ASSERT_TRUE(night.actions.Armchair());

@@ -29,7 +29,8 @@ TEST(SaveTool, ShowDecodesEveryRecordOfASaveWrittenAfterAWholeNightAndASettingsC
     BotPlayer::Settings settings;
     settings.continues = BotPlayer::Continues::Continue;
     BotPlayer::Attach(game.world, settings);
-    ASSERT_TRUE(game.AdvanceUntil([&] { return game.Look().ScreenUp("Win"); }, 359 * 1.4 + 30, 1.0 / 30));
+    ASSERT_TRUE(
+        game.AdvanceUntil([&] { return game.Look().Shows(present::Screen::Win); }, 359 * 1.4 + 30, 1.0 / 30));
     ASSERT_TRUE(game.actions.Menu());
     ASSERT_TRUE(game.AdvanceToScene("BaseMenu", 2));
     ASSERT_TRUE(game.actions.Settings());

@@ -61,7 +61,7 @@ TEST(FrameEyes, SeeTheLampLitAndTheKillScreenWithItsKiller) {
   night.Advance(0.1);
   eyes.Look(view);
   EXPECT_TRUE(view.lampLit);
-  ASSERT_TRUE(night.AdvanceUntil([&] { return night.Look().KilledBy() == "Varnok"; }, 200));
+  ASSERT_TRUE(night.AdvanceUntil([&] { return night.Look().killer == EnemyKind::Varnok; }, 200));
   night.Advance(0.1);
   eyes.Look(view);
   EXPECT_TRUE(view.Killed());

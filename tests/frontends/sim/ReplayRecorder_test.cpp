@@ -2,8 +2,8 @@
 #include "frontends/sim/ReplayRecorder.h"
 
 #include <algorithm>
-#include <tuple>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include <fmt/format.h>
@@ -59,7 +59,7 @@ std::vector<std::string> PlayLikeAFrontend(GameWorld& game, engine::Duration sta
   while (game.world.RealTime() < end) {
     game.world.Advance(engine::Seconds(1.0 / 60));
     const double now = engine::ToSeconds(game.world.RealTime() - start);
-    if (!game.Look().KilledBy().empty()) game.actions.Continue();
+    if (game.Look().killer != present::EnemyKind::None) game.actions.Continue();
     while (hands.next < hands.plan.size() && hands.plan[hands.next].first <= now)
       game.actions.Perform(hands.plan[hands.next++].second);
   }
@@ -118,7 +118,8 @@ TEST(ReplayRecorder, TellsWhereTheWorldsNumbersStoodAsTheNightBeganAndNotesAWait
     std::optional<Replay> kept;
     ReplayRecorder::Attach(game.world, [&](const Replay& replay) { kept = replay; });
     Start start;
-    game.world.scenes().OnSceneBuilding([&](engine::Scene&) { start.drawnThen = game.world.random().Drawn(); });
+    game.world.scenes().OnSceneBuilding(
+        [&](engine::Scene&) { start.drawnThen = game.world.random().Drawn(); });
     game.world.scenes().LoadNow("Night2");
     EXPECT_TRUE(kept);
     EXPECT_EQ(kept->spareContinue, spare);

@@ -292,7 +292,7 @@ TEST(FramePresenter, TheCutSceneAndTheExtrasAreScreensOfTheirOwn) {
   present::FramePresenter presenter(game.world);
   Frame frame;
   ASSERT_TRUE(game.actions.Play());
-  ASSERT_TRUE(game.AdvanceUntil([&] { return game.Look().ScreenUp("CutScene"); }, 5));
+  ASSERT_TRUE(game.AdvanceUntil([&] { return game.Look().Shows(present::Screen::CutScene); }, 5));
   presenter.Present(frame);
   EXPECT_TRUE(frame.Shows(Screen::CutScene));
 
@@ -317,7 +317,8 @@ void ExpectTheGlanceAgrees(const Frame& whole, const Frame& glance) {
   EXPECT_EQ(glance.monitor.powered, whole.monitor.powered);
   EXPECT_EQ(glance.figures, whole.figures);
   ASSERT_EQ(glance.lights.size(), whole.lights.size());
-  for (std::size_t i = 0; i < whole.lights.size(); ++i) EXPECT_EQ(glance.lights[i].kind, whole.lights[i].kind);
+  for (std::size_t i = 0; i < whole.lights.size(); ++i)
+    EXPECT_EQ(glance.lights[i].kind, whole.lights[i].kind);
   ASSERT_EQ(glance.cues.size(), whole.cues.size());
   for (std::size_t i = 0; i < whole.cues.size(); ++i) {
     EXPECT_EQ(glance.cues[i].event, whole.cues[i].event);
@@ -327,9 +328,9 @@ void ExpectTheGlanceAgrees(const Frame& whole, const Frame& glance) {
   }
   EXPECT_TRUE(glance.shapes.empty() && glance.taps.empty() && glance.captions.empty())
       << "a glance leaves out what no look reads";
-  EXPECT_TRUE(std::none_of(glance.widgets.begin(), glance.widgets.end(),
-                           [](const present::Widget& w) { return w.hasImage || !w.text.empty(); }))
-      << "no widget but a lunge's cover";
+  EXPECT_TRUE(std::none_of(glance.widgets.begin(), glance.widgets.end(), [](const present::Widget& w) {
+    return w.hasImage || !w.text.empty();
+  })) << "no widget but a lunge's cover";
 }
 
 TEST(FramePresenter, NoFigureOutOfSightIsEverInTheFrameThroughAPlayedNightAndAGlanceSeesTheSame) {

@@ -14,11 +14,11 @@
 #include "frontends/desktop/play/KeyBindings.h"
 #include "frontends/render/FontFile.h"
 #include "frontends/render/TextLayout.h"
-#include "frontends/sim/PlayerObserver.h"
 #include "game/night/KillerManager.h"
 #include "scenes/GameBoot.h"
 #include "scenes/present/FramePresenter.h"
 #include "tests/scenes/GameWorld.h"
+#include "tests/scenes/Sight.h"
 
 namespace {
 
@@ -43,11 +43,11 @@ class HelpOverlayTest : public ::testing::Test {
     presenter.Present(shown);
     return shown;
   }
-  bool Paused() { return observer.Look().ScreenUp("Pause"); }
+  bool Paused() { return observer.Look().Shows(present::Screen::Pause); }
 
   engine::World world{6};
   PlayerActions actions{world};
-  PlayerObserver observer{world};
+  SightEyes observer{world};
   present::FramePresenter presenter{world};
   Frame shown;
   desktop::HelpOverlay help;

@@ -9,11 +9,11 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/services/Log.h"
 #include "engine/services/Platform.h"
-#include "frontends/sim/PlayerObserver.h"
 #include "game/night/KillerManager.h"
 #include "scenes/GameBoot.h"
 #include "scenes/present/FramePresenter.h"
 #include "tests/scenes/GameWorld.h"
+#include "tests/scenes/Sight.h"
 
 namespace {
 
@@ -39,7 +39,7 @@ class KeyBindingsTest : public ::testing::Test {
 
   engine::World world{4};
   PlayerActions actions{world};
-  PlayerObserver observer{world};
+  SightEyes observer{world};
   present::FramePresenter presenter{world};
   present::Frame shown;
 };
@@ -65,10 +65,10 @@ TEST_F(KeyBindingsTest, TheLampKeySwitchesTheLampAndUnboundKeysDoNothing) {
 
 TEST_F(KeyBindingsTest, EscapePausesAndResumes) {
   EXPECT_TRUE(Press(SDLK_ESCAPE));
-  EXPECT_TRUE(observer.Look().ScreenUp("Pause"));
+  EXPECT_TRUE(observer.Look().Shows(present::Screen::Pause));
   EXPECT_TRUE(Press(SDLK_ESCAPE));
   Wait(0.1);
-  EXPECT_FALSE(observer.Look().ScreenUp("Pause"));
+  EXPECT_FALSE(observer.Look().Shows(present::Screen::Pause));
 }
 
 TEST_F(KeyBindingsTest, RRetriesALiveNightFromItsPauseScreenAndAKilledOneFromItsKillScreen) {
@@ -81,7 +81,7 @@ TEST_F(KeyBindingsTest, RRetriesALiveNightFromItsPauseScreenAndAKilledOneFromIts
     Wait(0.5);
     EXPECT_FALSE(lamp) << "the night started over";
     EXPECT_EQ(world.scenes().ActiveSceneName(), "Night1");
-    EXPECT_FALSE(observer.Look().ScreenUp("Pause")) << "and runs";
+    EXPECT_FALSE(observer.Look().Shows(present::Screen::Pause)) << "and runs";
     Wait(1.2);
   }
 }
