@@ -14,6 +14,7 @@
 #include "game/menu/SceneTransition.h"
 #include "game/save/PlayerPrefsSafe.h"
 #include "scenes/CustomNightScene.h"
+#include "scenes/PlayerPace.h"
 
 void CustomNightMenu::Awake() {
   levels_ = CustomNightScene::Chosen();
@@ -62,9 +63,8 @@ void CustomNightMenu::StartChance() {
   const SurvivalChance::Maker& make = SurvivalChance::Of(world());
   if (ChanceText) ChanceText->gameObject().SetActive(static_cast<bool>(make));
   if (!make) return;
-  const float measured = PlayerPrefsSafe::GetFloat(kReactionPreference, 0.0f);
-  const bool ofPlayer = measured > 0 && measured <= 10;
-  chance_ = make(levels_, ofPlayer ? measured : kQuickReaction);
+  pace_ = KeptPace::Read(world());
+  chance_ = make(levels_, pace_.value_or(kQuickReaction));
   if (ChanceText) ChanceText->SetTerm("Custom/ChanceWorking");
 }
 
@@ -73,9 +73,8 @@ void CustomNightMenu::Update() {
   if (!chance_ || !ChanceText) return;
   const std::optional<SurvivalChance::Estimate> estimate = chance_->Poll();
   if (!estimate) return;
-  const float measured = PlayerPrefsSafe::GetFloat(kReactionPreference, 0.0f);
   ChanceText->SetParameter("Percent", fmt::format("{:.0f}", estimate->Rate() * 100), false);
-  ChanceText->SetTerm(measured > 0 && measured <= 10 ? "Custom/Chance" : "Custom/ChanceNoPace");
+  ChanceText->SetTerm(pace_ ? "Custom/Chance" : "Custom/ChanceNoPace");
   chance_.reset();
 }
 

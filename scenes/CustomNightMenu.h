@@ -3,6 +3,7 @@
 
 #include <array>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "engine/object/Component.h"
@@ -23,8 +24,7 @@ class CustomNightMenu : public engine::Component {
   std::array<engine::Text*, CustomLevels::kCount> LevelTexts{};
   engine::LocalizedText* ScoreText = nullptr;
   engine::LocalizedText* ChanceText = nullptr;
-  // The player's reaction time in seconds, as their nights measured it; none yet: a quick player's.
-  static constexpr const char* kReactionPreference = "ReactionTime";
+  // The reaction time in seconds the chance is played at until the player's nights have measured theirs.
   static constexpr double kQuickReaction = 0.5;
 
   void Awake() override;
@@ -44,6 +44,9 @@ class CustomNightMenu : public engine::Component {
   void Show();
 
   void StartChance();
+
+  // The pace the chance is played at: the player's own when their nights measured it.
+  std::optional<double> pace_;
 
   CustomLevels levels_;
   std::unique_ptr<SurvivalChance> chance_;

@@ -19,6 +19,7 @@
 #include "frontends/web/FrameState.h"
 #include "frontends/web/PageDevice.h"
 #include "scenes/GameBoot.h"
+#include "scenes/PlayerPace.h"
 
 namespace web {
 namespace {
@@ -55,6 +56,8 @@ bool PageGame::Open(const PageOptions& options, std::string& error) {
   platform.SetQualityNames(render::RenderQuality::Names());
   platform.SetQualityLevel(render::RenderQuality::Highest());
   platform.SetSystemLanguage(options.language);
+  // The player's nights measure their pace, which the custom night's chance is played at.
+  PlayerPace::Attach(*world_);
   actions_ = std::make_unique<PlayerActions>(*world_);
   presenter_ = std::make_unique<present::FramePresenter>(*world_);
   pointer_ = std::make_unique<PagePointer>(canvas_, presenter_->Input(), shown_);

@@ -45,6 +45,9 @@ std::vector<KnownPreference> KnownPreferences::Game() {
       {CustomNightScore::kBestScore, PreferenceType::Int, 0, 200},
       Flag(CustomNightScore::kStarFourAtTen),
       Flag(CustomNightScore::kStarAllAtTwenty),
+      // The player's pace in seconds, and the reactions it is the median of (milliseconds, "512,430").
+      {"ReactionTime", PreferenceType::Float, 0.05, 5},
+      {"ReactionSamples", PreferenceType::String},
   };
 }
 

@@ -7,6 +7,7 @@
 #include "game/save/PlayerPrefsSafe.h"
 #include "scenes/CustomNightMenu.h"
 #include "scenes/CustomNightScene.h"
+#include "scenes/PlayerPace.h"
 #include "scenes/SceneControls.h"
 #include "scenes/SurvivalChance.h"
 #include "tests/scenes/GameWorld.h"
@@ -164,7 +165,7 @@ TEST(CustomNightChance, ANewChoiceAsksTheOldWorkToStopAndStartsAfreshAtThePlayer
   const auto dir = GameWorld::FreshDataDir();
   GameWorld::EditSave(dir, [] {
     PlayerPrefsSafe::SetInt("GameWin", 1);
-    PlayerPrefsSafe::SetFloat(CustomNightMenu::kReactionPreference, 0.8f);
+    PlayerPrefsSafe::SetFloat(KeptPace::kPreference, 0.8f);
   });
   GameWorld game(dir);
   std::vector<ChanceMade> made;

@@ -27,6 +27,7 @@
 #include "frontends/sim/ReplayRecorder.h"
 #include "scenes/GameBoot.h"
 #include "scenes/PlayerActions.h"
+#include "scenes/PlayerPace.h"
 #include "scenes/present/FramePresenter.h"
 #include "scenes/present/PlayerOptions.h"
 
@@ -147,6 +148,8 @@ bool Session::Open() {
                                           "/last-night.replay"](const Replay& replay) { replay.Save(path); });
   // The custom night's chance is played out on a worker thread while the player chooses.
   ChanceRun::Attach(*world_);
+  // The player's nights measure their pace, which the chance is played at.
+  PlayerPace::Attach(*world_);
   actions_ = std::make_unique<PlayerActions>(*world_);
   presenter_ = std::make_unique<present::FramePresenter>(*world_);
   renderer_ = render::Renderer::Create(render::FontFile::Read(render::FontFile::Find()), error);
