@@ -279,8 +279,9 @@ void OfficeBuilder::BuildLamp(NightParts& parts) {
 
 void OfficeBuilder::BuildDog(NightParts& parts) {
   // The dog lies on the floor right of the desk, its head towards the player; the tap box is generous.
+  // It lies far enough back that its ring stays clear of the buttons along the bottom.
   GameObject& dog = parts.Group("Office").CreateChild("Dog");
-  dog.transform().SetLocalPosition({1.5f, 0, 1.5f});
+  dog.transform().SetLocalPosition({1.72f, 0, 1.9f});
   dog.transform().SetLocalEulerAngles({0, -30, 0});
   const Color fur{0.55f, 0.38f, 0.22f, 1}, dark{0.3f, 0.2f, 0.12f, 1};
   Box(dog, "DogBed", {0, 0.03f, 0}, {0.75f, 0.06f, 0.5f}, {0.25f, 0.22f, 0.35f, 1});

@@ -33,7 +33,7 @@ void main() {
     return;
   }
   // The ring's line is as wide on screen wherever it runs, however the quad is stretched; where it has
-  // faded out it leaves the picture alone.
+  // faded out it leaves the picture alone (OfficeGlows::kRingLine and kRingGlowPixels say where).
   float pixels = abs(d - 0.8) / max(fwidth(d), 1e-5);
   float line = exp(-pixels * pixels / 4.0);
   float glow = exp(-pixels * pixels / 80.0);

@@ -29,11 +29,16 @@ constexpr engine::Color kRingColor{0.75f, 0.88f, 1.0f, 1};
 constexpr float kRingSpan = 1.3f;
 constexpr double kBreathSeconds = 3.2;
 
+// Canvas pixels per metre across the view, one metre from the eye.
+float Focal(const present::View& view) {
+  const float fov = std::clamp(view.fieldOfView, 5.0f, 170.0f) * engine::kDegToRad;
+  return (present::kCanvasHeight * 0.5f) / std::tan(fov * 0.5f);
+}
+
 // The size of a canvas pixel at `point`, seen from the eye.
 float PixelAt(const present::View& view, Vec3 point) {
   const float distance = std::ceil(Vec3::Distance(point, view.eye) / kDistanceStep) * kDistanceStep;
-  const float fov = std::clamp(view.fieldOfView, 5.0f, 170.0f) * engine::kDegToRad;
-  return 2.0f * distance * std::tan(fov * 0.5f) / present::kCanvasHeight;
+  return distance / Focal(view);
 }
 
 Vec3 Apart(Vec3 v) {
@@ -87,7 +92,7 @@ void OfficeGlows::AddFigure(const present::Figure& figure, const present::View& 
   }
 }
 
-void OfficeGlows::AddRing(const present::TapBox& box, const present::View& view) {
+OfficeGlows::Ring OfficeGlows::RingOf(const present::TapBox& box, const present::View& view) {
   const present::Placement& p = box.placement;
   const Vec3 center = p.position + p.rotation * Vec3::Scale(box.center, p.scale);
   const Vec3 half = Apart(Vec3::Scale(box.size, p.scale)) * 0.5f;
@@ -98,9 +103,25 @@ void OfficeGlows::AddRing(const present::TapBox& box, const present::View& view)
            std::fabs(Vec3::Dot(axis, p.rotation * Vec3::Up())) * half.y +
            std::fabs(Vec3::Dot(axis, p.rotation * Vec3::Forward())) * half.z;
   };
-  const float width = 2.0f * kRingSpan * extent(eye * Vec3::Right());
-  const float height = 2.0f * kRingSpan * extent(eye * Vec3::Up());
-  rings_.push_back(Facing(view, center, width, height, kRingColor));
+  return {center, 2.0f * kRingSpan * extent(eye * Vec3::Right()), 2.0f * kRingSpan * extent(eye * Vec3::Up())};
+}
+
+void OfficeGlows::AddRing(const present::TapBox& box, const present::View& view) {
+  const Ring ring = RingOf(box, view);
+  rings_.push_back(Facing(view, ring.center, ring.width, ring.height, kRingColor));
+}
+
+present::Rect OfficeGlows::RingBounds(const present::TapBox& box, const present::View& view) {
+  const Ring ring = RingOf(box, view);
+  // The ring faces the eye, so all of it lies at its center's depth; the canvas projects as the tap ray.
+  const Vec3 local = view.rotation.Normalized().Inverse() * (ring.center - view.eye);
+  if (local.z <= view.nearClip) return {};
+  const float scale = Focal(view) / local.z;
+  const float x = present::kCanvasWidth * 0.5f + local.x * scale;
+  const float y = present::kCanvasHeight * 0.5f - local.y * scale;
+  const float w = ring.width * scale * kRingLine + 2 * kRingGlowPixels;
+  const float h = ring.height * scale * kRingLine + 2 * kRingGlowPixels;
+  return {x - w / 2, y - h / 2, w, h};
 }
 
 void OfficeGlows::Build(const present::Frame& frame, const KindSet& modelled) {

@@ -26,8 +26,21 @@ class OfficeGlows {
   // How bright the rings are at `seconds` of the animation clock: they breathe slowly, or hold still for
   // a player who asked for fewer flashes.
   static float Breath(double seconds, bool reduceFlashing);
+  // The ring's line runs at this share of its quad's half sizes, and its glow fades out this many canvas
+  // pixels beyond it (the glow pass draws it so).
+  static constexpr float kRingLine = 0.8f;
+  static constexpr float kRingGlowPixels = 18.0f;
+  // Where the ring round `box` shows on the canvas, its glow included; empty when the box is behind the
+  // eye.
+  static present::Rect RingBounds(const present::TapBox& box, const present::View& view);
 
  private:
+  struct Ring {
+    engine::Vec3 center;
+    float width, height;  // across the view and up it, in metres
+  };
+  static Ring RingOf(const present::TapBox& box, const present::View& view);
+
   void AddFigure(const present::Figure& figure, const present::View& view);
   void AddRing(const present::TapBox& box, const present::View& view);
 
