@@ -248,7 +248,7 @@ void EnemyBuilder::Quorrin(NightParts& parts) {
   Times(enemy, c);
   enemy.SpawnSound = &NightSounds::Make(object, "Night/QuorrinHum");
   // Right beside the armchair.
-  enemy.Quorring = &parts.MakeFigure(EnemyKind::Quorrin, 0, {}, {1.5f, 0, 1.0f});
+  enemy.Quorring = &parts.MakeFigure(EnemyKind::Quorrin, 0, {}, {1.25f, 0, 1.6f});
   object.AddComponent<present::SoundMark>(present::SoundPlace::Office).figures = {enemy.Quorring};
 }
 

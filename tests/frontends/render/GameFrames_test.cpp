@@ -173,7 +173,7 @@ TEST_F(GameFramesTest, ACameraKillerLungesOutOfItsFeedUntilItFillsTheScreen) {
 
 TEST_F(GameFramesTest, AKillerInTheOfficeLungesAndTheViewSnapsToIt) {
   Start("Night5", 0.2);
-  Object("Quorrin@0").SetActive(true);  // beside the armchair, at the edge of the view
+  Object("Quorrin@0").SetActive(true);  // beside the armchair, his head at the top of the view
   const Picture visited = Shot();
   KillerManager::singleton()->Kill(Enemies::Enemy::Quorrin);
   Object("Quorrin@0").SetActive(false);  // gone the moment he kills, as his script has it
