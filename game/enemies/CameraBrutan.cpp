@@ -3,11 +3,9 @@
 
 #include <fmt/format.h>
 
-#include "engine/audio/AudioSource.h"
 #include "engine/object/GameObject.h"
 #include "engine/services/Log.h"
 #include "engine/services/Random.h"
-#include "engine/tween/Tweens.h"
 #include "game/night/CameraSwitch.h"
 #include "game/night/CheckTriggersEnemys.h"
 #include "game/night/EnemyPlace.h"
@@ -102,11 +100,6 @@ void CameraBrutan::StartOver() {
 
 void CameraBrutan::KillPlayer(Enemies::Enemy kind) const {
   if (KillerManager* killer = KillerManager::singleton().Get()) killer->Kill(kind);
-}
-
-void CameraBrutan::TurnDoor(engine::AudioSource* sound, engine::Transform* door, engine::Vec3 angles) {
-  if (sound) sound->Play();
-  if (door) world().tweens().LocalEuler(*door, angles, 1.0f);
 }
 
 void CameraBrutan::LogSpawn(std::string_view line) const {

@@ -6,14 +6,11 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/math/Vec3.h"
 #include "game/enemies/Enemies.h"
 #include "game/enemies/Enemy.h"
 
 namespace engine {
-class AudioSource;
 class GameObject;
-class Transform;
 }  // namespace engine
 
 class EnemyPlace;
@@ -57,7 +54,6 @@ class CameraBrutan : public Enemy {
   // The end of an approach: back to no moves, and a new spawn delay.
   void StartOver();
   void KillPlayer(Enemies::Enemy kind) const;
-  void TurnDoor(engine::AudioSource* sound, engine::Transform* door, engine::Vec3 angles);
   void LogSpawn(std::string_view line) const;
   // Showing up at randpos: the figure there, the threat check's flag (when given), lastPosBrut, a check
   // soon after reaching the office, and the spawn line.

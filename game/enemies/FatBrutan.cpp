@@ -1,8 +1,6 @@
 // FatBrutan's approach over the cameras, the door he opens in the office and the door he slams leaving.
 #include "game/enemies/FatBrutan.h"
 
-#include "engine/math/Vec3.h"
-
 void FatBrutan::Start() {
   Iniz();
   UnLookComplete.Add(engine::Callback<>::Bind(this, &FatBrutan::MoveBrut));
@@ -10,9 +8,9 @@ void FatBrutan::Start() {
 
 void FatBrutan::SpawnBrut() {
   SpawnStep();
-  if (lastMoves == CountMoves) {
+  if (AtTheDoor()) {
     randpos = 0;
-    StartCoroutine(DoorRotate());
+    OpenDoor();
   }
   Arrive(nullptr, "Spawn fatBrut on ");
 }
@@ -27,11 +25,6 @@ void FatBrutan::MoveBrut() {
 
 void FatBrutan::KillBrut() {
   HideAfterLag(false);
-  if (lastMoves == CountMoves) TurnDoor(DoorSound, Door, {-90, 0, -133});
+  if (AtTheDoor()) SlamDoor();
   lastMoves = 0;
-}
-
-engine::Routine FatBrutan::DoorRotate() {
-  TurnDoor(DoorSound, Door, {-90, 0, -38});
-  co_return;
 }

@@ -14,7 +14,7 @@ void Varnok::SpawnBrut() {
   MarkPlace(&EnemyPlace::Active_Varnok, lastPosBrut, false);
   SpawnStep();
   // He strikes on arriving at his last place, and still shows up there.
-  if (lastMoves == CountMoves) KillPlayer(Enemies::Enemy::Varnok);
+  if (AtTheDoor()) KillPlayer(Enemies::Enemy::Varnok);
   Arrive(&EnemyPlace::Active_Varnok, "Spawn Varnok on ");
   StartUnLook();
 }
@@ -32,8 +32,8 @@ void Varnok::MoveBrut() {
 void Varnok::KillBrut() {
   HideAfterLag(false);
   MarkPlace(&EnemyPlace::Active_Varnok, lastPosBrut, false);
-  if (lastMoves == CountMoves) {
-    TurnDoor(DoorSound, Door, {-90, 0, -133});
+  if (AtTheDoor()) {
+    SlamDoor();
     StopSpawnSound();
   }
   lastMoves = 0;

@@ -2,19 +2,15 @@
 // office.
 #pragma once
 
-#include "game/enemies/CameraBrutan.h"
+#include "game/enemies/DoorBrutan.h"
 
 namespace engine {
 class AudioSource;
-class Transform;
 }  // namespace engine
 
-class Varnok : public CameraBrutan {
+class Varnok : public DoorBrutan {
  public:
-  engine::AudioSource* DoorSound = nullptr;
   engine::AudioSource* VarnokSpawnSound = nullptr;
-  engine::Transform* Door = nullptr;
-  int CountMoves = 0;
 
   void Start() override;
 
