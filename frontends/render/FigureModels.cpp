@@ -10,6 +10,7 @@
 #include <glm/gtc/quaternion.hpp>
 #include <fstream>
 #include <iostream>
+#include <limits>
 
 #include "frontends/render/model/GltfReader.h"
 
@@ -173,6 +174,34 @@ std::optional<glm::vec3> FigureModels::FaceOf(Gpu& gpu, const present::Figure& f
   if (!loaded || loaded->head < 0) return std::nullopt;
   Pose(*loaded, figure, seconds);
   return glm::vec3(pose_.World(loaded->head) * glm::vec4(loaded->face, 1.0f));
+}
+
+std::optional<FigureModels::Extent> FigureModels::ExtentOf(Gpu& gpu, const present::Figure& figure,
+                                                           double seconds) {
+  const Loaded* loaded = Find(gpu, figure.kind);
+  if (!loaded) return std::nullopt;
+  Pose(*loaded, figure, seconds);
+  const Model& model = loaded->model;
+  Extent extent{glm::vec3(std::numeric_limits<float>::max()),
+                glm::vec3(std::numeric_limits<float>::lowest())};
+  bool any = false;
+  // Each vertex where the skinning program or the node's own place puts it.
+  for (std::size_t n = 0; n < model.nodes.size(); ++n) {
+    const ModelNode& node = model.nodes[n];
+    if (node.mesh < 0) continue;
+    if (node.skin >= 0) pose_.Joints(model, node.skin, joints_);
+    const glm::mat4& world = pose_.World(static_cast<int>(n));
+    for (const ModelPrimitive& primitive : model.meshes[static_cast<std::size_t>(node.mesh)].primitives)
+      for (const ModelVertex& v : primitive.vertices) {
+        const glm::vec3 p =
+            node.skin >= 0 ? ModelPose::Skinned(v, joints_) : glm::vec3(world * glm::vec4(v.position, 1));
+        extent.low = glm::min(extent.low, p);
+        extent.high = glm::max(extent.high, p);
+        any = true;
+      }
+  }
+  if (!any) return std::nullopt;
+  return extent;
 }
 
 void FigureModels::UseTextureSide(int side) {

@@ -52,6 +52,12 @@ class FigureModels {
   // a still aim at; none without a model or a Head.
   std::optional<glm::vec3> FaceOf(Gpu& gpu, const present::Figure& figure, double seconds);
 
+  // The box round the whole figure in its own frame, posed as Draw would pose it; none without a model.
+  struct Extent {
+    glm::vec3 low{0.0f}, high{0.0f};
+  };
+  std::optional<Extent> ExtentOf(Gpu& gpu, const present::Figure& figure, double seconds);
+
   // The longest side the models' textures keep (RenderQuality::figureTextureSide); a change reads them
   // all again, as frames next show them.
   void UseTextureSide(int side);
@@ -84,6 +90,7 @@ class FigureModels {
   std::array<bool, present::kEnemyKindCount> tried_{};
   int textureSide_ = 1 << 16;
   ModelPose pose_;
+  std::vector<glm::mat4> joints_;  // a skin's joint matrices, for ExtentOf
   ModelShading shading_;
 };
 

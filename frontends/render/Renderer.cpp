@@ -1,7 +1,7 @@
-// A frame, pass by pass: the monitor's feed into its texture, the lamp's shadows, the pictures shown for
-// the first time, the room into a smaller texture where the quality asks for fewer lines, then the room
-// (or its stretched copy) and the widgets into the target, or into a texture of the target's size that
-// the effects then read into the target.
+// A frame, pass by pass: the monitor's feed into its texture, the lamp's shadows, the gallery's live
+// figure into its own, the pictures shown for the first time, the room into a smaller texture where the
+// quality asks for fewer lines, then the room (or its stretched copy) and the widgets into the target,
+// or into a texture of the target's size that the effects then read into the target.
 #include "frontends/render/Renderer.h"
 
 #include <stdexcept>
@@ -12,6 +12,7 @@
 #include "frontends/render/Batch2D.h"
 #include "frontends/render/FeedPass.h"
 #include "frontends/render/FigureModels.h"
+#include "frontends/render/GalleryView.h"
 #include "frontends/render/GlyphAtlas.h"
 #include "frontends/render/Gpu.h"
 #include "frontends/render/LungeFraming.h"
@@ -52,7 +53,8 @@ struct Renderer::Passes {
         art(batch, atlas, glyphs.Name(), &stills),
         feed(batch, atlas, glyphs.Name(), artFolder, figures),
         office(artFolder, figures),
-        ui(batch, atlas, glyphs.Name(), art) {}
+        gallery(batch, atlas, glyphs.Name(), figures),
+        ui(batch, atlas, glyphs.Name(), art, gallery) {}
 
   Gpu gpu;
   FigureModels figures;
@@ -64,6 +66,7 @@ struct Renderer::Passes {
   ArtLibrary art;
   FeedPass feed;
   OfficePass office;
+  GalleryView gallery;
   UiPass ui;
   PostPass post;
   RenderTexture scene;    // the room, where it is drawn smaller than the target
@@ -129,6 +132,7 @@ void Renderer::Draw(const present::Frame& frame, const Target& target) {
     if (p.office.HasScreens()) feed = p.feed.Draw(p.gpu, frame, quality);
     p.office.PrepareGlow(p.gpu, frame, feed, room.width, room.height);
   }
+  p.gallery.Prepare(p.gpu, frame, target.width, target.height);
   p.ui.Build(p.gpu, frame);
 
   const bool scaled = frame.view.present && room != RenderQuality::Size{target.width, target.height};

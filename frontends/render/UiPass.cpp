@@ -23,8 +23,9 @@ const Color kLostEdge{0.8f, 0.15f, 0.12f, 1};
 
 }  // namespace
 
-UiPass::UiPass(const Batch2DProgram& program, const GlyphAtlas& font, GLuint glyphs, ArtLibrary& art)
-    : batch_(program, font, glyphs), art_(art) {}
+UiPass::UiPass(const Batch2DProgram& program, const GlyphAtlas& font, GLuint glyphs, ArtLibrary& art,
+               const GalleryView& gallery)
+    : batch_(program, font, glyphs), art_(art), gallery_(gallery) {}
 
 void UiPass::DrawPicture(Gpu& gpu, const present::Frame& frame, const present::Widget& w) {
   Color tint = w.fill;
@@ -45,7 +46,8 @@ void UiPass::DrawPicture(Gpu& gpu, const present::Frame& frame, const present::W
     default:
       break;
   }
-  batch_.Picture(w.rect, art_.Texture(gpu, w.art), tint, w.fillAmount);
+  const GLuint live = gallery_.PictureOf(frame, w);
+  batch_.Picture(w.rect, live ? live : art_.Texture(gpu, w.art), tint, w.fillAmount);
 }
 
 void UiPass::DrawWidget(Gpu& gpu, const present::Frame& frame, const present::Widget& w) {

@@ -1,9 +1,11 @@
 // The widgets of the frame on the 1280 x 720 canvas, bottom first: panels and pictures, texts, buttons,
-// toggles, sliders, dropdowns, the keyboard's focus, an open dropdown list on top, and the captions.
+// toggles, sliders, dropdowns, the keyboard's focus, an open dropdown list on top, and the captions. The
+// gallery's picture box shows the live figure (GalleryView) where its kind has a model.
 #pragma once
 
 #include "frontends/render/ArtLibrary.h"
 #include "frontends/render/Batch2D.h"
+#include "frontends/render/GalleryView.h"
 #include "frontends/render/Gpu.h"
 #include "scenes/present/Frame.h"
 
@@ -11,7 +13,8 @@ namespace render {
 
 class UiPass {
  public:
-  UiPass(const Batch2DProgram& program, const GlyphAtlas& font, GLuint glyphs, ArtLibrary& art);
+  UiPass(const Batch2DProgram& program, const GlyphAtlas& font, GLuint glyphs, ArtLibrary& art,
+         const GalleryView& gallery);
 
   // Lays the frame's widgets into the batch; pictures shown for the first time are painted now, so
   // call it before binding the target.
@@ -27,6 +30,7 @@ class UiPass {
 
   Batch2D batch_;
   ArtLibrary& art_;
+  const GalleryView& gallery_;
 };
 
 }  // namespace render

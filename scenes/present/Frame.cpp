@@ -35,6 +35,7 @@ void Frame::Clear() {
   screens = 0;
   killer = EnemyKind::None;
   page = EnemyKind::None;
+  pageTurn = 0.0f;
   clock = {};
   cues.clear();
   groupVolume = {1.0f, 1.0f};
@@ -85,7 +86,7 @@ bool Frame::LooksLike(const Frame& other) const {
   if (quality != other.quality || !(view == other.view) || shapes != other.shapes || props != other.props ||
       lights != other.lights ||
       figures != other.figures || !(effects == other.effects) || screens != other.screens ||
-      killer != other.killer || page != other.page || taps != other.taps)
+      killer != other.killer || page != other.page || pageTurn != other.pageTurn || taps != other.taps)
     return false;
   if (animationSeconds != other.animationSeconds && (Animated(*this) || Animated(other))) return false;
   Monitor m = monitor, n = other.monitor;

@@ -33,6 +33,8 @@ inline constexpr float kControlGap = 12.0f;
 // A slider's knob: a square this wide at most (and no taller than the slider), centred on the value, so
 // at either end half of it stands past the track; a press there still takes the slider.
 inline constexpr float kSliderKnob = 44.0f;
+// The gallery's figure turns once in this long, slowly enough to take in each side of it.
+inline constexpr double kGalleryTurnSeconds = 12.0;
 
 // A rectangle of the canvas.
 struct Rect {
@@ -383,6 +385,10 @@ struct Frame {
   std::uint32_t screens = 0;           // bits of Screen
   EnemyKind killer = EnemyKind::None;  // whose kill screen is up
   EnemyKind page = EnemyKind::None;    // whose gallery or how-to page is up
+  // How far the gallery page's figure has turned about its height, degrees from facing the player
+  // (0 up to 360), from the animation clock: a full turn every kGalleryTurnSeconds. 0 on every other
+  // screen.
+  float pageTurn = 0.0f;
   TextRef clock;                       // the night clock's face ("03 : 15 AM"); empty outside a night
 
   std::vector<Cue> cues;

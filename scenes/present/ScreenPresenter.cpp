@@ -1,6 +1,8 @@
 // Screen bits from the screen marks whose objects are active.
 #include "scenes/present/ScreenPresenter.h"
 
+#include <cmath>
+
 #include "engine/object/Scene.h"
 #include "game/night/NightTime.h"
 #include "scenes/present/ScreenMark.h"
@@ -25,6 +27,8 @@ void ScreenPresenter::Present(Frame& frame) {
     if ((mark->screen == Screen::Extras || mark->screen == Screen::HowTo) && frame.page == EnemyKind::None)
       frame.page = mark->enemy;
   }
+  if (frame.Shows(Screen::Extras) && frame.page != EnemyKind::None)
+    frame.pageTurn = static_cast<float>(std::fmod(frame.animationSeconds, kGalleryTurnSeconds) / kGalleryTurnSeconds * 360.0);
   if (clock_) frame.clock = frame.AddText(NightTime::Face(clock_->Shown()));
   const bool up = frame.Shows(Screen::Kill);
   killCameUp_ = up && !killUp_;

@@ -3,6 +3,7 @@
 #include "scenes/ExtrasScene.h"
 #include "scenes/FactPages.h"
 
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -13,6 +14,7 @@
 
 #include "engine/anim/Animator.h"
 #include "game/menu/SceneTransition.h"
+#include "scenes/present/FramePresenter.h"
 #include "tests/scenes/GameWorld.h"
 
 namespace {
@@ -90,6 +92,35 @@ TEST(ExtrasScene, ThePagesTurnBothWaysAndWrapAround) {
   EXPECT_EQ(game.TextOf("PageNumber"), "2 / " + count);
   EXPECT_TRUE(game.Look().ShowsPage(present::Screen::Extras, entries[1].kind));
   EXPECT_EQ(MarksUp(game.world, present::Screen::Extras), 1) << "one page is up at a time";
+}
+
+TEST(ExtrasScene, ThePageNamesItsEnemyAndTurnsItOnceInTwelveSecondsOfTheAnimationClock) {
+  GameWorld game(GameWorld::FreshDataDir(), 1, nullptr, "Test");
+  present::FramePresenter presenter(game.world);
+  present::Frame frame;
+  const auto turn = [](double seconds) { return std::fmod(seconds, 12.0) * 30.0; };
+  game.Advance(1.0);
+  presenter.Present(frame);
+  EXPECT_EQ(frame.page, present::EnemyKind::Varnok);
+  EXPECT_NEAR(frame.pageTurn, turn(frame.animationSeconds), 1e-3);
+  const float first = frame.pageTurn;
+  // A quarter of a turn in three seconds, on the next page too.
+  ASSERT_TRUE(game.actions.Next());
+  game.Advance(3.0);
+  presenter.Present(frame);
+  EXPECT_EQ(frame.page, present::EnemyKind::ThinBrutan);
+  EXPECT_NEAR(frame.pageTurn, turn(frame.animationSeconds), 1e-3);
+  EXPECT_NEAR(std::fmod(frame.pageTurn - first + 360.0, 360.0), 90.0, 1.0);
+  // The same clock, the same turn: a still game shows a still figure.
+  present::Frame again;
+  presenter.Present(again);
+  EXPECT_EQ(again.pageTurn, frame.pageTurn);
+  // Back in the menu nothing turns.
+  ASSERT_TRUE(game.actions.Menu());
+  ASSERT_TRUE(game.AdvanceToScene("BaseMenu", 3.0));
+  presenter.Present(frame);
+  EXPECT_EQ(frame.page, present::EnemyKind::None);
+  EXPECT_EQ(frame.pageTurn, 0.0f);
 }
 
 TEST(ExtrasScene, OpensBehindTheTransitionAndGoesBackToTheMenuWithASave) {

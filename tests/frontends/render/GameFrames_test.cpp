@@ -111,6 +111,28 @@ TEST_F(GameFramesTest, TheExtrasGalleryShowsAnotherPictureOnTheNextPage) {
   EXPECT_GT(first.Difference(Shot()), 2.0);
 }
 
+TEST_F(GameFramesTest, TheGalleryShowsItsFigureTurningInThePictureBoxWithoutUploadsAsItsPagesTurn) {
+  // The picture box, left of the facts, and the background beside it.
+  constexpr int x = 60, y = 140, w = 320, h = 420;
+  Start("Test", 1.0);
+  const Picture front = Shot();
+  ASSERT_EQ(frame.page, present::EnemyKind::Varnok);
+  EXPECT_GT(front.Brightness(x, y, w, h), front.Brightness(0, 600, 300, 120) + 4) << "a lit figure in the box";
+  // A quarter turn later the figure shows its side: the box changes, the facts beside it do not.
+  Wait(3.0);
+  const Picture side = Shot();
+  EXPECT_GT(front.Difference(side, x, y, w, h), 2.0);
+  EXPECT_LT(front.Difference(side, 420, 120, 800, 460), 0.5);
+  // Every model the gallery shows was read as it opened: turning to the next page uploads nothing.
+  ASSERT_TRUE(actions.Next());
+  Wait(1.0 / 60);
+  const Picture next = Shot();
+  EXPECT_EQ(frame.page, present::EnemyKind::ThinBrutan);
+  EXPECT_EQ(renderer->Stats().textureBytesUploaded, 0u);
+  EXPECT_LE(renderer->Stats().drawCalls, 200);
+  EXPECT_GT(side.Difference(next, x, y, w, h), 2.0);
+}
+
 TEST_F(GameFramesTest, TheOfficeAtNightIsDarkButShowsTheRoomAndTheClock) {
   Start("Night1", 0.2);
   const Picture office = Shot();
