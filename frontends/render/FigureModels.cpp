@@ -91,6 +91,15 @@ glm::mat4 FigureModels::Matrix(const present::Placement& p) {
          glm::mat4_cast(glm::quat(q.w, q.x, q.y, q.z)) * glm::scale(glm::mat4(1.0f), {p.scale.x, p.scale.y, p.scale.z});
 }
 
+present::View FigureModels::PictureView(const glm::vec3& eye) {
+  present::View view;
+  view.present = true;
+  view.eye = {eye.x, eye.y, eye.z};
+  view.fogStart = 100.0f;
+  view.fogEnd = 200.0f;
+  return view;
+}
+
 FigureModels::Loaded* FigureModels::Find(Gpu& gpu, EnemyKind kind) {
   const auto i = static_cast<std::size_t>(kind);
   if (i >= models_.size()) return nullptr;

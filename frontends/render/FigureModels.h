@@ -69,6 +69,8 @@ class FigureModels {
   // hangs in a picture frame) rather than a place's stance.
   static constexpr int kStill = -1;
 
+  // The view of a figure alone in a picture (a still, the gallery), from `eye`: no fog.
+  static present::View PictureView(const glm::vec3& eye);
   // The figure's placement as a matrix: position, rotation and scale.
   static glm::mat4 Matrix(const present::Placement& placement);
   // The file a kind's model is read from, in the art folder: "thin-brutan.glb"; empty for None.

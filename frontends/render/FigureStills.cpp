@@ -90,11 +90,7 @@ void FigureStills::Draw(Gpu& gpu, const present::Art& art, const FaceShot& shot,
                                                            1.0f - 2.0f * shot.y / static_cast<float>(height), 0.0f});
   const glm::mat4 viewProjection = shift * glm::perspectiveLH_NO(fov, aspect, 0.02f, 20.0f) *
                                    glm::lookAtLH(eye, head, glm::vec3(0, 1, 0));
-  present::View view;
-  view.present = true;
-  view.eye = {eye.x, eye.y, eye.z};
-  view.fogStart = 100.0f;
-  view.fogEnd = 200.0f;
+  const present::View view = FigureModels::PictureView(eye);
   const Lighting lighting = LightingFor(art.kind, head);
   const SceneLights lights = SceneLights::Pack(lighting.lights, nullptr, lighting.ambient);
   glViewport(0, 0, width, height);

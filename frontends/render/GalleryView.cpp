@@ -79,11 +79,7 @@ void GalleryView::Prepare(Gpu& gpu, const present::Frame& frame, int width, int 
   const glm::vec3 eye = middle + glm::vec3(0, tall * 0.05f, distance);
   const glm::mat4 viewProjection = glm::perspectiveLH_NO(2 * std::atan(slope), aspect, 0.05f, distance * 3) *
                                    glm::lookAtLH(eye, middle, glm::vec3(0, 1, 0));
-  present::View view;
-  view.present = true;
-  view.eye = {eye.x, eye.y, eye.z};
-  view.fogStart = 100.0f;
-  view.fogEnd = 200.0f;
+  const present::View view = FigureModels::PictureView(eye);
   // A warm key from the front left above, a low amber fill from the right, and a glow from behind that
   // finds the outline.
   using present::LightKind;
