@@ -168,3 +168,44 @@ TEST_F(FigureModelsTest, ALungeEndsWithTheHeadJustBeforeTheEyeAndTheViewOnIt) {
 }
 
 }  // namespace
+
+namespace {
+
+// An extras page of `kind` with its picture box, the figure turned `degrees`.
+Frame GalleryPage(EnemyKind kind, float degrees) {
+  Frame f;
+  f.screens = 1u << static_cast<unsigned>(present::Screen::Extras);
+  f.page = kind;
+  f.pageTurn = degrees;
+  f.animationSeconds = 4.0;
+  present::Widget& picture = f.widgets.emplace_back();
+  picture.rect = {60, 140, 320, 420};
+  picture.hasImage = true;
+  picture.art = {present::ArtKind::Portrait, kind};
+  return f;
+}
+
+TEST_F(FigureModelsTest, TheGalleryTurnsAModelledKindInItsPictureBoxAndKeepsThePortraitOfTheOthers) {
+  // The picture box in target pixels (the target is the canvas' size).
+  constexpr int x0 = 60, y0 = 140, x1 = 380, y1 = 560;
+  const struct {
+    EnemyKind kind;
+    bool live;
+  } cases[] = {{EnemyKind::Varnok, true}, {EnemyKind::John, false}, {EnemyKind::Dominik, false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(present::NameOf(c.kind));
+    const render::Picture front = Draw(GalleryPage(c.kind, 0));
+    const render::Picture side = Draw(GalleryPage(c.kind, 90));
+    if (c.live) {
+      // The red column stands in the box, and its broad face turns away: less of it in sight.
+      EXPECT_GT(RedShare(front, x0, y0, x1, y1), 0.02);
+      EXPECT_LT(RedShare(side, x0, y0, x1, y1), RedShare(front, x0, y0, x1, y1) * 0.8);
+      EXPECT_EQ(Draw(GalleryPage(c.kind, 90)).Difference(side), 0.0) << "the same turn, the same picture";
+    } else {
+      EXPECT_EQ(front.Difference(side), 0.0) << "a painted portrait does not turn";
+      EXPECT_GT(front.Brightness(x0, y0, x1 - x0, y1 - y0), 1.0);
+    }
+  }
+}
+
+}  // namespace
