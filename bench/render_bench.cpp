@@ -1,12 +1,13 @@
 // The GL renderer's costs on the game's own frames at 1280 x 720, made by the presenters: a frame of the
 // office (and of the office with the lamp's shadows, and with every visitor of the office in it), the
-// monitor and the menu at the highest and lowest quality. Time is one frame from the first GL call to the
-// finished picture (glFinish: what a swap waits for); the CPU column is the submitting thread's share. On
-// llvmpipe the driver's rasterizing threads do most of the work, not our code. Counters, per frame once the
-// pictures are painted: draw calls, bytes uploaded and texture bytes uploaded; and the megabytes the
-// renderer's textures and render targets hold after the last frame. The Phone cases draw on a phone's
-// canvas of 2560 x 1440 device pixels. The Floor case is what the office's triangles cost at the least: all
-// of its model's triangles from the armchair in one draw, with one texture and flat light.
+// monitor, the menu and the extras gallery (its figure turning) at the highest and lowest quality. Time is
+// one frame from the first GL call to the finished picture (glFinish: what a swap waits for); the CPU
+// column is the submitting thread's share. On llvmpipe the driver's rasterizing threads do most of the
+// work, not our code. Counters, per frame once the pictures are painted: draw calls, bytes uploaded and
+// texture bytes uploaded; and the megabytes the renderer's textures and render targets hold after the last
+// frame. The Phone cases draw on a phone's canvas of 2560 x 1440 device pixels. The Floor case is what the
+// office's triangles cost at the least: all of its model's triangles from the armchair in one draw, with
+// one texture and flat light.
 #include <benchmark/benchmark.h>
 
 #include <GLES3/gl3.h>
@@ -44,7 +45,7 @@ render::HeadlessGl* Context() {
   return gl.get();
 }
 
-enum class View { Office, LitOffice, Visitors, Monitor, Menu };
+enum class View { Office, LitOffice, Visitors, Monitor, Menu, Gallery };
 
 struct Game {
   explicit Game(View view) : world(5), actions(world), presenter(world) {
@@ -53,8 +54,11 @@ struct Game {
     world.log().SetKeepLines(false);
     world.platform().SetPersistentDataPath(dir.string());
     GameBoot::Register(world.scenes());
-    world.scenes().LoadNow(view == View::Menu ? "BaseMenu" : view == View::Visitors ? "Night5" : "Night1");
-    Wait(view == View::Menu ? 2.0 : 0.5);
+    world.scenes().LoadNow(view == View::Menu      ? "BaseMenu"
+                           : view == View::Gallery ? "Test"
+                           : view == View::Visitors ? "Night5"
+                                                    : "Night1");
+    Wait(view == View::Menu || view == View::Gallery ? 2.0 : 0.5);
     if (view == View::Visitors) ShowVisitors();
     if (view == View::LitOffice) {
       actions.Lamp();
@@ -234,6 +238,8 @@ BENCHMARK_CAPTURE(GlFrame, MonitorHigh, View::Monitor, kHigh)->Unit(benchmark::k
 BENCHMARK_CAPTURE(GlFrame, MonitorLow, View::Monitor, kLow)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(GlFrame, MenuHigh, View::Menu, kHigh)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(GlFrame, MenuLow, View::Menu, kLow)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(GlFrame, GalleryHigh, View::Gallery, kHigh)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(GlFrame, GalleryLow, View::Gallery, kLow)->Unit(benchmark::kMillisecond);
 // A phone of 740 x 360 CSS pixels at four device pixels to one: a 2560 x 1440 canvas.
 BENCHMARK_CAPTURE(GlFrame, LitOfficePhoneHigh, View::LitOffice, kHigh, 2560, 1440)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(GlFrame, LitOfficePhoneLow, View::LitOffice, kLow, 2560, 1440)->Unit(benchmark::kMillisecond);
