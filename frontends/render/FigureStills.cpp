@@ -18,6 +18,9 @@ using present::EnemyKind;
 constexpr float kFieldOfView = 28.0f;
 // A whole figure's height for its face's: the top of the head above the eyes.
 constexpr float kWholeShare = 1.08f;
+// Picture Brutan whole is his picture: its frame (0.92 m from its lower edge, his model's origin) and a
+// little wall round it.
+constexpr float kPictureMetres = 1.05f;
 
 EnemyKind KindOf(const present::Art& art) {
   return art.kind == ArtKind::Vexlo ? EnemyKind::Quorrin : art.enemy;
@@ -79,8 +82,9 @@ void FigureStills::Draw(Gpu& gpu, const present::Art& art, const FaceShot& shot,
   }
   const glm::vec3 face = models_.FaceOf(gpu, figure, 0.0).value_or(glm::vec3(0, 1.6f, 0));
   // A whole figure: its middle on the shot's centre, the top of its head to its feet the shot's size.
-  const glm::vec3 head = shot.whole ? glm::vec3(face.x, face.y * 0.5f * kWholeShare, face.z) : face;
-  const float metres = shot.whole ? face.y * kWholeShare : kFaceMetres;
+  const float whole = figure.kind == EnemyKind::PictureBrutan ? kPictureMetres : face.y * kWholeShare;
+  const glm::vec3 head = shot.whole ? glm::vec3(face.x, whole * 0.5f, face.z) : face;
+  const float metres = shot.whole ? whole : kFaceMetres;
   const float fov = glm::radians(kFieldOfView);
   const float distance = metres * static_cast<float>(height) / std::max(1.0f, shot.size) / (2.0f * std::tan(fov / 2));
   const glm::vec3 eye = head + glm::vec3(0, 0, distance);
