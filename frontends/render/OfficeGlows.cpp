@@ -103,7 +103,8 @@ OfficeGlows::Ring OfficeGlows::RingOf(const present::TapBox& box, const present:
            std::fabs(Vec3::Dot(axis, p.rotation * Vec3::Up())) * half.y +
            std::fabs(Vec3::Dot(axis, p.rotation * Vec3::Forward())) * half.z;
   };
-  return {center, 2.0f * kRingSpan * extent(eye * Vec3::Right()), 2.0f * kRingSpan * extent(eye * Vec3::Up())};
+  return {center, 2.0f * kRingSpan * extent(eye * Vec3::Right()),
+          2.0f * kRingSpan * extent(eye * Vec3::Up())};
 }
 
 void OfficeGlows::AddRing(const present::TapBox& box, const present::View& view) {

@@ -92,8 +92,8 @@ void CaptionBoard::Heard(std::string_view term, double now, double seconds) {
 
 std::vector<std::string_view> CaptionBoard::Lines(std::string_view text, std::size_t letters) {
   const auto count = [](std::string_view s) {
-    return static_cast<std::size_t>(
-        std::count_if(s.begin(), s.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
+    return static_cast<std::size_t>(std::count_if(
+        s.begin(), s.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
   };
   std::vector<std::string_view> lines;
   std::size_t start = 0;  // of the line being filled
@@ -135,7 +135,8 @@ void CaptionBoard::Present(Frame& frame, double now, const Rect& strip) {
     const double left = shown_[i].until - now;
     const float alpha = static_cast<float>(std::min(1.0, left / kFadeSeconds));
     for (const std::string_view words : Lines(shown_[i].text, letters)) {
-      frame.captions.push_back({frame.AddText(words), alpha, {strip.x, y, strip.w, line}, line * kLetterShare});
+      frame.captions.push_back(
+          {frame.AddText(words), alpha, {strip.x, y, strip.w, line}, line * kLetterShare});
       y += line;
     }
   }

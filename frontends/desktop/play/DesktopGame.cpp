@@ -295,7 +295,7 @@ void Session::PresentFrame() {
   if (options_.captions) Comfort().captions = true;
   if (options_.reduceFlashing) Comfort().reduceFlashing = true;
   presenter_->Present(shown_);
-  help_.AddTo(shown_, Now());
+  help_.AddTo(shown_, Now(), *world_);
 }
 
 bool Session::DrawFrame() {

@@ -78,27 +78,12 @@ bool KeyBindings::Handle(const SDL_Keysym& key, PlayerActions& actions, present:
   return false;
 }
 
-const std::vector<std::pair<std::string, std::string>>& KeyBindings::Help() {
-  static const std::vector<std::pair<std::string, std::string>> help{
-      {"Space", "turn to the monitor / back to the armchair"},
-      {"1 - 9", "choose camera"},
-      {"G", "switch the generator"},
-      {"L", "switch the lamp"},
-      {"D", "tap the dog"},
-      {"C", "call the family"},
-      {"B", "buy"},
-      {"Enter", "continue / play / skip; presses the focused widget"},
-      {"U", "try your luck"},
-      {"R", "retry the night"},
-      {"M", "back to the menu"},
-      {"Esc, P", "close the settings / pause / resume"},
-      {"S, O, X, K", "settings, start over, extras, skip"},
-      {"Left, Right", "previous / next page"},
-      {"Y, E", "order the supplies, collect them"},
-      {"I", "the project's page"},
-      {"Tab, arrows", "move between widgets, change sliders and lists"},
-      {"F11", "full screen"},
-      {"F1, H", "this help"},
+const std::vector<std::string>& KeyBindings::Help() {
+  static const std::vector<std::string> help{
+      "Keys/Turn",    "Keys/Cameras", "Keys/Generator",  "Keys/Lamp",  "Keys/Dog",
+      "Keys/Call",    "Keys/Buy",     "Keys/Enter",      "Keys/Luck",  "Keys/Retry",
+      "Keys/Menu",    "Keys/Pause",   "Keys/Screens",    "Keys/Pages", "Keys/Supplies",
+      "Keys/Project", "Keys/Widgets", "Keys/FullScreen", "Keys/Help",
   };
   return help;
 }

@@ -19,8 +19,10 @@ class KeyBindings {
   // the widget keys (Tab, arrows, Enter) work on `shown`, the frame the player sees.
   static bool Handle(const SDL_Keysym& key, PlayerActions& actions, present::TapInput& input,
                      const present::Frame& shown);
-  // Key, then what it does.
-  static const std::vector<std::pair<std::string, std::string>>& Help();
+  // The help's rows as locale terms: "Keys/<Row>" names the key, "Keys/<Row>/Does" what it does. The
+  // camera row's key takes the night's number of cameras as "Count".
+  static const std::vector<std::string>& Help();
+  static constexpr const char* kCameraRow = "Keys/Cameras";
 };
 
 }  // namespace desktop

@@ -30,13 +30,14 @@ TEST(ScreenRings, NoRingOfATappableThingLiesOverAControlOrACaption) {
         for (const present::TapBox& box : frame.taps) {
           if (!box.hinted) continue;
           const Rect ring = render::OfficeGlows::RingBounds(box, frame.view);
-          const std::string what = seen.Name() + ": the ring of " +
-                                   (box.target.Get() ? box.target.Get()->name : std::string("?"));
+          const std::string what =
+              seen.Name() + ": the ring of " + (box.target.Get() ? box.target.Get()->name : std::string("?"));
           for (const Widget& w : frame.widgets)
             if (w.interactable && w.kind != WidgetKind::Panel && w.kind != WidgetKind::Label)
               EXPECT_FALSE(ring.Overlaps(w.rect)) << what << " lies over " << frame.Text(w.text);
           for (const present::Caption& caption : frame.captions)
-            EXPECT_FALSE(ring.Overlaps(caption.rect)) << what << " lies over the caption " << frame.Text(caption.text);
+            EXPECT_FALSE(ring.Overlaps(caption.rect))
+                << what << " lies over the caption " << frame.Text(caption.text);
         }
       });
 }

@@ -58,8 +58,8 @@ class ScreenTexts : public ::testing::Test {
     for (std::size_t at = 0; at < text.size();) {
       const char32_t c = render::NextCodepoint(text, at);
       if (c != U'?') {
-        EXPECT_NE(&font_->Find(c), &unknown)
-            << where << ": no letter U+" << std::hex << static_cast<std::uint32_t>(c) << " in \"" << text << "\"";
+        EXPECT_NE(&font_->Find(c), &unknown) << where << ": no letter U+" << std::hex
+                                             << static_cast<std::uint32_t>(c) << " in \"" << text << "\"";
       }
     }
   }
@@ -81,7 +81,10 @@ TEST_F(ScreenTexts, EveryTextOfEveryScreenFitsItsPlaceInEachLanguage) {
         for (std::uint32_t i = 0; i < frame.list.optionCount; ++i)
           Fits(where, frame.Text(frame.listOptions[frame.list.firstOption + i]), kListFont,
                {0, 0, frame.list.rect.w - kListInset, frame.list.rowHeight}, false);
-        for (const present::Caption& caption : frame.captions) fprintf(stderr, "CAP %s: %s [%g %g %g %g]\n", where.c_str(), std::string(frame.Text(caption.text)).c_str(), caption.rect.x, caption.rect.y, caption.rect.w, caption.rect.h);
+        for (const present::Caption& caption : frame.captions)
+          fprintf(stderr, "CAP %s: %s [%g %g %g %g]\n", where.c_str(),
+                  std::string(frame.Text(caption.text)).c_str(), caption.rect.x, caption.rect.y,
+                  caption.rect.w, caption.rect.h);
         for (const present::Caption& caption : frame.captions)
           Fits(where, frame.Text(caption.text), caption.fontSize, caption.rect, false);
         const Rect feed{0, 0, render::FeedScenery::kWidth, render::FeedScenery::kHeight};
@@ -103,7 +106,8 @@ TEST_F(ScreenTexts, EveryCaptionFitsTheStripOfEveryScreenInEachLanguage) {
     heard.emplace_back(present::CueKind::Voice, "Voice/voice " + std::to_string(night) + "/Words");
   heard.emplace_back(present::CueKind::FamilyCall, "Caption/FamilyCall/Words");
   const Rect canvas{0, 0, present::kCanvasWidth, present::kCanvasHeight};
-  screen_tour::Walk(NightWorld::DataDir(), [&](const screen_tour::Seen& seen, engine::World& world, const Frame&) {
+  screen_tour::Walk(NightWorld::DataDir(), [&](const screen_tour::Seen& seen, engine::World& world,
+                                               const Frame&) {
     present::FramePresenter presenter(world);
     Frame shown;
     presenter.Present(shown);

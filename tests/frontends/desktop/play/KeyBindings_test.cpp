@@ -9,8 +9,10 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/services/Log.h"
 #include "engine/services/Platform.h"
+#include "engine/services/Localization.h"
 #include "game/night/KillerManager.h"
 #include "scenes/GameBoot.h"
+#include "scenes/Languages.h"
 #include "scenes/present/FramePresenter.h"
 #include "tests/scenes/GameWorld.h"
 #include "tests/scenes/Sight.h"
@@ -86,11 +88,14 @@ TEST_F(KeyBindingsTest, RRetriesALiveNightFromItsPauseScreenAndAKilledOneFromIts
   }
 }
 
-TEST_F(KeyBindingsTest, EveryShortcutIsListedInTheHelp) {
+TEST_F(KeyBindingsTest, EveryShortcutIsListedInTheHelpInEveryLanguage) {
   EXPECT_GE(desktop::KeyBindings::Help().size(), 12u);
-  for (const auto& [key, what] : desktop::KeyBindings::Help()) {
-    EXPECT_FALSE(key.empty());
-    EXPECT_FALSE(what.empty());
+  for (const Languages::Language& language : Languages::All()) {
+    Languages::Load(Languages::FromSystem(language.code), world);
+    for (const std::string& row : desktop::KeyBindings::Help()) {
+      EXPECT_TRUE(world.localization().Has(row)) << language.code << ": " << row;
+      EXPECT_TRUE(world.localization().Has(row + "/Does")) << language.code << ": " << row;
+    }
   }
 }
 
