@@ -218,7 +218,7 @@ void EnemyBuilder::ThinBrutan(NightParts& parts) {
   enemy.SpawnSound = &NightSounds::Make(object, "Night/ThinBreath");
   // He goes the way he came: up into the vent.
   enemy.KillSound = &NightSounds::Make(*parts.vent, "Night/ThinLeave");
-  enemy.Scrimak = parts.scene.Find("Scrimak");
+  enemy.Scrimak = parts.scream;
   // In the far left corner, breathing there.
   GameObject& figure = parts.MakeFigure(EnemyKind::ThinBrutan, 0, {}, {-1.75f, 0, 3.35f});
   object.AddComponent<present::SoundMark>(present::SoundPlace::Office).figures = {&figure};
@@ -264,7 +264,6 @@ void EnemyBuilder::GodBrutan(NightParts& parts) {
     later.seconds = parts.config.godBrutanActiveAfter;
   }
   god.PercentChance = parts.config.PercentChance;
-  god.GodPanel = parts.scene.Find("GodPanel");
-  GameObject* text = parts.scene.Find("EventText");
-  god.EventText = text ? text->GetComponent<engine::LocalizedText>() : nullptr;
+  god.GodPanel = parts.eventPanel;
+  god.EventText = parts.eventText;
 }

@@ -60,22 +60,20 @@ constexpr float kRowStep = present::kTouchTarget + present::kControlGap;
 struct OptionRow {
   const char* name;  // the preference, and (in lower case) the player's "toggle <name>"
   const char* caption;
-  void (*apply)(GameObject& menu, bool on);
+  void (*apply)(GameObject* portrait, bool on);
 };
 
-void SetJitter(GameObject& menu, bool on) {
-  if (GameObject* portrait = menu.scene().Find("Portrait")) {
-    if (auto* jitter = portrait->GetComponent<engine::Jitter>()) jitter->SetEnabled(on);
-  }
+void SetJitter(GameObject* portrait, bool on) {
+  if (auto* jitter = portrait ? portrait->GetComponent<engine::Jitter>() : nullptr) jitter->SetEnabled(on);
 }
 
 constexpr OptionRow kOptions[] = {
     {"Effect human", "Settings/ShakyNerves", &SetJitter},
-    {"Captions", "Settings/Captions", [](GameObject&, bool on) { Comfort().captions = on; }},
+    {"Captions", "Settings/Captions", [](GameObject*, bool on) { Comfort().captions = on; }},
     {"Reduce flashing", "Settings/ReduceFlashing",
-     [](GameObject&, bool on) { Comfort().reduceFlashing = on; }},
-    {"Vibration off", "Settings/NoVibration", [](GameObject&, bool on) { Comfort().vibration = !on; }},
-    {"Left-handed", "Settings/LeftHanded", [](GameObject&, bool on) { Comfort().leftHanded = on; }},
+     [](GameObject*, bool on) { Comfort().reduceFlashing = on; }},
+    {"Vibration off", "Settings/NoVibration", [](GameObject*, bool on) { Comfort().vibration = !on; }},
+    {"Left-handed", "Settings/LeftHanded", [](GameObject*, bool on) { Comfort().leftHanded = on; }},
 };
 
 // The engine's quality levels by the frontend's names, in the player's words where the locale has them.
@@ -100,9 +98,9 @@ std::vector<const char*> MenuSettingsBuilder::OptionPreferences() {
   return names;
 }
 
-void MenuSettingsBuilder::ApplyStoredOptions(GameObject& root) {
+void MenuSettingsBuilder::ApplyStoredOptions() {
   for (const OptionRow& row : kOptions)
-    if (PlayerPrefsSafe::HasKey(row.name)) row.apply(root, PlayerPrefsSafe::GetInt(row.name, 0) == 1);
+    if (PlayerPrefsSafe::HasKey(row.name)) row.apply(nullptr, PlayerPrefsSafe::GetInt(row.name, 0) == 1);
 }
 
 UiKit::Rect MenuSettingsBuilder::ThirdCell(int column, int row) {
@@ -213,7 +211,8 @@ void MenuSettingsBuilder::Language(MenuParts& parts, GameObject& box) {
 }
 
 void MenuSettingsBuilder::Options(MenuParts& parts, GameObject& box) {
-  GameObject& menu = *parts.canvas;
+  // The portrait lives as long as the menu's canvas, which holds these toggles.
+  GameObject* portrait = parts.portrait;
   int cell = 0;
   for (const OptionRow& row : kOptions) {
     engine::Toggle& toggle = UiKit::MakeToggle(box, std::string(row.name) + " Toggle", row.caption,
@@ -223,8 +222,8 @@ void MenuSettingsBuilder::Options(MenuParts& parts, GameObject& box) {
     option.Name = row.name;
     option.OnOff = {&toggle};
     const auto apply = row.apply;
-    option.OnActivate.AddListener(option, [apply, &menu] { apply(menu, true); });
-    option.OnDeactivate.AddListener(option, [apply, &menu] { apply(menu, false); });
+    option.OnActivate.AddListener(option, [apply, portrait] { apply(portrait, true); });
+    option.OnDeactivate.AddListener(option, [apply, portrait] { apply(portrait, false); });
     toggle.onValueChanged.AddListener(&option, &ToggleOnOffSave::SwitchToggle);
     parts.onStart->OnStart.AddListener(&option, &ToggleOnOffSave::Activate);
     parts.widgets->AddToggle("toggle " + Lower(row.name), toggle);

@@ -22,8 +22,8 @@ class MenuSettingsBuilder {
   static constexpr const char* kQualityPreference = "Quality";
   static std::vector<const char*> OptionPreferences();
   // The options the save holds a choice for, applied as the settings' toggles apply them: for a scene
-  // started without the menu before it (a night from the command line).
-  static void ApplyStoredOptions(engine::GameObject& root);
+  // started without the menu before it (a night from the command line), which has no portrait to shake.
+  static void ApplyStoredOptions();
 
   // The panel opens with "settings" and closes with "close"; every remembered value is applied when the
   // menu starts (through parts.onStart), whether the panel is ever opened or not.

@@ -120,5 +120,6 @@ void MonitorMapBuilder::Back(NightParts& parts) {
       UiKit::MakeButton(back, "ToArmchairButton", "Night/Back", {{0.5f, 1}, {0.5f, 1}, {0, -20}, {300, 96}},
                         NightParts::kHudLayer);
   toArmchair.onClick.AddListener(parts.monitorTurn, &MonitorTurn::ToArmchair);
+  parts.toArmchairButton = &toArmchair;
   parts.controls->AddButton("armchair", toArmchair);
 }

@@ -66,7 +66,7 @@ void NightFlowBuilder::Comfort(NightParts& parts) {
   // saved ones hold from its start (the save is loaded by then).
   auto& stored = parts.canvas->AddComponent<ActionsForStart>();
   stored.OnStart.AddListener(layout, [&layout] {
-    MenuSettingsBuilder::ApplyStoredOptions(layout.gameObject());
+    MenuSettingsBuilder::ApplyStoredOptions();
     layout.Apply(engine::WorldLocal<present::PlayerOptions>().leftHanded);
   });
 }

@@ -106,7 +106,7 @@ void NightHelpBuilder::EnemyTips(NightParts& parts, GameObject& holder, NightTip
     // would); everyone else's as any of its figures appears, on a camera or in the office, whether or
     // not the player is looking there.
     if (entry.kind == present::EnemyKind::Entity) {
-      if (GameObject* god = parts.scene.Find("GodPanel"))
+      if (GameObject* god = parts.eventPanel)
         god->GetComponent<ActivationEvents>()->onDisable.AddListener(tips, show);
       continue;
     }
@@ -124,8 +124,8 @@ void NightHelpBuilder::Teaching(NightParts& parts, GameObject& holder, NightTips
   // The monitor as the night starts; the cameras the first time the player faces them.
   auto& start = parts.scene.CreateObject("TipsAtStart").AddComponent<ActionsForStart>();
   start.OnStart.AddListener(tips, [&tips] { tips.Show(kMonitor); });
-  if (GameObject* toMonitor = parts.scene.Find("ToMonitorButton"))
-    toMonitor->GetComponent<engine::Button>()->onClick.AddListener(tips, [&tips] { tips.Show(kCameras); });
+  if (engine::Button* toMonitor = parts.toMonitorButton)
+    toMonitor->onClick.AddListener(tips, [&tips] { tips.Show(kCameras); });
 
   // The one who comes in the dark: heard from the monitor, a sound behind the player; seen from the
   // armchair with the lamp off, the lamp's tip. Markers under his figure (and under its marker of the

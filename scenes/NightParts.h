@@ -16,6 +16,7 @@ class AudioSource;
 class Button;
 class GameObject;
 class Image;
+class LocalizedText;
 class Scene;
 class Text;
 class Transform;
@@ -93,6 +94,15 @@ struct NightParts {
   engine::GameObject* monitorPose = nullptr;  // where the eye looks at the monitor from
   engine::GameObject* darkVisitor = nullptr;  // the office figure of the one who comes only in the dark
   engine::GameObject* pausePanel = nullptr;
+  engine::GameObject* scream = nullptr;      // the scream of the one who comes in the dark
+  engine::GameObject* eventPanel = nullptr;  // the random event's announcement
+  engine::LocalizedText* eventText = nullptr;
+  // The office's controls and the monitor's way back to the armchair.
+  engine::Button* toMonitorButton = nullptr;
+  engine::Button* toArmchairButton = nullptr;
+  engine::Button* generatorOffButton = nullptr;
+  engine::Button* generatorOnButton = nullptr;
+  engine::Button* pauseButton = nullptr;
   engine::Button* howToButton = nullptr;  // on the pause screen: opens the page of how to survive
   // The kill screens' buttons and the offers on them: the continue, and the lucky toss's own.
   engine::GameObject* killControls = nullptr;

@@ -31,7 +31,6 @@
 #include "scenes/NightFlowBuilder.h"
 #include "scenes/NightParts.h"
 #include "scenes/NightSounds.h"
-#include "scenes/present/SoundMark.h"
 #include "scenes/OfficeBuilder.h"
 #include "scenes/SaveNoticeBuilder.h"
 #include "scenes/SceneControls.h"
@@ -39,16 +38,12 @@
 #include "scenes/TransitionBuilder.h"
 #include "scenes/UiKit.h"
 #include "scenes/present/ScreenMark.h"
+#include "scenes/present/SoundMark.h"
 
 namespace {
 
 // Above every screen of the night, the pause screen included.
 constexpr int kTransitionLayer = NightParts::kTransitionLayer;
-
-engine::Button* ButtonNamed(engine::Scene& scene, std::string_view name) {
-  engine::GameObject* object = scene.Find(name);
-  return object ? object->GetComponent<engine::Button>() : nullptr;
-}
 
 // The scripts others reach through their static slots start first, in the order they rely on: the save
 // controller loads the store, the clock starts, the kill manager listens to its end, the threat check
@@ -89,15 +84,14 @@ void MakeMusic(NightParts& parts) {
 
 // Binds every state mirror to the control or device that changes that state, after all markers exist.
 void WireMirrors(NightParts& parts) {
-  engine::Scene& scene = parts.scene;
-  engine::Button* toMonitor = ButtonNamed(scene, "ToMonitorButton");
-  engine::Button* toArmchair = ButtonNamed(scene, "ToArmchairButton");
+  engine::Button* toMonitor = parts.toMonitorButton;
+  engine::Button* toArmchair = parts.toArmchairButton;
   const Mirror view = parts.atMonitor;
   toMonitor->onClick.AddListener(*parts.monitorTurn, [view] { view.Set(true); });
   toArmchair->onClick.AddListener(*parts.monitorTurn, [view] { view.Set(false); });
 
-  engine::Button* off = ButtonNamed(scene, "GeneratorOffButton");
-  engine::Button* on = ButtonNamed(scene, "GeneratorOnButton");
+  engine::Button* off = parts.generatorOffButton;
+  engine::Button* on = parts.generatorOnButton;
   const Mirror power = parts.power;
   engine::Image* idleFeed = parts.feeds[0]->GetComponent<engine::Image>();
   // The generator is heard failing as it is switched off and running up as it is switched on.

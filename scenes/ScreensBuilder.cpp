@@ -96,6 +96,7 @@ void ScreensBuilder::BuildCanvas(NightParts& parts) {
   auto& shriek = NightSounds::Make(scream, "Night/Scream");
   scream.AddComponent<ActivationEvents>().onEnable.AddListener(&shriek, &engine::AudioSource::Play);
   scream.SetActive(false);
+  parts.scream = &scream;
 
   GameObject& god = UiKit::Backdrop(canvas, "GodPanel", {{0.5f, 0.5f}, {0.5f, 0.5f}, {0, -120}, {640, 150}},
                                     "", {0.15f, 0.02f, 0.02f, 0.9f}, kEventLayer);
@@ -107,8 +108,9 @@ void ScreensBuilder::BuildCanvas(NightParts& parts) {
   // Heard, captioned (its cue), and written down: the announcement is never missed by a log either.
   shown.onEnable.AddListener(god, [&god] { god.world().log().Info("Random event announced"); });
   engine::Text& eventText = UiKit::Label(god, "EventText", "", {}, 30);
-  eventText.gameObject().AddComponent<engine::LocalizedText>();
+  parts.eventText = &eventText.gameObject().AddComponent<engine::LocalizedText>();
   god.SetActive(false);
+  parts.eventPanel = &god;
 
   // The pictures the family call and the buy button fade in and out, side by side above the desk: in
   // view from the armchair and clear of every control, the camera map on either side included.
@@ -142,6 +144,7 @@ void ScreensBuilder::OfficeControls(NightParts& parts) {
   engine::Button& toMonitor =
       HudButton(office, "ToMonitorButton", "Night/Monitor", {{0.5f, 1}, {0.5f, 1}, {0, -20}, {280, 96}});
   toMonitor.onClick.AddListener(parts.monitorTurn, &MonitorTurn::ToMonitor);
+  parts.toMonitorButton = &toMonitor;
   controls.AddButton("monitor", toMonitor);
 
   // One control for the generator, shown as "off" while it runs and "on" while it stands: scene data
@@ -155,6 +158,8 @@ void ScreensBuilder::OfficeControls(NightParts& parts) {
   on.gameObject().SetActive(!parts.config.generatorActive);
   off.onClick.AddListener(parts.generator, &GeneratorTrigger::UpdateState);
   on.onClick.AddListener(parts.generator, &GeneratorTrigger::UpdateState);
+  parts.generatorOffButton = &off;
+  parts.generatorOnButton = &on;
   controls.AddButton("generator", off);
   controls.AddButton("generator", on);
 
@@ -176,6 +181,7 @@ void ScreensBuilder::OfficeControls(NightParts& parts) {
   engine::Button& pause =
       HudButton(*parts.canvas, "PauseButton", "Night/PauseButton", {{0, 0}, {0, 0}, {20, 20}, {96, 96}});
   controls.AddButton("pause", pause);
+  parts.pauseButton = &pause;
 }
 
 void ScreensBuilder::KillScreens(NightParts& parts) {
@@ -335,8 +341,7 @@ void ScreensBuilder::PauseScreen(NightParts& parts) {
   panel.SetActive(false);
   controls.AddOverlay(panel);
 
-  GameObject* pauseButton = parts.scene.Find("PauseButton");
-  if (auto* button = pauseButton ? pauseButton->GetComponent<engine::Button>() : nullptr) {
+  if (engine::Button* button = parts.pauseButton) {
     button->onClick.AddListener(pause, [&pause, &panel] {
       pause.Enable(true);
       panel.SetActive(true);
