@@ -23,6 +23,13 @@ Letterbox Letterbox::Of(int outW, int outH) {
   return {(outW - w) / 2, (outH - h) / 2, w, h};
 }
 
+bool Letterbox::ToCanvas(float outX, float outY, float& canvasX, float& canvasY) const {
+  if (w <= 0 || h <= 0) return false;
+  canvasX = std::clamp((outX - x) * kCanvasW / static_cast<float>(w), 0.0f, kCanvasW - 1.0f);
+  canvasY = std::clamp((outY - y) * kCanvasH / static_cast<float>(h), 0.0f, kCanvasH - 1.0f);
+  return true;
+}
+
 GameWindow::~GameWindow() {
   if (context_) SDL_GL_DeleteContext(context_);
   if (window_) SDL_DestroyWindow(window_);
@@ -65,7 +72,7 @@ bool GameWindow::Open(bool fullScreen, std::string& error) {
     error = std::string("nightdesk: the window did not open (") + SDL_GetError() + ")";
     return false;
   }
-  SDL_SetWindowMinimumSize(window_, 320, 180);
+  SDL_SetWindowMinimumSize(window_, kMinWidth, kMinHeight);
   context_ = SDL_GL_CreateContext(window_);
   if (!context_) {
     error = std::string("nightdesk: no OpenGL ES 3.0 for the window (") + SDL_GetError() + ")";
@@ -96,11 +103,7 @@ void GameWindow::Swap() {
 bool GameWindow::ToCanvas(float windowX, float windowY, float& x, float& y) const {
   int w = 0, h = 0;
   WindowSize(w, h);
-  const Letterbox box = Letterbox::Of(w, h);
-  if (box.w <= 0 || box.h <= 0) return false;
-  x = std::clamp((windowX - box.x) * kCanvasW / static_cast<float>(box.w), 0.0f, kCanvasW - 1.0f);
-  y = std::clamp((windowY - box.y) * kCanvasH / static_cast<float>(box.h), 0.0f, kCanvasH - 1.0f);
-  return true;
+  return Letterbox::Of(w, h).ToCanvas(windowX, windowY, x, y);
 }
 
 void GameWindow::WindowSize(int& w, int& h) const {

@@ -16,10 +16,15 @@ struct Letterbox {
   int x = 0, y = 0, w = 0, h = 0;
 
   static Letterbox Of(int outW, int outH);
+  // A point of the output on the canvas, clamped to it; false when the canvas has no size here.
+  bool ToCanvas(float outX, float outY, float& x, float& y) const;
 };
 
 class GameWindow {
  public:
+  // The smallest window the player can shrink it to.
+  static constexpr int kMinWidth = 320, kMinHeight = 180;
+
   GameWindow() = default;
   ~GameWindow();
   GameWindow(const GameWindow&) = delete;
