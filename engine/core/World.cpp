@@ -71,6 +71,10 @@ World::~World() {
   current = outer == this ? previous_ : outer;
 }
 
+World::Entered::Entered(World* world) : outer_(current) { current = world; }
+
+World::Entered::~Entered() { current = outer_; }
+
 World& World::Current() {
   assert(current && "no World on this thread");
   return *current;

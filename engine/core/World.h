@@ -60,6 +60,19 @@ class World {
 
   static World& Current();
   static World* CurrentOrNull();
+  // Makes `world` (may be none) the current one of this thread for a scope, and the one before it again
+  // after: a world played in slices between the frames of another.
+  class Entered {
+   public:
+    explicit Entered(World* world);
+    explicit Entered(World& world) : Entered(&world) {}
+    ~Entered();
+    Entered(const Entered&) = delete;
+    Entered& operator=(const Entered&) = delete;
+
+   private:
+    World* outer_;
+  };
 
   // Clock
   Duration GameTime() const { return gameNow_; }

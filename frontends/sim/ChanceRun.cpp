@@ -7,7 +7,6 @@
 #include "engine/core/World.h"
 #include "frontends/sim/HeadlessRun.h"
 #include "frontends/sim/NightSummary.h"
-#include "frontends/sim/TemporaryDataDir.h"
 #include "scenes/CustomNightScene.h"
 
 
@@ -32,17 +31,34 @@ ChanceRun::~ChanceRun() {
   for (std::thread& worker : workers_) worker.join();
 }
 
-bool ChanceRun::Won(const CustomLevels& levels, const BotChoice& bot, std::uint64_t seed) {
-  TemporaryDataDir scratch("nightdesk-chance");
+RunOptions ChanceRun::Night(const CustomLevels& levels, const BotChoice& bot, std::uint64_t seed) {
   RunOptions run;
   run.scene = CustomNightScene::kName;
   run.seed = seed;
   run.step = 0.5;
-  run.keepLines = false;
-  run.dataDir = scratch.Path();
-  run.beforeStart = [&levels](engine::World&) { CustomNightScene::Chosen() = levels; };
-  run.player = [&bot](engine::World& world) { return bot.Attach(world); };
-  return HeadlessRun::Run(run).outcome == RunResult::Outcome::Won;
+  run.keepLines = false;  // a save folder of its own, thrown away after the night
+  run.beforeStart = [levels](engine::World&) { CustomNightScene::Chosen() = levels; };
+  run.player = [bot](engine::World& world) { return bot.Attach(world); };
+  return run;
+}
+
+bool ChanceRun::Won(const CustomLevels& levels, const BotChoice& bot, std::uint64_t seed) {
+  return HeadlessRun::Run(Night(levels, bot, seed)).outcome == RunResult::Outcome::Won;
+}
+
+void ChanceRun::PlaySlice() {
+  const auto end = std::chrono::steady_clock::now() + kSlice;
+  do {
+    if (!night_) {
+      const int seed = ++taken_;
+      if (seed > seeds_) return;
+      night_ = std::make_unique<SlicedRun>(Night(levels_, bot_, static_cast<std::uint64_t>(seed)));
+    }
+    if (!night_->PlayUntil(end)) return;
+    if (night_->Result().outcome == RunResult::Outcome::Won) ++won_;
+    ++played_;
+    night_.reset();
+  } while (std::chrono::steady_clock::now() < end);
 }
 
 bool ChanceRun::PlayNext() {
@@ -54,11 +70,7 @@ bool ChanceRun::PlayNext() {
 }
 
 std::optional<SurvivalChance::Estimate> ChanceRun::Poll() {
-  if (workers_.empty() && !stop_) {
-    const auto end = std::chrono::steady_clock::now() + kSlice;
-    while (std::chrono::steady_clock::now() < end && PlayNext()) {
-    }
-  }
+  if (workers_.empty() && !stop_) PlaySlice();
   if (played_ < seeds_) return std::nullopt;
   const auto [low, high] = NightSummary::Interval95(won_, played_);
   return Estimate{played_, won_, low, high};

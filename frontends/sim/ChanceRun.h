@@ -4,10 +4,12 @@
 #include <atomic>
 #include <chrono>
 #include <cstdint>
+#include <memory>
 #include <thread>
 #include <vector>
 
 #include "frontends/sim/BotChoice.h"
+#include "frontends/sim/HeadlessRun.h"
 #include "scenes/SurvivalChance.h"
 
 namespace engine {
@@ -17,7 +19,7 @@ class World;
 class ChanceRun : public SurvivalChance {
  public:
   static constexpr int kSeeds = 200;
-  // A slice on the frame's own thread stops starting nights after this long.
+  // A slice on the frame's own thread plays the night it is in, frame by frame, for this long.
   static constexpr std::chrono::milliseconds kSlice{6};
   static constexpr int kMostThreads = 4;
 
@@ -36,6 +38,9 @@ class ChanceRun : public SurvivalChance {
   static bool Won(const CustomLevels& levels, const BotChoice& bot, std::uint64_t seed);
 
  private:
+  static RunOptions Night(const CustomLevels& levels, const BotChoice& bot, std::uint64_t seed);
+  // A frame's slice of the nights: where the build has no threads.
+  void PlaySlice();
   // Plays the next seed not yet taken; false once every seed is taken.
   bool PlayNext();
 
@@ -48,4 +53,5 @@ class ChanceRun : public SurvivalChance {
   std::atomic<bool> stop_{false};
   std::atomic<int> busy_{0};  // workers still playing
   std::vector<std::thread> workers_;
+  std::unique_ptr<SlicedRun> night_;  // the night a slice is in, where there are no workers
 };

@@ -46,9 +46,11 @@ std::string Stamp(engine::Duration t, std::string_view text) {
   return fmt::format("{:.3f} {}", engine::ToSeconds(t), text);
 }
 
-class Runner {
+}  // namespace
+
+class HeadlessRunner {
  public:
-  Runner(const RunOptions& options, const std::function<void(const std::string&)>& onLine)
+  HeadlessRunner(const RunOptions& options, const std::function<void(const std::string&)>& onLine)
       : options_(options),
         onLine_(onLine),
         scratch_(options.dataDir.empty() ? std::make_unique<TemporaryDataDir>("nightdesk-run") : nullptr),
@@ -56,7 +58,13 @@ class Runner {
         actions_(world_),
         landmarks_(world_) {}
 
-  RunResult Run();
+  engine::World& World() { return world_; }
+  // Builds the world and its first scene and plays the very start.
+  void Begin();
+  // Plays one frame; true once the run has ended (nothing more is played then).
+  bool Step();
+  // How it ended: once Step said so.
+  RunResult End();
 
  private:
   void Emit(engine::Duration t, std::string_view text);
@@ -81,8 +89,8 @@ class Runner {
   bool Finished(engine::Duration now);
   void SettleSceneChange();
 
-  const RunOptions& options_;
-  const std::function<void(const std::string&)>& onLine_;
+  const RunOptions options_;
+  const std::function<void(const std::string&)> onLine_;
   // Without a save folder of its own the run saves into a throwaway one: it outlives the world, whose
   // unloading night still saves.
   std::unique_ptr<TemporaryDataDir> scratch_;
@@ -98,6 +106,9 @@ class Runner {
   engine::Duration lastEvent_{};
   std::optional<engine::Duration> wonAt_;
   std::optional<engine::Duration> killedAt_;
+  engine::Duration frame_{};
+  engine::Duration stop_{};
+  std::optional<engine::Duration> tailEnd_;
   struct Line {
     engine::Duration at;
     std::string text;
@@ -105,11 +116,11 @@ class Runner {
   std::vector<Line> lines_;
 };
 
-void Runner::Emit(engine::Duration t, std::string_view text) {
+void HeadlessRunner::Emit(engine::Duration t, std::string_view text) {
   if (options_.keepLines) lines_.push_back({t, std::string(text)});
 }
 
-void Runner::OnLog(const engine::LogLine& line) {
+void HeadlessRunner::OnLog(const engine::LogLine& line) {
   switch (line.level) {
     case engine::LogLevel::Info:
       Emit(line.realTime, line.text);
@@ -123,7 +134,7 @@ void Runner::OnLog(const engine::LogLine& line) {
   }
 }
 
-void Runner::OnNightEvent(const NightEvent& event) {
+void HeadlessRunner::OnNightEvent(const NightEvent& event) {
   const engine::Duration now = world_.RealTime();
   switch (event.kind) {
     case NightEvent::Kind::Kill:
@@ -140,7 +151,7 @@ void Runner::OnNightEvent(const NightEvent& event) {
   }
 }
 
-void Runner::Boot() {
+void HeadlessRunner::Boot() {
   GameBoot::BuildHook hook = [this](const std::string& name) { OnSceneBuilt(name); };
   GameBoot::Register(world_.scenes(), hook);
   if (options_.adjustNight) {
@@ -159,7 +170,7 @@ void Runner::Boot() {
     throw std::runtime_error("there is no scene \"" + options_.scene + "\" (" + GameBoot::SceneList() + ")");
 }
 
-void Runner::ScheduleActions() {
+void HeadlessRunner::ScheduleActions() {
   actionsLeft_ = options_.actions.size();
   for (const TimedAction& timed : options_.actions) {
     const engine::Duration at = engine::Seconds(timed.at);
@@ -178,7 +189,7 @@ void Runner::ScheduleActions() {
 
 // The change is printed as the new scene is built, ahead of its own lines; a night's win or kill stays
 // with that night.
-void Runner::OnSceneBuilt(const std::string& name) {
+void HeadlessRunner::OnSceneBuilt(const std::string& name) {
   if (!started_) return;
   Emit(world_.RealTime(), "scene " + name);
   lastEvent_ = world_.RealTime();
@@ -186,7 +197,7 @@ void Runner::OnSceneBuilt(const std::string& name) {
   killedAt_.reset();
 }
 
-std::optional<engine::Duration> Runner::WhenGameReaches(engine::Duration due, engine::Duration now) const {
+std::optional<engine::Duration> HeadlessRunner::WhenGameReaches(engine::Duration due, engine::Duration now) const {
   const float scale = world_.TimeScale();
   if (scale <= 0.0f) return std::nullopt;
   const engine::Duration ahead = due - world_.GameTime();
@@ -194,14 +205,14 @@ std::optional<engine::Duration> Runner::WhenGameReaches(engine::Duration due, en
   return now + (scale == 1.0f ? ahead : engine::Seconds(engine::ToSeconds(ahead) / scale));
 }
 
-std::optional<engine::Duration> Runner::NextGameEventWhileClosing(engine::Duration now) {
+std::optional<engine::Duration> HeadlessRunner::NextGameEventWhileClosing(engine::Duration now) {
   if (landmarks_.Transition() != present::Fade::Closing || world_.TimeScale() != 1.0f) return std::nullopt;
   engine::Scheduler::Head head{};
   if (!world_.scheduler().Peek(engine::Scheduler::Clock::Game, head)) return std::nullopt;
   return WhenGameReaches(head.due, now);
 }
 
-engine::Duration Runner::NextFrameEnd(engine::Duration now, engine::Duration frame, engine::Duration stop) {
+engine::Duration HeadlessRunner::NextFrameEnd(engine::Duration now, engine::Duration frame, engine::Duration stop) {
   engine::Duration end = std::min(now + frame, stop);
   if (const auto event = NextGameEventWhileClosing(now); event && *event < end) end = *event;
   if (bot_) {
@@ -216,7 +227,7 @@ engine::Duration Runner::NextFrameEnd(engine::Duration now, engine::Duration fra
 
 // A load completes in the frame after the one that started it: a zero-length frame at the same moment
 // lets the new scene take over exactly then, whatever the frame rate.
-void Runner::SettleSceneChange() {
+void HeadlessRunner::SettleSceneChange() {
   for (int i = 0; i < 3 && changePending_; ++i) {
     const std::string before = world_.scenes().ActiveSceneName();
     const engine::Scene* scene = world_.scenes().Active();
@@ -227,16 +238,16 @@ void Runner::SettleSceneChange() {
   changePending_ = false;
 }
 
-bool Runner::InNight() {
+bool HeadlessRunner::InNight() {
   return landmarks_.InNight();
 }
 
-bool Runner::Stirring() {
+bool HeadlessRunner::Stirring() {
   if (InNight()) return false;
   return landmarks_.Transition() != present::Fade::None || landmarks_.CutSceneShown();
 }
 
-bool Runner::Finished(engine::Duration now) {
+bool HeadlessRunner::Finished(engine::Duration now) {
   if (options_.until) return now >= engine::Seconds(*options_.until);
   // A game paused with nothing left to resume it stands still for good.
   if (actionsLeft_ == 0 && !bot_ && world_.TimeScale() == 0.0f) return true;
@@ -247,7 +258,7 @@ bool Runner::Finished(engine::Duration now) {
   return !bot_ || bot_->GaveUp();
 }
 
-RunResult Runner::Run() {
+void HeadlessRunner::Begin() {
   world_.platform().SetPersistentDataPath(scratch_ ? scratch_->Path() : options_.dataDir);
   world_.log().SetKeepLines(false);
   world_.log().SetSink([this](const engine::LogLine& line) { OnLog(line); });
@@ -265,19 +276,23 @@ RunResult Runner::Run() {
   if (options_.afterFrame) options_.afterFrame(world_);
 
   const double frameSeconds = options_.step > 0 ? options_.step : 1.0 / std::max(options_.fps, 1.0);
-  const engine::Duration frame = std::max(engine::Seconds(frameSeconds), engine::Duration{1});
-  const engine::Duration stop = engine::Seconds(options_.until.value_or(kLongestRun));
-  std::optional<engine::Duration> tailEnd;
-  while (world_.RealTime() < stop) {
-    const engine::Duration now = world_.RealTime();
-    if (!tailEnd && Finished(now)) tailEnd = now + engine::Seconds(std::max(options_.tailSeconds, 0.0));
-    if (tailEnd && now >= *tailEnd) break;
-    const engine::Duration end = std::min(NextFrameEnd(now, frame, stop), tailEnd.value_or(stop));
-    world_.Advance(end - now);
-    if (changePending_) SettleSceneChange();
-    if (options_.afterFrame) options_.afterFrame(world_);
-  }
+  frame_ = std::max(engine::Seconds(frameSeconds), engine::Duration{1});
+  stop_ = engine::Seconds(options_.until.value_or(kLongestRun));
+}
 
+bool HeadlessRunner::Step() {
+  const engine::Duration now = world_.RealTime();
+  if (now >= stop_) return true;
+  if (!tailEnd_ && Finished(now)) tailEnd_ = now + engine::Seconds(std::max(options_.tailSeconds, 0.0));
+  if (tailEnd_ && now >= *tailEnd_) return true;
+  const engine::Duration end = std::min(NextFrameEnd(now, frame_, stop_), tailEnd_.value_or(stop_));
+  world_.Advance(end - now);
+  if (changePending_) SettleSceneChange();
+  if (options_.afterFrame) options_.afterFrame(world_);
+  return false;
+}
+
+RunResult HeadlessRunner::End() {
   // A run that stops at its win or kill shows nothing that happened after it within the last frame.
   std::optional<engine::Duration> cut;
   if (!options_.until) cut = wonAt_ ? wonAt_ : killedAt_;
@@ -309,8 +324,6 @@ RunResult Runner::Run() {
   return result_;
 }
 
-}  // namespace
-
 std::string RunResult::OutcomeLine() const {
   switch (outcome) {
     case Outcome::Won:
@@ -328,6 +341,37 @@ std::string RunResult::OutcomeLine() const {
 }
 
 RunResult HeadlessRun::Run(const RunOptions& options, const std::function<void(const std::string&)>& onLine) {
-  Runner runner(options, onLine);
-  return runner.Run();
+  HeadlessRunner runner(options, onLine);
+  runner.Begin();
+  while (!runner.Step()) {
+  }
+  return runner.End();
+}
+
+SlicedRun::SlicedRun(const RunOptions& options) {
+  // The run's world is made current as it is made: the caller's is current again once it is built.
+  engine::World::Entered caller(engine::World::CurrentOrNull());
+  runner_ = std::make_unique<HeadlessRunner>(options, std::function<void(const std::string&)>{});
+  engine::World::Entered run(runner_->World());
+  runner_->Begin();
+}
+
+SlicedRun::~SlicedRun() {
+  // What the run's world holds is let go of with it current, as it was made.
+  engine::World::Entered run(runner_->World());
+  runner_.reset();
+}
+
+bool SlicedRun::PlayUntil(std::chrono::steady_clock::time_point deadline) {
+  if (ended_) return true;
+  engine::World::Entered run(runner_->World());
+  do {
+    ended_ = runner_->Step();
+  } while (!ended_ && std::chrono::steady_clock::now() < deadline);
+  return ended_;
+}
+
+RunResult SlicedRun::Result() {
+  engine::World::Entered run(runner_->World());
+  return runner_->End();
 }

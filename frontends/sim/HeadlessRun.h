@@ -2,6 +2,7 @@
 // outcome.
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -18,6 +19,7 @@ class World;
 }
 
 class BotPlayer;
+class HeadlessRunner;
 struct NightConfig;
 
 struct RunOptions {
@@ -82,4 +84,24 @@ class HeadlessRun {
   // Throws std::runtime_error when there is no such scene, or a temporary save folder is needed and
   // cannot be made.
   static RunResult Run(const RunOptions& options, const std::function<void(const std::string&)>& onLine = {});
+};
+
+// A run played a little at a time on the caller's thread, between the frames of the caller's own world
+// (a build without threads works out a chance this way): each slice makes the run's world current and
+// the caller's again after it.
+class SlicedRun {
+ public:
+  explicit SlicedRun(const RunOptions& options);
+  ~SlicedRun();
+  SlicedRun(const SlicedRun&) = delete;
+  SlicedRun& operator=(const SlicedRun&) = delete;
+
+  // Plays frames until `deadline` has passed (at least one) or the run has ended; true once it has.
+  bool PlayUntil(std::chrono::steady_clock::time_point deadline);
+  // How it ended, once PlayUntil said it has; asked once.
+  RunResult Result();
+
+ private:
+  std::unique_ptr<HeadlessRunner> runner_;
+  bool ended_ = false;
 };

@@ -16,6 +16,7 @@
 #include "engine/services/Platform.h"
 #include "frontends/render/FontFile.h"
 #include "frontends/render/RenderQuality.h"
+#include "frontends/sim/ChanceRun.h"
 #include "frontends/web/FrameState.h"
 #include "frontends/web/PageDevice.h"
 #include "scenes/GameBoot.h"
@@ -56,8 +57,10 @@ bool PageGame::Open(const PageOptions& options, std::string& error) {
   platform.SetQualityNames(render::RenderQuality::Names());
   platform.SetQualityLevel(render::RenderQuality::Highest());
   platform.SetSystemLanguage(options.language);
-  // The player's nights measure their pace, which the custom night's chance is played at.
+  // The player's nights measure their pace, and the custom night's chance is played at it, in slices
+  // of the frames (the page has no threads).
   PlayerPace::Attach(*world_);
+  ChanceRun::Attach(*world_);
   actions_ = std::make_unique<PlayerActions>(*world_);
   presenter_ = std::make_unique<present::FramePresenter>(*world_);
   pointer_ = std::make_unique<PagePointer>(canvas_, presenter_->Input(), shown_);

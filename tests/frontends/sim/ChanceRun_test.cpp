@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/core/World.h"
+
 namespace {
 
 CustomLevels Small() {
@@ -56,6 +58,18 @@ TEST(ChanceRun, ALookWhileTheWorkersPlayGivesNothingYetAndACancelEndsThemAfterTh
   run.Cancel();
   while (!run.Idle()) std::this_thread::yield();
   EXPECT_FALSE(run.Poll());
+}
+
+TEST(ChanceRun, BetweenSlicesTheFramesWorldIsTheCurrentOneAndANightCutOffMidwayLeavesItSo) {
+  engine::World game;
+  {
+    ChanceRun run(CustomLevels::All(5), 0.5, 0);
+    for (int frame = 0; frame < 3; ++frame) {
+      run.Poll();
+      EXPECT_EQ(&engine::World::Current(), &game);
+    }
+  }
+  EXPECT_EQ(&engine::World::Current(), &game);
 }
 
 TEST(ChanceRun, ASliceOfTheFramePlaysTheNightsItsTimeAllowsNotAllTwoHundred) {
