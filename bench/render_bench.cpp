@@ -108,8 +108,9 @@ void GlFrame(benchmark::State& state, View view, int quality, int width = 1280, 
     game.presenter.Present(game.frame);
     game.frame.quality = quality;
   };
-  // The first frames paint the pictures and grow the buffers; the steady state is what counts.
-  for (int i = 0; i < 3; ++i) {
+  // The first frames paint the pictures (those a widget may switch to one a frame) and grow the buffers;
+  // the steady state is what counts.
+  for (int i = 0; i < 3 || (i < 60 && renderer->Stats().artBaked > 0); ++i) {
     present();
     renderer->Draw(game.frame, target.Of());
   }

@@ -67,13 +67,27 @@ void ArtLibrary::Paint(Gpu& gpu, const present::Art& art, RenderTexture& into) {
   ++gpu.Stats().artBaked;
 }
 
+const ArtLibrary::Entry* ArtLibrary::Find(const present::Art& art) const {
+  for (const auto& entry : entries_)
+    if (entry->art == art) return entry.get();
+  return nullptr;
+}
+
 GLuint ArtLibrary::Texture(Gpu& gpu, const present::Art& art) {
   if (!ArtPainter::HasPicture(art.kind)) return 0;
-  for (const auto& entry : entries_)
-    if (entry->art == art) return entry->texture.Texture();
+  if (const Entry* entry = Find(art)) return entry->texture.Texture();
   entries_.push_back(std::make_unique<Entry>(Entry{art, {}}));
   Paint(gpu, art, entries_.back()->texture);
   return entries_.back()->texture.Texture();
+}
+
+bool ArtLibrary::PaintOneOf(Gpu& gpu, const std::vector<present::Art>& arts) {
+  for (const present::Art& art : arts)
+    if (ArtPainter::HasPicture(art.kind) && !Find(art)) {
+      Texture(gpu, art);
+      return true;
+    }
+  return false;
 }
 
 }  // namespace render

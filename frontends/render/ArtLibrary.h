@@ -23,12 +23,15 @@ class ArtLibrary {
   // The picture's texture (premultiplied, top row at t = 1); 0 for the kinds drawn without one. Paints
   // it on first use, which leaves another framebuffer bound.
   GLuint Texture(Gpu& gpu, const present::Art& art);
+  // Paints the first of `arts` not painted yet, if any: whether it painted one.
+  bool PaintOneOf(Gpu& gpu, const std::vector<present::Art>& arts);
 
  private:
   struct Entry {
     present::Art art;
     RenderTexture texture;
   };
+  const Entry* Find(const present::Art& art) const;
   void Paint(Gpu& gpu, const present::Art& art, RenderTexture& into);
 
   Batch2D batch_, over_;

@@ -121,8 +121,10 @@ void UiPass::DrawCaptions(const present::Frame& frame) {
 
 void UiPass::Build(Gpu& gpu, const present::Frame& frame) {
   batch_.Begin(present::kCanvasWidth, present::kCanvasHeight);
-  // Painted now, each the first frame it is named, so no later frame paints or uploads when it shows.
-  for (const present::Art& art : frame.ahead) art_.Texture(gpu, art);
+  // The pictures the widgets may switch to, one a frame from the second on: the first frame comes as
+  // soon as it can, no frame grows by more than one picture, and a switch later paints or uploads nothing.
+  if (built_) art_.PaintOneOf(gpu, frame.ahead);
+  built_ = true;
   for (const present::Widget& widget : frame.widgets) DrawWidget(gpu, frame, widget);
   DrawOpenList(frame);
   DrawCaptions(frame);

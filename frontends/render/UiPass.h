@@ -31,6 +31,7 @@ class UiPass {
   Batch2D batch_;
   ArtLibrary& art_;
   const GalleryView& gallery_;
+  bool built_ = false;  // a frame was built before: the pictures ahead may be painted
 };
 
 }  // namespace render

@@ -76,9 +76,14 @@ TEST_F(GameFramesTest, TheMenuShowsItsTitleButtonsAndPortrait) {
   EXPECT_GT(menu.Brightness(940, 136, 300, 380), mean + 10);  // the portrait in its frame
 }
 
-TEST_F(GameFramesTest, TheMenuPortraitFlashesToItsEnemiesWithoutUploadingATextureAfterTheFirstFrame) {
+TEST_F(GameFramesTest, TheMenuPortraitFlashesToItsEnemiesWithoutUploadingATextureOnceItsPicturesArePainted) {
   Start("BaseMenu", 0.2);
-  Shot();
+  // The first frames paint the portrait's pictures, one a frame, well before the first flash.
+  for (int i = 0; i < 30; ++i) {
+    Shot();
+    if (i > 0 && renderer->Stats().artBaked == 0) break;
+  }
+  ASSERT_EQ(renderer->Stats().artBaked, 0);
   const engine::Image* portrait = Object("Portrait").GetComponent<engine::Image>();
   ASSERT_NE(portrait, nullptr);
   const std::string resting = portrait->sprite();
