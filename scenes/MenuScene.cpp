@@ -3,14 +3,14 @@
 
 #include "engine/audio/AudioMixer.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/fx/AnalogGlitch.h"
+#include "engine/fx/DigitalGlitch.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Scene.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/LocalizedText.h"
 #include "engine/ui/Text.h"
-#include "engine/fx/AnalogGlitch.h"
-#include "engine/fx/DigitalGlitch.h"
 #include "game/menu/ActionsForStart.h"
 #include "game/menu/ButtomScreenWait.h"
 #include "game/menu/GameWinButton.h"
@@ -117,8 +117,8 @@ void MenuScene::MakeTitle(MenuParts& parts) {
   night.color = UiKit::kAccentTextColor;
   UiKit::Localize(night, "Menu/NightLabel", {{"Index", "1"}});
   parts.playNight->NightText = &night.gameObject();
-  // The voice lines' captions: top middle, between the title and the pause button.
-  UiKit::CaptionStrip(canvas, {{1, 0}, {1, 0}, {-136, 20}, {420, 96}}, 0);
+  // The voice lines' captions: top right, beside the title.
+  UiKit::CaptionStrip(canvas, {{1, 0}, {1, 0}, {-40, 20}, {516, 96}}, 0);
 }
 
 // The column of the menu's buttons, top to bottom.
@@ -214,13 +214,7 @@ void MenuScene::MakePause(MenuParts& parts) {
   controls.AddOverlayButton("resume", resume);
   controls.AddOverlay(panel);
   parts.widgets->AddBlocker(panel);
+  // Nothing in the menu runs against the player, so it has no pause button of its own: only the system's
+  // pause (the window in the background, the page hidden) brings the panel up.
   panel.SetActive(false);
-
-  engine::Button& button = UiKit::MakeButton(*parts.canvas, "PauseButton", "Night/PauseButton",
-                                             {{1, 0}, {1, 0}, {-20, 20}, {96, 96}}, 1);
-  button.onClick.AddListener(pause, [&pause, &panel] {
-    pause.Enable(true);
-    panel.SetActive(true);
-  });
-  controls.AddButton("pause", button);
 }

@@ -287,7 +287,7 @@ TEST(GameFlow, PauseFreezesEveryTimerTweenAndSoundOfTheMenuAndResumeLetsThemGoOn
   ASSERT_TRUE(music->isPlaying());
   ASSERT_GT(intensity, 0.01f);
 
-  ASSERT_TRUE(game.actions.Pause());
+  game.world.SendApplicationPause(true);  // the menu pauses only for the system
   EXPECT_TRUE(game.Look().Shows(present::Screen::Pause));
   EXPECT_EQ(game.world.TimeScale(), 0.0f);
   EXPECT_EQ(game.world.tweens().TimeScale(), 0.0f);

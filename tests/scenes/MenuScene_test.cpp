@@ -23,12 +23,13 @@ engine::AudioSource& SourceOf(GameWorld& game, const std::string& object) {
 
 TEST(MenuScene, EachScreenOfTheMenuHasItsOwnControlsInReach) {
   GameWorld game(GameWorld::FreshDataDir());
-  EXPECT_EQ(InReach(game.actions), (Names{"pause", "play", "settings", "start over", "supplies"}));
+  EXPECT_EQ(InReach(game.actions), (Names{"play", "settings", "start over", "supplies"}));
   ASSERT_TRUE(game.actions.Settings());
   EXPECT_EQ(InReach(game.actions), (Names{"close", "link", "fps 60", "quality 1", "volume music 0.5",
                                           "toggle captions", "language de"}));
   ASSERT_TRUE(game.actions.Close());
-  ASSERT_TRUE(game.actions.Pause());
+  EXPECT_FALSE(game.actions.Pause()) << "the menu has no pause button";
+  game.world.SendApplicationPause(true);  // the system's pause
   EXPECT_EQ(InReach(game.actions), (Names{"resume"}));
   ASSERT_TRUE(game.actions.Resume());
   ASSERT_TRUE(game.actions.Play());

@@ -164,7 +164,7 @@ inline std::vector<Stop> Stops() {
       {"menu paused", "BaseMenu",
        [](Visit& v) {
          v.Wait(1);
-         v.actions.Pause();
+         v.world.SendApplicationPause(true);
        }},
       {"cut scene", "BaseMenu",
        [](Visit& v) {

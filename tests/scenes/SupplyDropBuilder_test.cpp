@@ -201,7 +201,7 @@ TEST(SupplyDrop, PausingTheMenuHoldsTheCountdown) {
   GameWorld game(GameWorld::FreshDataDir());
   ASSERT_TRUE(game.actions.Supplies());
   game.Advance(5);
-  ASSERT_TRUE(game.actions.Pause());
+  game.world.SendApplicationPause(true);  // the menu pauses only for the system
   game.Advance(60, 0.5);
   EXPECT_EQ(Clock(game), "00 : 09 : 55");
 }
