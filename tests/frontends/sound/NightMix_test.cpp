@@ -90,10 +90,17 @@ TEST(NightMix, WritesA16BitStereoWaveFileAt48kHz) {
   EXPECT_EQ(u32(40), night.mix.Samples().size() * 2);
 }
 
-// What the left door adds to the mix is the difference of the same moment with and without it: the rest
-// of the mix is the same sample for sample.
-TEST(NightMix, TheLeftDoorIsHeardOnTheLeftAndTheRightDoorOnTheRight) {
+// Night 1, seed 3, the lamp off and nobody answering: Varnok turns up on camera 5 at 28 s (his steps,
+// 2.5 s), Thin Brutan comes in at 35 s and screams in the player's face at 47 s.
+constexpr double kStepsAt = 28.0, kStepsSeconds = 2.5, kScreamAt = 47.0;
+// Left alone, Varnok kills the player at 103 s; the kill screen stays up from then on.
+constexpr double kKillAt = 103.0;
+
+// What a door adds to the mix is the difference of the same moment with and without it: the rest of the
+// mix is the same sample for sample. The player must hear a door over the night's bed where a phone plays.
+TEST(NightMix, TheLeftDoorIsHeardOnTheLeftAndTheRightDoorOnTheRightOverTheBed) {
   SKIP_WITHOUT_LOOPBACK();
+  const double bed = MixMeter(MixOf("Night1", 3, kStepsAt)).BandLevelDb(20.0, kStepsAt);
   for (const auto& [door, left] : {std::pair{"LeftDoorSound", true}, std::pair{"RightDoorSound", false}}) {
     SCOPED_TRACE(door);
     MixedStillNight quiet, creak;
@@ -108,14 +115,10 @@ TEST(NightMix, TheLeftDoorIsHeardOnTheLeftAndTheRightDoorOnTheRight) {
     const double leftOverRight = 20.0 * std::log10(rms.left / rms.right);
     if (left) EXPECT_GT(leftOverRight, 3.0);
     else EXPECT_LT(leftOverRight, -3.0);
+    EXPECT_GE(added.BandLevelDb(0.5, 1.7) - bed, 6.0) << "door " << added.BandLevelDb(0.5, 1.7) << " dB, bed " << bed
+                                                      << " dB, left over right " << leftOverRight << " dB";
   }
 }
-
-// Night 1, seed 3, the lamp off and nobody answering: Varnok turns up on camera 5 at 28 s (his steps,
-// 2.5 s), Thin Brutan comes in at 35 s and screams in the player's face at 47 s.
-constexpr double kStepsAt = 28.0, kStepsSeconds = 2.5, kScreamAt = 47.0;
-// Left alone, Varnok kills the player at 103 s; the kill screen stays up from then on.
-constexpr double kKillAt = 103.0;
 
 TEST(NightMix, FootstepsStandSixDecibelsOverTheBedWhereAPhonesSpeakerPlays) {
   SKIP_WITHOUT_LOOPBACK();
