@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "engine/core/World.h"
+#include "engine/services/Platform.h"
 #include "frontends/sim/HeadlessRun.h"
 #include "frontends/sim/NightSummary.h"
 #include "scenes/CustomNightScene.h"
@@ -12,6 +13,8 @@
 
 ChanceRun::ChanceRun(const CustomLevels& levels, double reaction, int threads, int seeds)
     : levels_(levels), seeds_(seeds) {
+  // The nights read the same game data as the game that asks (the page keeps its own folder of it).
+  if (engine::World* game = engine::World::CurrentOrNull()) gameData_ = game->platform().GameDataPath();
   bot_.skill = *BotSkill::Named("quick");
   bot_.skill.reaction = reaction;
   bot_.skill.attention = 0.25 + reaction / 2;
@@ -31,13 +34,17 @@ ChanceRun::~ChanceRun() {
   for (std::thread& worker : workers_) worker.join();
 }
 
-RunOptions ChanceRun::Night(const CustomLevels& levels, const BotChoice& bot, std::uint64_t seed) {
+RunOptions ChanceRun::Night(const CustomLevels& levels, const BotChoice& bot, std::uint64_t seed,
+                            const std::string& gameData) {
   RunOptions run;
   run.scene = CustomNightScene::kName;
   run.seed = seed;
   run.step = 0.5;
   run.keepLines = false;  // a save folder of its own, thrown away after the night
-  run.beforeStart = [levels](engine::World&) { CustomNightScene::Chosen() = levels; };
+  run.beforeStart = [levels, gameData](engine::World& world) {
+    if (!gameData.empty()) world.platform().SetGameDataPath(gameData);
+    CustomNightScene::Chosen() = levels;
+  };
   run.player = [bot](engine::World& world) { return bot.Attach(world); };
   return run;
 }
@@ -52,7 +59,7 @@ void ChanceRun::PlaySlice() {
     if (!night_) {
       const int seed = ++taken_;
       if (seed > seeds_) return;
-      night_ = std::make_unique<SlicedRun>(Night(levels_, bot_, static_cast<std::uint64_t>(seed)));
+      night_ = std::make_unique<SlicedRun>(Night(levels_, bot_, static_cast<std::uint64_t>(seed), gameData_));
     }
     if (!night_->PlayUntil(end)) return;
     if (night_->Result().outcome == RunResult::Outcome::Won) ++won_;
@@ -64,7 +71,9 @@ void ChanceRun::PlaySlice() {
 bool ChanceRun::PlayNext() {
   const int seed = ++taken_;
   if (seed > seeds_) return false;
-  if (Won(levels_, bot_, static_cast<std::uint64_t>(seed))) ++won_;
+  if (HeadlessRun::Run(Night(levels_, bot_, static_cast<std::uint64_t>(seed), gameData_)).outcome ==
+      RunResult::Outcome::Won)
+    ++won_;
   ++played_;
   return true;
 }

@@ -5,6 +5,7 @@
 #include <chrono>
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -38,7 +39,8 @@ class ChanceRun : public SurvivalChance {
   static bool Won(const CustomLevels& levels, const BotChoice& bot, std::uint64_t seed);
 
  private:
-  static RunOptions Night(const CustomLevels& levels, const BotChoice& bot, std::uint64_t seed);
+  static RunOptions Night(const CustomLevels& levels, const BotChoice& bot, std::uint64_t seed,
+                          const std::string& gameData = {});
   // A frame's slice of the nights: where the build has no threads.
   void PlaySlice();
   // Plays the next seed not yet taken; false once every seed is taken.
@@ -47,6 +49,7 @@ class ChanceRun : public SurvivalChance {
   CustomLevels levels_;
   BotChoice bot_;
   int seeds_;
+  std::string gameData_;
   std::atomic<int> taken_{0};
   std::atomic<int> played_{0};
   std::atomic<int> won_{0};

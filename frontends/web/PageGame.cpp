@@ -130,6 +130,7 @@ void PageGame::Frame(double nowMs) {
   drawMs_ += ended - drawing;
   ++workFrames_;
   workMs_ += spent;
+  longestMs_ = std::max(longestMs_, spent);
   if (spent > kBudgetMs) ++overBudget_;
 }
 
@@ -147,7 +148,8 @@ std::string PageGame::State() const {
        {{"state", PageAudio::State()}, {"voicesStarted", audio_->VoicesStarted()},
         {"making", audio_->Making()}}},
       {"canvas", {{"width", target.width}, {"height", target.height}}},
-      {"work", {{"frames", workFrames_}, {"ms", workMs_}, {"drawMs", drawMs_}, {"overBudget", overBudget_}}},
+      {"work", {{"frames", workFrames_}, {"ms", workMs_}, {"drawMs", drawMs_}, {"overBudget", overBudget_},
+                {"longestMs", longestMs_}}},
       {"memoryBytes", emscripten_get_heap_size()},
   };
   state.update(FrameState::Of(shown_));

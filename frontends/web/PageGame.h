@@ -55,7 +55,7 @@ class PageGame {
   // drawing's share of it, and how many took longer than a 60 Hz phone can give the game (kBudgetMs).
   static constexpr double kBudgetMs = 8.0;
   std::uint64_t workFrames_ = 0, overBudget_ = 0;
-  double workMs_ = 0, drawMs_ = 0;
+  double workMs_ = 0, drawMs_ = 0, longestMs_ = 0;
   double lastFrameMs_ = -1;
   bool hidden_ = false;
   bool redraw_ = true;
