@@ -11,7 +11,7 @@ packages=(
   nlohmann-json3-dev libssl-dev libboost-dev libfmt-dev libcli11-dev
   libsdl2-dev libopenal-dev libopenal-data fonts-dejavu-core
   libgles-dev libegl-dev libegl-mesa0 libgl1-mesa-dri libglm-dev libstb-dev libtinygltf-dev libpng-dev
-  libcairo2-dev
+  libcairo2-dev fonttools
   emscripten binaryen nodejs
 )
 browser_tests=false
