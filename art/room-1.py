@@ -65,7 +65,7 @@ cr.spot("Varnok", (-0.35, 0, 3.1), CAMERA)       # right under the bulb, in the 
 cr.spot("FatBrutan", (-0.55, 0, 2.1), CAMERA)    # near, by the dumped cartons
 cr.spot("Dominik", (0.9, 0, 4.4), CAMERA)        # against the right shelves
 cr.spot("John", (-1.0, 0, 5.3), CAMERA)          # past the ladder on the left
-cr.spot("ScaryBrutan", (1.0, 0, 6.5), CAMERA)    # at the back, in the far doorway
+cr.spot("ScaryBrutan", (1.25, 0, 5.0), CAMERA)   # clear of the far wall's picture, nearer the lamp by the lens than the far door
 cr.spot_picture((-0.7, 1.1, DEPTH), (0, 0, -1))  # on the bare far wall
 cr.spot_area((0.0, 0, 3.6), (3.0, 0.02, 5.6))
 

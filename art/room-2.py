@@ -76,7 +76,7 @@ room_spots = {
     "John": (0.85, 0, 3.7),          # by the first door on the right
     "Varnok": (-0.3, 0, 5.2),        # right under the one lit tube, in the middle of the picture
     "Dominik": (-0.9, 0, 6.3),       # on the left, in front of the second door
-    "ScaryBrutan": (0.45, 0, 11.4),   # at the far end, in the dark doorway
+    "ScaryBrutan": (0.4, 0, 4.3),     # mid-corridor, near enough for the lamp by the lens to light his face
 }
 for kind, where in room_spots.items():
     cr.spot(kind, where, CAMERA)

@@ -106,7 +106,7 @@ cam, eye = cr.feed_camera(CAMERA, LOOK_AT)
 cr.spot("Varnok", (-1.0, 0, 2.8), CAMERA)        # in the middle of the hall, by the seats
 cr.spot("FatBrutan", (1.2, 0, 2.4), CAMERA)      # near, in front of the counter
 cr.spot("John", (-2.2, 0, 5.0), CAMERA)          # past the waiting seats, by the plant
-cr.spot("ScaryBrutan", (-0.4, 0, DEPTH - 0.4), CAMERA)  # just inside the glass doors
+cr.spot("ScaryBrutan", (1.6, 0, 3.8), CAMERA)   # by the counter, near enough for the lamp by the lens
 cr.spot_picture((-WIDTH / 2, 1.15, 2.6), (1, 0, 0))  # over the waiting seats
 cr.spot_area((-0.4, 0, 3.4), (3.6, 0.02, 5.0))
 

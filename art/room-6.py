@@ -96,7 +96,7 @@ cam, eye = cr.feed_camera(CAMERA, LOOK_AT)
 cr.spot("Varnok", (0.45, 0, 3.4), CAMERA)       # between the table and the kitchen run
 cr.spot("FatBrutan", (0.9, 0, 1.9), CAMERA)     # near, just in from the door
 cr.spot("John", (-1.6, 0, 3.9), CAMERA)         # by the notice board, past the table
-cr.spot("ScaryBrutan", (0.3, 0, DEPTH - 0.45), CAMERA)  # against the far wall by the drinks machine
+cr.spot("ScaryBrutan", (-0.9, 0, 3.5), CAMERA)  # past the table, near enough for the lamp by the lens
 cr.spot_picture((1.5, 1.3, DEPTH), (0, 0, -1))  # on the far wall, between the window and the fridge
 cr.spot_area((-0.1, 0, 2.9), (2.6, 0.02, 3.6))
 
