@@ -749,11 +749,11 @@ def figure_materials(name, palette):
     mats = {}
     defaults = {VOID: dict(base=(0.01, 0.0, 0.0), dark=(0.0, 0.0, 0.0), rough=0.9, bump=0, cavity=0),
                 GUM: dict(base=(0.25, 0.03, 0.03), dark=(0.08, 0.0, 0.0), rough=0.3, bump=0.1)}
-    for slot, spec in {**defaults, **palette}.items():
-        if isinstance(spec, bpy.types.Material):
-            mats[slot] = spec
+    for slot, look in {**defaults, **palette}.items():
+        if isinstance(look, bpy.types.Material):
+            mats[slot] = look
         else:
-            mats[slot] = bake.surface("%s.%d" % (name, slot), **spec)
+            mats[slot] = bake.surface("%s.%d" % (name, slot), **look)
     return mats
 
 

@@ -122,8 +122,8 @@ void main() {
 #endif
     float lambert = max(0.0, dot(n, l));
     vec3 h = normalize(l + toEye);
-    float spec = lobe * pow(max(0.0, dot(n, h)), shininess) * lambert;
-    color += uLightColor[i] * k * (diffuse * (lambert * 0.85 + 0.15) + specular * spec);
+    float highlight = lobe * pow(max(0.0, dot(n, h)), shininess) * lambert;
+    color += uLightColor[i] * k * (diffuse * (lambert * 0.85 + 0.15) + specular * highlight);
   }
 #endif
   float edge = 1.0 - max(0.0, dot(n, toEye));
