@@ -10,8 +10,8 @@
 namespace engine {
 namespace {
 
-// Callbacks run from a copy: one may replace itself (or kill its tween) while it runs.
-// A callback may replace itself while it runs: it runs from a copy (made only when there is one to run).
+// Callbacks run from a copy (made only when there is one to run): one may replace itself (or kill its
+// tween) while it runs.
 void RunCopy(const std::function<void()>& callback) {
   if (!callback) return;
   const std::function<void()> copy = callback;
