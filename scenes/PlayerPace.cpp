@@ -48,14 +48,14 @@ void PaceMeter::Saw(const present::Frame& frame, bool atMonitor, double now) {
   if (!atMonitor) {
     // A visitor's cue lasts while he stands there; it ends unanswered once he is gone from the office.
     for (std::size_t i = 0; i < kVisitors.size(); ++i) {
-      Cue& cue = visitors_[i];
+      std::optional<double>& since = visitorSince_[i];
       if (!Shows(frame, kVisitors[i].first, 0)) {
-        cue.since.reset();
-      } else if (!cue.since) {
-        cue.since = now;
+        since.reset();
+      } else if (!since) {
+        since = now;
       }
     }
-    varnok_.since.reset();
+    varnokSince_.reset();
     feedShown_ = 0;
     return;
   }
@@ -65,10 +65,10 @@ void PaceMeter::Saw(const present::Frame& frame, bool atMonitor, double now) {
   const int feed = monitor.state == present::MonitorState::Feed ? monitor.feed : 0;
   const bool varnok = feed != 0 && Shows(frame, present::EnemyKind::Varnok, feed);
   if (!varnok) {
-    varnok_.since.reset();
-  } else if (!varnok_.since && feed == feedShown_) {
+    varnokSince_.reset();
+  } else if (!varnokSince_ && feed == feedShown_) {
     // He walked onto the feed being watched; found by choosing his camera is no cue to answer.
-    varnok_.since = now;
+    varnokSince_ = now;
     varnokFeed_ = feed;
   }
   feedShown_ = feed;
@@ -77,11 +77,11 @@ void PaceMeter::Saw(const present::Frame& frame, bool atMonitor, double now) {
 std::optional<double> PaceMeter::Used(std::string_view action, int index, double now) {
   std::optional<double> since;
   if (action == "camera") {
-    if (index == varnokFeed_) since = varnok_.since;
-    varnok_.since.reset();
+    if (index == varnokFeed_) since = varnokSince_;
+    varnokSince_.reset();
   }
   for (std::size_t i = 0; i < kVisitors.size(); ++i) {
-    if (action == kVisitors[i].second) since = std::exchange(visitors_[i].since, std::nullopt);
+    if (action == kVisitors[i].second) since = std::exchange(visitorSince_[i], std::nullopt);
   }
   if (!since || now - *since > kLongest || now - *since < KeptPace::kFastest) return std::nullopt;
   return now - *since;

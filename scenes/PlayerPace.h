@@ -31,16 +31,14 @@ class PaceMeter {
   std::optional<double> Used(std::string_view action, int index, double now);
 
  private:
-  struct Cue {
-    std::optional<double> since;  // when the frame began to show it
-  };
   static constexpr std::array<std::pair<present::EnemyKind, std::string_view>, 3> kVisitors{{
       {present::EnemyKind::Dominik, "call"},
       {present::EnemyKind::John, "dog"},
       {present::EnemyKind::Quorrin, "buy"},
   }};
-  std::array<Cue, kVisitors.size()> visitors_{};
-  Cue varnok_;
+  // When the frame began to show each cue; none while it is not shown.
+  std::array<std::optional<double>, kVisitors.size()> visitorSince_{};
+  std::optional<double> varnokSince_;
   int varnokFeed_ = 0;
   int feedShown_ = 0;  // the feed of the last look, 0 when the monitor showed none
 };
