@@ -75,9 +75,7 @@ void KillerManager::Kill(Enemies::Enemy EnemyType) {
 }
 
 void KillerManager::HoldNight(bool hold) {
-  if (holdsNight_ == hold) return;
-  holdsNight_ = hold;
-  TimeHold::Set(TimeHold::Reason::KillScreen, hold);
+  if (TimeHold::IsHeld(TimeHold::Reason::KillScreen) != hold) TimeHold::Set(TimeHold::Reason::KillScreen, hold);
 }
 
 int KillerManager::KillPanelIndex(Enemies::Enemy EnemyType) {

@@ -63,11 +63,12 @@ class KillerManager : public engine::Component {
   engine::Routine LagCameraEffect(float time, engine::Callback<> KillVoid);
   static void SetPanelActive(const std::vector<engine::GameObject*>& panels, int index, bool active);
   void FadeVolume(engine::AudioSource* source, float to);
-  void HoldNight(bool hold);
+  // The kill screen's hold on the world's time; the world keeps it, so the hub's reset and the manager
+  // see one state.
+  static void HoldNight(bool hold);
   static void Raise(NightEvent::Kind kind, Enemies::Enemy killer = {});
 
   bool SafeMod = false;
   int killpanelnum = 0;
   bool killScreenUp = false;
-  bool holdsNight_ = false;
 };
