@@ -147,15 +147,13 @@ async function answer(root, cache, request, response) {
       response.end();
     } else if (body) {
       response.end(body);
+    } else if (stat.size === 0) {
+      response.end();
     } else {
       // Read as it is sent; a read that fails ends this response only.
-      const source = handle.createReadStream({ start: 0, end: Math.max(0, stat.size - 1), autoClose: false });
-      const streams = stat.size === 0 ? [] : gzip ? [source, zlib.createGzip()] : [source];
-      if (streams.length === 0) {
-        response.end();
-      } else {
-        await new Promise((done) => pipeline(...streams, response, () => done()));
-      }
+      const source = handle.createReadStream({ start: 0, end: stat.size - 1, autoClose: false });
+      const streams = gzip ? [source, zlib.createGzip()] : [source];
+      await new Promise((done) => pipeline(...streams, response, () => done()));
     }
   } finally {
     await handle.close().catch(() => {});
