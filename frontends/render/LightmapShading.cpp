@@ -87,13 +87,9 @@ LightmapShading::Program::Program(bool screen)
   program.BindSampler("uMonitor", kMonitorUnit);
 }
 
-LightmapShading::LightmapShading() : lit_(false), screen_(true), white_(GlTexture::Make()) {
-  const unsigned char texel[4] = {255, 255, 255, 255};
-  glBindTexture(GL_TEXTURE_2D, white_.Name());
-  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, texel);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
-  glBindTexture(GL_TEXTURE_2D, 0);
+LightmapShading::LightmapShading() : lit_(false), screen_(true) {
+  Gpu setup;  // the one-texel default is made once, not counted against any frame
+  white_ = GpuModel::Solid(setup, 0xffffffffu);
 }
 
 void LightmapShading::Begin(const Program& p, const present::View& view, const glm::mat4& viewProjection) const {

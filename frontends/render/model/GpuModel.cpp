@@ -101,4 +101,16 @@ void GpuModel::Draw(Gpu& gpu, const Primitive& primitive) {
   gpu.DrawElements(GL_TRIANGLES, primitive.count, primitive.indexType);
 }
 
+GlTexture GpuModel::Solid(Gpu& gpu, std::uint32_t rgba) {
+  GlTexture texture = GlTexture::Make();
+  const std::uint8_t texel[4] = {static_cast<std::uint8_t>(rgba >> 24), static_cast<std::uint8_t>(rgba >> 16),
+                                 static_cast<std::uint8_t>(rgba >> 8), static_cast<std::uint8_t>(rgba)};
+  glBindTexture(GL_TEXTURE_2D, texture.Name());
+  gpu.TexImage2D(GL_TEXTURE_2D, GL_RGBA8, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, texel, sizeof texel);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+  glBindTexture(GL_TEXTURE_2D, 0);
+  return texture;
+}
+
 }  // namespace render

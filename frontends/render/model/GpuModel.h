@@ -6,6 +6,7 @@
 #include <GLES3/gl3.h>
 
 #include <cstddef>
+#include <cstdint>
 #include <vector>
 
 #include "frontends/render/GlObject.h"
@@ -38,6 +39,9 @@ class GpuModel {
   std::size_t TextureBytes() const { return textureBytes_; }
 
   static void Draw(Gpu& gpu, const Primitive& primitive);
+
+  // A one-texel texture of `rgba` (0xRRGGBBAA): what a material without a map of its own reads.
+  static GlTexture Solid(Gpu& gpu, std::uint32_t rgba);
 
  private:
   std::vector<std::vector<Primitive>> meshes_;

@@ -5,7 +5,6 @@
 #include "frontends/render/model/ModelShading.h"
 
 #include <algorithm>
-#include <cstdint>
 #include <glm/gtc/type_ptr.hpp>
 #include <string>
 
@@ -138,18 +137,6 @@ void main() {
 // The units a material's maps are read from; the shadow cube keeps SceneLights::kShadowUnit.
 enum Unit : int { kBaseColorUnit = 4, kNormalUnit, kMetallicRoughnessUnit, kEmissiveUnit };
 
-GlTexture SolidTexture(Gpu& gpu, std::uint32_t rgba) {
-  GlTexture texture = GlTexture::Make();
-  const std::uint8_t texel[4] = {static_cast<std::uint8_t>(rgba >> 24), static_cast<std::uint8_t>(rgba >> 16),
-                                 static_cast<std::uint8_t>(rgba >> 8), static_cast<std::uint8_t>(rgba)};
-  glBindTexture(GL_TEXTURE_2D, texture.Name());
-  gpu.TexImage2D(GL_TEXTURE_2D, GL_RGBA8, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, texel, sizeof texel);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
-  glBindTexture(GL_TEXTURE_2D, 0);
-  return texture;
-}
-
 void Bind(int unit, GLuint texture, GLuint fallback) {
   glActiveTexture(static_cast<GLenum>(GL_TEXTURE0 + unit));
   glBindTexture(GL_TEXTURE_2D, texture ? texture : fallback);
@@ -193,8 +180,8 @@ struct ModelShading::Program {
 
 ModelShading::ModelShading() {
   Gpu setup;  // the two one-texel defaults are made once, not counted against any frame
-  white_ = SolidTexture(setup, 0xffffffffu);
-  flatNormal_ = SolidTexture(setup, 0x8080ffffu);
+  white_ = GpuModel::Solid(setup, 0xffffffffu);
+  flatNormal_ = GpuModel::Solid(setup, 0x8080ffffu);
 }
 
 ModelShading::~ModelShading() = default;
