@@ -67,7 +67,8 @@ std::optional<FeedRooms::Seen> FeedRooms::See(Gpu& gpu, int place, float aspect)
     std::string error;
     const std::string path = folder_ + "/room-" + std::to_string(place) + ".glb";
     rooms_[i] = BakedModel::Load(gpu, path, error);
-    if (rooms_[i] && rooms_[i]->model().NodeNamed("FeedCamera") < 0) {
+    if (rooms_[i]) cameras_[i] = rooms_[i]->model().NodeNamed("FeedCamera");
+    if (rooms_[i] && cameras_[i] < 0) {
       error = path + " has no FeedCamera";
       rooms_[i].reset();
     }
@@ -76,7 +77,7 @@ std::optional<FeedRooms::Seen> FeedRooms::See(Gpu& gpu, int place, float aspect)
   const BakedModel* room = rooms_[i].get();
   if (!room) return std::nullopt;
   const Model& model = room->model();
-  const int node = model.NodeNamed("FeedCamera");
+  const int node = cameras_[i];
   const ModelNode& camera = model.nodes[static_cast<std::size_t>(node)];
   static const ModelCamera kLens{};
   const ModelCamera& lens =

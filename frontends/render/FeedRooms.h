@@ -56,6 +56,7 @@ class FeedRooms {
   std::string folder_;
   std::array<std::unique_ptr<BakedModel>, kRooms> rooms_;
   std::array<bool, kRooms> tried_{};
+  std::array<int, kRooms> cameras_{};  // each room's FeedCamera node, found once when it loads
   LightmapShading shading_;
 };
 
