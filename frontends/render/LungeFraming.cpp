@@ -47,9 +47,7 @@ const present::Frame& LungeFraming::Framed(Gpu& gpu, FigureModels& models, const
   const glm::vec3 stayed = glm::vec3(stand * glm::vec4(*headNow, 1.0f));
   const glm::vec3 head = glm::mix(stayed, end, Carried(lunge->poseTime));
   framed_ = frame;
-  for (present::Figure& figure : framed_.figures)
-    if (&figure - framed_.figures.data() == lunge - frame.figures.data())
-      figure.placement.position += Engine(head - stayed);
+  framed_.figures[static_cast<std::size_t>(lunge - frame.figures.data())].placement.position += Engine(head - stayed);
   present::View& view = framed_.view;
   view.rotation = engine::Quaternion::Slerp(view.rotation, present::JumpScarePresenter::LookingAt(view.eye, Engine(head)),
                                             present::JumpScarePresenter::Turned(lunge->poseTime));
