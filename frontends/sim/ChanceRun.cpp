@@ -62,8 +62,7 @@ void ChanceRun::PlaySlice() {
       night_ = std::make_unique<SlicedRun>(Night(levels_, bot_, static_cast<std::uint64_t>(seed), gameData_));
     }
     if (!night_->PlayUntil(end)) return;
-    if (night_->Result().outcome == RunResult::Outcome::Won) ++won_;
-    ++played_;
+    Count(night_->Result());
     night_.reset();
   } while (std::chrono::steady_clock::now() < end);
 }
@@ -71,11 +70,13 @@ void ChanceRun::PlaySlice() {
 bool ChanceRun::PlayNext() {
   const int seed = ++taken_;
   if (seed > seeds_) return false;
-  if (HeadlessRun::Run(Night(levels_, bot_, static_cast<std::uint64_t>(seed), gameData_)).outcome ==
-      RunResult::Outcome::Won)
-    ++won_;
-  ++played_;
+  Count(HeadlessRun::Run(Night(levels_, bot_, static_cast<std::uint64_t>(seed), gameData_)));
   return true;
+}
+
+void ChanceRun::Count(const RunResult& night) {
+  if (night.outcome == RunResult::Outcome::Won) ++won_;
+  ++played_;
 }
 
 std::optional<SurvivalChance::Estimate> ChanceRun::Poll() {

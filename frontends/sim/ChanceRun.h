@@ -45,6 +45,8 @@ class ChanceRun : public SurvivalChance {
   void PlaySlice();
   // Plays the next seed not yet taken; false once every seed is taken.
   bool PlayNext();
+  // A night played out, sliced or on a worker: one more in the estimate.
+  void Count(const RunResult& night);
 
   CustomLevels levels_;
   BotChoice bot_;
