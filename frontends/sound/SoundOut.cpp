@@ -56,15 +56,10 @@ SoundOut::~SoundOut() {
 
 void SoundOut::Play(const present::Frame& frame, double makingMs) {
   if (!player_) return;
-  if (makingMs < 0) {
-    // Every sound whole before it is asked for: each cue starts on its own frame.
-    tracker_.Apply(frame, *player_);
-    library_.Work(-1);
-    tracker_.StartWaiting(*player_);
-    return;
-  }
   tracker_.Apply(frame, *player_);
   library_.Work(makingMs);
+  // Every sound was made whole as it was asked for: each cue starts on its own frame.
+  if (makingMs < 0) tracker_.StartWaiting(*player_);
 }
 
 void SoundOut::StopAll() {
